@@ -88,7 +88,8 @@ bool TransferProcessor::replace(const QString &fileName, const QStringList &line
 {
     const QDir folder(folder_);
     const QString path = folder.filePath(fileName);
-    if (QFileInfo::exists(path) && !copyFile(path, folder.filePath(backupName(fileName)))) {
+    // Only a file that is there has a backup (a folder in its place is no file to keep).
+    if (QFileInfo(path).isFile() && !copyFile(path, folder.filePath(backupName(fileName)))) {
         prompter_.message(
             QStringLiteral("The backup copy %1 could not be written.").arg(backupName(fileName)) +
             kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
