@@ -157,8 +157,12 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
     if (messengerWasRunning_) {
         prompter_.message(done + QStringLiteral(" saved.") + kCrLf + kCrLf +
                           QStringLiteral("Vantrell Messenger will now be restarted."));
-        if (messenger_.installed() && messenger_.start())
+        if (!messenger_.installed())
+            return Outcome::Saved;
+        if (messenger_.start())
             return Outcome::MessengerRestarted;
+        // The summary promised a restart: a start that fails must not pass unnoticed.
+        prompter_.message(QStringLiteral("Vantrell Messenger could not be started."));
         return Outcome::Saved;
     }
     prompter_.message(done + kCrLf + QStringLiteral("saved.") + kCrLf + kCrLf +

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void refusedTransfersWriteNothing();
     void failedWritesAreToldAndKeepTheOldFile_data();
     void failedWritesAreToldAndKeepTheOldFile();
+    void messengerThatCannotBeStartedIsTold_data();
+    void messengerThatCannotBeStartedIsTold();
 
 private:
     QString file(const char *name) const { return dir_->filePath(QString::fromLatin1(name)); }
@@ -356,6 +358,49 @@ void TestTransferProcessor::failedWritesAreToldAndKeepTheOldFile()
     QCOMPARE(raw(file("buttons.txt")) == kOldButtons, !buttonsWritten);
     QCOMPARE(raw(file("groups.txt")), kOldGroups);
     QVERIFY(!processor.groupsWritten());
+}
+
+void TestTransferProcessor::messengerThatCannotBeStartedIsTold_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("startWorks");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("outcome");
+
+    const QString saved = QStringLiteral("Group configuration") + kRestart;
+    QTest::newRow("started") << true << true << QStringList{saved}
+                             << int(TransferProcessor::Outcome::MessengerRestarted);
+    // Not installed next to the utility: nothing to start, the utility stays.
+    QTest::newRow("not installed")
+        << false << true << QStringList{saved} << int(TransferProcessor::Outcome::Saved);
+    QTest::newRow("start fails")
+        << true << false
+        << QStringList{saved, QStringLiteral("Vantrell Messenger could not be started.")}
+        << int(TransferProcessor::Outcome::Saved);
+}
+
+void TestTransferProcessor::messengerThatCannotBeStartedIsTold()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, startWorks);
+    QFETCH(QStringList, messages);
+    QFETCH(int, outcome);
+
+    ScriptedPrompter prompter;
+    prompter.yesNoAnswers = {false, false, true};
+    prompter.okCancelAnswers = {true};
+    FakeMessenger messenger;
+    messenger.isRunning = true;
+    messenger.isInstalled = installed;
+    messenger.startWorks = startWorks;
+    prompter.whileOpen = [&](const QString &kind) {
+        if (kind == QLatin1String("okcancel"))
+            messenger.isRunning = false;
+    };
+    TransferProcessor processor(dir_->path(), prompter, messenger);
+    QCOMPARE(int(processor.process(RelayTest::assembled(), QStringLiteral("Bob"))), outcome);
+    QCOMPARE(prompter.messages(), messages);
+    QCOMPARE(messenger.starts, installed && startWorks ? 1 : 0);
 }
 
 QTEST_APPLESS_MAIN(TestTransferProcessor)
