@@ -95,6 +95,8 @@ private Q_SLOTS:
     void initTestCase();
     void configurationReachesTwoDesks();
     void runningMessengerIsClosedByThePersonAndRestarted();
+    void secondCopyIsRefused();
+    void takenPortEndsTheProgram();
 
 private:
     QString deskFolder(int workstation);
@@ -311,6 +313,81 @@ void TestCfgrelayOffice::runningMessengerIsClosedByThePersonAndRestarted()
     const QByteArray environ = raw(QStringLiteral("/proc/%1/environ").arg(again.first()));
     QVERIFY2(environ.split('\0').contains("VTMESSENGER_HOME=" + QFile::encodeName(folder)),
              environ.constData());
+}
+
+// The box lines of a copy without a person, without the platform's own remarks.
+static QStringList boxLines(const QByteArray &stderrText)
+{
+    QStringList boxes;
+    for (const QString &line : QString::fromLocal8Bit(stderrText).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Settings Transfer Utility: ")))
+            boxes << line;
+    return boxes;
+}
+
+// Starts the real program on a workstation without a person: its boxes come on stderr.
+static bool startProgram(QProcess *process, const QProcessEnvironment &env, int workstation,
+                         const QString &program)
+{
+    process->setProcessEnvironment(env);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(qEnvironmentVariable("OFFICE_LAN_EXEC"),
+                   {QString::number(workstation), program});
+    return process->waitForStarted(deadlineMs());
+}
+
+void TestCfgrelayOffice::secondCopyIsRefused()
+{
+    const QString folder = deskFolder(3);
+    const QProcessEnvironment env = deskEnvironment(folder, 3);
+    const QString program = QDir(binDir_).filePath(QStringLiteral("cfgrelay"));
+    QProcess first;
+    QVERIFY(startProgram(&first, env, 3, program));
+    // It holds its lock once it runs.
+    QVERIFY(waitUntil([&] {
+        return QFile::exists(folder + QStringLiteral("/private/run/cfgrelay.lock")) ||
+               first.state() == QProcess::NotRunning;
+    }));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // The same user's desktop, on another workstation so that no port is in the way.
+    QProcess second;
+    QVERIFY(startProgram(&second, env, 4, program));
+    QVERIFY(second.waitForFinished(deadlineMs()));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(boxLines(second.readAllStandardError()),
+             QStringList{QStringLiteral("Settings Transfer Utility: Vantrell Messenger Button "
+                                        "Utility 1.5.1 is already running.")});
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    QVERIFY(first.waitForFinished(deadlineMs()));
+}
+
+void TestCfgrelayOffice::takenPortEndsTheProgram()
+{
+    const QString program = QDir(binDir_).filePath(QStringLiteral("cfgrelay"));
+    QProcess first;
+    QVERIFY(startProgram(&first, deskEnvironment(deskFolder(5), 5), 5, program));
+    // Both ports bound on workstation 5 (its UDP table, read there).
+    QVERIFY(waitUntil([&] {
+        QProcess table;
+        table.start(qEnvironmentVariable("OFFICE_LAN_EXEC"),
+                    {QStringLiteral("5"), QStringLiteral("cat"), QStringLiteral("/proc/net/udp")});
+        table.waitForFinished(deadlineMs());
+        const QByteArray text = table.readAllStandardOutput();
+        return text.contains(":1017 ") && text.contains(":1018 ");
+    }));
+    // Another user's copy on the same workstation finds the port taken.
+    QProcess second;
+    QVERIFY(startProgram(&second, deskEnvironment(deskFolder(6), 5), 5, program));
+    QVERIFY(second.waitForFinished(deadlineMs()));
+    const QStringList told = boxLines(second.readAllStandardError());
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(told,
+             QStringList{QStringLiteral("Settings Transfer Utility: Port 4119 is in use. (0)")});
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    QVERIFY(first.waitForFinished(deadlineMs()));
 }
 
 QTEST_MAIN(TestCfgrelayOffice)
