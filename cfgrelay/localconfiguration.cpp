@@ -1,6 +1,10 @@
 #include "localconfiguration.h"
 
+#include "common/codec.h"
 #include "common/fieldreader.h"
+#include "common/programfolder.h"
+#include "common/settingskeys.h"
+#include "common/settingsvalues.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "transferprotocol.h"
@@ -10,8 +14,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kKeyLength = 23;
 
 bool isSwitch(const QString &name)
 {
@@ -45,7 +47,7 @@ LocalConfiguration::LocalConfiguration(const QString &programFolder)
     values_.insert(QStringLiteral("STARTWITHWINDOWS"), QStringLiteral("1"));
     values_.insert(QStringLiteral("MESSAGEFONTSIZE"), QStringLiteral("10"));
     values_.insert(QStringLiteral("WAVEFILE"),
-                   QDir(programFolder).filePath(QStringLiteral("tovik.wav")));
+                   QDir(programFolder).filePath(ProgramFolder::soundFile));
 }
 
 bool LocalConfiguration::isVersion15Header(const QString &firstField)
@@ -72,49 +74,46 @@ LocalConfiguration::Load LocalConfiguration::load(const QString &programFolder)
     *this = LocalConfiguration(programFolder);
     const QDir folder(programFolder);
     Load result = Load::Loaded;
-    const QString settingsPath = folder.filePath(QStringLiteral("settings.txt"));
+    const QString settingsPath = folder.filePath(ProgramFolder::settingsFile);
     if (QFileInfo::exists(settingsPath)) {
         QString text;
         if (!TextFile::read(settingsPath, &text))
             return Load::Error;
-        FieldReader reader(text);
-        if (isVersion15Header(reader.next()))
+        if (isVersion15Header(FieldReader(text).next()))
             loadSettings(text);
         else
             result = Load::NotVersion15;
     }
-    if (!readIfThere(folder.filePath(QStringLiteral("buttons.txt")), &buttons) ||
-        !readIfThere(folder.filePath(QStringLiteral("groups.txt")), &groups))
+    if (!readIfThere(folder.filePath(ProgramFolder::buttonsFile), &buttons) ||
+        !readIfThere(folder.filePath(ProgramFolder::groupsFile), &groups))
         return Load::Error;
     return result;
 }
 
 void LocalConfiguration::loadSettings(const QString &text)
 {
-    FieldReader reader(text);
-    reader.next(); // the header
-    while (!reader.atEnd()) {
-        const QString field = reader.next();
-        if (field.size() <= kKeyLength)
+    // The messenger's own field rules; a key with nothing after it changes nothing here.
+    const SettingsValues file(text);
+    const auto given = [&file](SettingsKeys::Id id) {
+        const std::optional<QString> value = file.value(id);
+        return value && !value->isEmpty() ? value : std::nullopt;
+    };
+    if (const auto value = given(SettingsKeys::Id::MyName))
+        name = Text::properCase(*value);
+    for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
+        if (!entry.transferred)
             continue;
-        const QString key = field.left(kKeyLength);
-        const QString rest = field.mid(kKeyLength);
-        if (key == Text::settingsKey(QStringLiteral("MY NAME"))) {
-            name = Text::properCase(rest);
+        const auto value = given(entry.id);
+        if (!value)
             continue;
-        }
-        for (const QString &setting : TransferProtocol::settingsNames()) {
-            if (key != Text::settingsKey(setting))
-                continue;
-            if (isSwitch(setting))
-                values_.insert(setting, QString::number(Text::leadingNumber(rest)));
-            else if (setting == QLatin1String("LISTENINGPORT") ||
-                     setting == QLatin1String("SENDINGPORT"))
-                values_.insert(setting, rest.toUpper());
-            else
-                values_.insert(setting, rest);
-            break;
-        }
+        const QString setting = QString::fromLatin1(entry.name);
+        if (isSwitch(setting))
+            values_.insert(setting, QString::number(Text::leadingNumber(*value)));
+        else if (entry.id == SettingsKeys::Id::ListeningPort ||
+                 entry.id == SettingsKeys::Id::SendingPort)
+            values_.insert(setting, Codec::upper(*value));
+        else
+            values_.insert(setting, *value);
     }
 }
 
@@ -122,6 +121,6 @@ QStringList LocalConfiguration::settingsLines() const
 {
     QStringList lines;
     for (const QString &setting : TransferProtocol::settingsNames())
-        lines << Text::settingsKey(setting) + values_.value(setting);
+        lines << SettingsKeys::key(setting) + values_.value(setting);
     return lines;
 }

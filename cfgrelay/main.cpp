@@ -1,9 +1,9 @@
 #include "cfgrelay/messengerprocess.h"
 #include "cfgrelay/relay.h"
 #include "cfgrelay/reportingprompter.h"
-#include "cfgrelay/ui/messageboxprompter.h"
+#include "cfgrelay/ui/relayboxes.h"
 #include "cfgrelay/ui/relaywindow.h"
-#include "common/environment.h"
+#include "common/programfolder.h"
 #include "common/singleinstance.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     options.addVersionOption();
     options.process(app);
 
-    MessageBoxPrompter boxes;
+    RelayBoxes boxes;
     ReportingPrompter noPerson(stderr);
     RelayPrompter &prompter = noBoxes ? static_cast<RelayPrompter &>(noPerson) : boxes;
     SingleInstance instance(QStringLiteral("cfgrelay"));
@@ -35,8 +35,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QString folder = Environment::programFolder();
-    LocalMessenger messenger(Environment::executableFolder(), folder);
+    const QString folder = ProgramFolder::path();
+    LocalMessenger messenger(ProgramFolder::executableFolder(), folder);
     Relay relay(folder, prompter, messenger);
     RelayWindow window(relay);
     boxes.setParent(&window);

@@ -1,11 +1,12 @@
 #include "messengerprocess.h"
 
 #include "common/processes.h"
+#include "common/siblingprogram.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
+namespace
+{
+const QString kMessenger = QStringLiteral("vtmessenger");
+}
 
 LocalMessenger::LocalMessenger(const QString &executableFolder, const QString &programFolder)
     : executableFolder_(executableFolder), programFolder_(programFolder)
@@ -14,31 +15,22 @@ LocalMessenger::LocalMessenger(const QString &executableFolder, const QString &p
 
 QString LocalMessenger::program() const
 {
-#ifdef Q_OS_WIN
-    return QDir(executableFolder_).filePath(QStringLiteral("vtmessenger.exe"));
-#else
-    return QDir(executableFolder_).filePath(QStringLiteral("vtmessenger"));
-#endif
+    return SiblingProgram::path(kMessenger, executableFolder_);
 }
 
 bool LocalMessenger::running()
 {
-    return !Processes::find(QStringLiteral("vtmessenger")).isEmpty();
+    // The current user's, with or without ".exe".
+    return !Processes::find(kMessenger).isEmpty();
 }
 
 bool LocalMessenger::installed()
 {
-    return QFileInfo(program()).isExecutable();
+    return SiblingProgram::exists(kMessenger, executableFolder_);
 }
 
 bool LocalMessenger::start()
 {
-    QProcess process;
-    process.setProgram(program());
-    process.setWorkingDirectory(programFolder_);
-    // The messenger works on the files this utility has just rewritten.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VTMESSENGER_HOME"), programFolder_);
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
+    // It works on the files this utility has just rewritten.
+    return SiblingProgram::start(program(), programFolder_);
 }

@@ -1,5 +1,6 @@
 #include "relay.h"
 
+#include "common/product.h"
 #include "relayprompter.h"
 #include "transferprotocol.h"
 

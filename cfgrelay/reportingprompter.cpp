@@ -1,14 +1,19 @@
 #include "reportingprompter.h"
 
-#include "relay.h"
+#include "common/product.h"
 
-void ReportingPrompter::tell(const QString &text) const
+void ReportingPrompter::message(const QString &text)
 {
-    if (!report_)
-        return;
-    // One line per box: its line breaks and indents mean nothing in a log.
-    const QByteArray line =
-        (Relay::caption() + QStringLiteral(": ") + text).simplified().toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), report_);
-    std::fflush(report_);
+    silent_.message(text, Product::caption);
+}
+
+bool ReportingPrompter::yesNo(const QString &text)
+{
+    return silent_.question(text, Product::caption, false) == Prompter::Answer::Yes;
+}
+
+bool ReportingPrompter::okCancel(const QString &text)
+{
+    silent_.message(text + QStringLiteral(" [Cancel]"), Product::caption);
+    return false;
 }

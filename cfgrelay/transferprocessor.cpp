@@ -1,5 +1,8 @@
 #include "transferprocessor.h"
 
+#include "common/codec.h"
+#include "common/programfolder.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messengerprocess.h"
@@ -13,13 +16,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString backupName(const QString &fileName)
-{
-    return QFileInfo(fileName).completeBaseName() + QStringLiteral("_copy.txt");
-}
-
 // A byte-for-byte copy that replaces an older one whole or not at all.
 bool copyFile(const QString &from, const QString &to)
 {
@@ -89,10 +85,11 @@ bool TransferProcessor::replace(const QString &fileName, const QStringList &line
     const QDir folder(folder_);
     const QString path = folder.filePath(fileName);
     // Only a file that is there has a backup (a folder in its place is no file to keep).
-    if (QFileInfo(path).isFile() && !copyFile(path, folder.filePath(backupName(fileName)))) {
-        prompter_.message(
-            QStringLiteral("The backup copy %1 could not be written.").arg(backupName(fileName)) +
-            kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
+    if (QFileInfo(path).isFile() &&
+        !copyFile(path, folder.filePath(ProgramFolder::backupName(fileName)))) {
+        prompter_.message(QStringLiteral("The backup copy %1 could not be written.")
+                              .arg(ProgramFolder::backupName(fileName)) +
+                          kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
         return false;
     }
     if (!TextFile::writeLines(path, lines)) {
@@ -120,7 +117,7 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
         if (!messengerClosed(false))
             return Outcome::AbandonedAtButtons;
         if (!replace(
-                QStringLiteral("buttons.txt"),
+                ProgramFolder::buttonsFile,
                 assembled.mid(TransferProtocol::FirstButton,
                               TransferProtocol::LastButton - TransferProtocol::FirstButton + 1)))
             return Outcome::Abandoned;
@@ -132,11 +129,11 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
             return Outcome::Abandoned;
         QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"),
                           QStringLiteral("Settings file"),
-                          Text::settingsKey(QStringLiteral("MY NAME")) + ownName.toUpper()};
+                          SettingsKeys::key(SettingsKeys::Id::MyName) + Codec::upper(ownName)};
         lines += assembled.mid(TransferProtocol::FirstSetting,
                                TransferProtocol::LastSetting - TransferProtocol::FirstSetting + 1);
         lines << QString();
-        if (!replace(QStringLiteral("settings.txt"), lines))
+        if (!replace(ProgramFolder::settingsFile, lines))
             return Outcome::Abandoned;
         settings_ = true;
     }
@@ -145,8 +142,7 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
         if (!messengerClosed(false))
             return Outcome::Abandoned;
         const qsizetype first = TransferProtocol::FirstGroup;
-        if (!replace(QStringLiteral("groups.txt"),
-                     assembled.mid(first, assembled.size() - 1 - first)))
+        if (!replace(ProgramFolder::groupsFile, assembled.mid(first, assembled.size() - 1 - first)))
             return Outcome::Abandoned;
         groups_ = true;
     } else if (!buttons_ && !settings_) {

@@ -1,12 +1,12 @@
 #include "transferprotocol.h"
 
 #include "common/codec.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 
 namespace
 {
 const QChar kTab = QLatin1Char('\t');
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kUpgrade =
     QStringLiteral("This utility is for QM version 1.5 +\r\n  Please upgrade.");
 
@@ -35,29 +35,14 @@ const QString TransferProtocol::Part2 = QStringLiteral("PART2");
 
 const QStringList &TransferProtocol::settingsNames()
 {
-    static const QStringList names{
-        QStringLiteral("LISTENINGPORT"),
-        QStringLiteral("SENDINGPORT"),
-        QStringLiteral("PLAYSOUND"),
-        QStringLiteral("REPLYTOALL"),
-        QStringLiteral("SHOWOWN"),
-        QStringLiteral("AUTORESPONSEMSG"),
-        QStringLiteral("AUTORESPONSEMSG1"),
-        QStringLiteral("AUTORESPONSEMSG2"),
-        QStringLiteral("AUTORESPONSEMSG3"),
-        QStringLiteral("AUTORESPONSEALLOW"),
-        QStringLiteral("SHOWMEINLIST"),
-        QStringLiteral("STARTWITHWINDOWS"),
-        QStringLiteral("MINIMIZEONSTART"),
-        QStringLiteral("KEEPINFRONT"),
-        QStringLiteral("MESSAGEFONTSIZE"),
-        QStringLiteral("USERLISTFONT"),
-        QStringLiteral("STARTCLEARUSERCACHE"),
-        QStringLiteral("RESETPORTS"),
-        QStringLiteral("ENTERSEND"),
-        QStringLiteral("HIDEENTERSENDTIP"),
-        QStringLiteral("WAVEFILE"),
-    };
+    // The shared table is in the order the messenger saves its keys, which is the wire order.
+    static const QStringList names = [] {
+        QStringList list;
+        for (const SettingsKeys::Entry &entry : SettingsKeys::table())
+            if (entry.transferred)
+                list << QString::fromLatin1(entry.name);
+        return list;
+    }();
     return names;
 }
 
@@ -114,7 +99,7 @@ QString TransferProtocol::tooLarge(const QString &part1, const QString &part2)
         return QString();
     return QStringLiteral("The configuration is too large to be received whole. Nothing was "
                           "sent.") +
-           kCrLf + kCrLf + problems.join(kCrLf);
+           QString(kCrLf) + kCrLf + problems.join(kCrLf);
 }
 
 TransferProtocol::Verdict TransferProtocol::check(const QStringList &assembled)
@@ -141,7 +126,7 @@ TransferProtocol::Verdict TransferProtocol::check(const QStringList &assembled)
             return Verdict::ReceptionError;
     const QStringList &names = settingsNames();
     for (int i = 0; i < names.size(); ++i)
-        if (!assembled.at(FirstSetting + i).startsWith(Text::settingsKey(names.at(i))))
+        if (!assembled.at(FirstSetting + i).startsWith(SettingsKeys::key(names.at(i))))
             return Verdict::ReceptionError;
     return Verdict::Accepted;
 }

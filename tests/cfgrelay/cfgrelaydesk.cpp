@@ -8,8 +8,8 @@
 #include "cfgrelay/relay.h"
 #include "cfgrelay/relayprompter.h"
 #include "cfgrelay/ui/relaywindow.h"
-#include "common/environment.h"
 #include "common/processes.h"
+#include "common/programfolder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -79,8 +79,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    const QString folder = Environment::programFolder();
-    LocalMessenger messenger(Environment::executableFolder(), folder);
+    const QString folder = ProgramFolder::path();
+    LocalMessenger messenger(ProgramFolder::executableFolder(), folder);
     Relay relay(folder, person, messenger);
     RelayWindow window(relay);
     QObject::connect(&relay, &Relay::finished, &app, [] {

@@ -4,6 +4,7 @@
 #include "cfgrelay/messengerprocess.h"
 #include "cfgrelay/relayprompter.h"
 #include "cfgrelay/transferprotocol.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 
 #include <QNetworkInterface>
@@ -109,7 +110,7 @@ inline QStringList settingsLines(const QString &wave = QStringLiteral("/opt/vt/d
             value = wave;
         else if (name == QLatin1String("MESSAGEFONTSIZE"))
             value = QStringLiteral("12");
-        lines << Text::settingsKey(name) + value;
+        lines << SettingsKeys::key(name) + value;
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 #include "cfgrelay/relay.h"
 #include "common/codec.h"
 #include "common/processes.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 #include "relaytestsupport.h"
 
@@ -58,7 +59,7 @@ QString crlf(const QStringList &lines)
 QString settingsText(const QString &name, const QString &port, const QString &away)
 {
     QStringList lines{QStringLiteral("Vantrell Messenger v1.5.1"), QStringLiteral("Settings file"),
-                      Text::settingsKey(QStringLiteral("MY NAME")) + name};
+                      SettingsKeys::key(QStringLiteral("MY NAME")) + name};
     for (const QString &key : TransferProtocol::settingsNames()) {
         QString value = QStringLiteral("0");
         if (key == QLatin1String("LISTENINGPORT"))
@@ -71,9 +72,9 @@ QString settingsText(const QString &name, const QString &port, const QString &aw
             value = QStringLiteral("10");
         else if (key == QLatin1String("WAVEFILE"))
             value = QStringLiteral("C:\\Program Files\\Vantrell\\tovik.wav");
-        lines << Text::settingsKey(key) + value;
+        lines << SettingsKeys::key(key) + value;
     }
-    lines << Text::settingsKey(QStringLiteral("WINPOSX")) + QStringLiteral("1200")
+    lines << SettingsKeys::key(QStringLiteral("WINPOSX")) + QStringLiteral("1200")
           << QStringLiteral("End");
     return crlf(lines);
 }
@@ -244,7 +245,7 @@ void TestCfgrelayOffice::configurationReachesTwoDesks()
         // Settings: the desk's own name, the 21 transferred lines, an empty line.
         QStringList settings{QStringLiteral("Vantrell Messenger v1.5.0"),
                              QStringLiteral("Settings file"),
-                             Text::settingsKey(QStringLiteral("MY NAME")) + names[i]};
+                             SettingsKeys::key(QStringLiteral("MY NAME")) + names[i]};
         const QStringList sent = senderSettings_.split(QStringLiteral("\r\n"));
         settings += sent.mid(3, 21);
         settings << QString();
@@ -320,7 +321,7 @@ static QStringList boxLines(const QByteArray &stderrText)
 {
     QStringList boxes;
     for (const QString &line : QString::fromLocal8Bit(stderrText).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Settings Transfer Utility: ")))
+        if (line.startsWith(QLatin1String("Vantrell Messenger: ")))
             boxes << line;
     return boxes;
 }
@@ -356,7 +357,7 @@ void TestCfgrelayOffice::secondCopyIsRefused()
     QVERIFY(second.waitForFinished(deadlineMs()));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(boxLines(second.readAllStandardError()),
-             QStringList{QStringLiteral("Settings Transfer Utility: Vantrell Messenger Button "
+             QStringList{QStringLiteral("Vantrell Messenger: Vantrell Messenger Button "
                                         "Utility 1.5.1 is already running.")});
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
@@ -383,8 +384,7 @@ void TestCfgrelayOffice::takenPortEndsTheProgram()
     QVERIFY(second.waitForFinished(deadlineMs()));
     const QStringList told = boxLines(second.readAllStandardError());
     QCOMPARE(second.exitCode(), 1);
-    QCOMPARE(told,
-             QStringList{QStringLiteral("Settings Transfer Utility: Port 4119 is in use. (0)")});
+    QCOMPARE(told, QStringList{QStringLiteral("Vantrell Messenger: Port 4119 is in use. (0)")});
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     QVERIFY(first.waitForFinished(deadlineMs()));

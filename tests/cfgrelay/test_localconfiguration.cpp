@@ -2,6 +2,7 @@
 // test, the settings loader's field rules, and the button and group files line by line.
 #include "cfgrelay/localconfiguration.h"
 #include "cfgrelay/transferprotocol.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@ void put(const QString &path, const QByteArray &bytes)
 
 QString key(const char *name)
 {
-    return Text::settingsKey(QString::fromLatin1(name));
+    return SettingsKeys::key(QString::fromLatin1(name));
 }
 } // namespace
 
