@@ -107,8 +107,9 @@ void Relay::send()
     for (int i = 0; i < configuration_.buttons.size() && i <= 100; ++i)
         setProgress(i);
     setProgress(43);
-    for (int i = 0; i < configuration_.groups.size() && view_.progressValue + 15 < 100; ++i)
-        setProgress(view_.progressValue + 5);
+    for (qsizetype i = 0; i < configuration_.groups.size(); ++i)
+        if (view_.progressValue + 10 < 100)
+            setProgress(view_.progressValue + 5);
     const bool sent = sockets_.send(first) && sockets_.send(second);
     setProgress(view_.progressMaximum);
     if (sent)

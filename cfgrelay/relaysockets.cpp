@@ -66,6 +66,8 @@ RelaySockets::BindResult RelaySockets::bindAll()
 
 RelaySockets::BindResult RelaySockets::rebindReceiver()
 {
+    if (!ownGiven_)
+        own_ = interfaceAddresses();
     return bindSocket(receiver_, TransferProtocol::ReceivingPort, 1);
 }
 

@@ -35,8 +35,14 @@ public:
     [[nodiscard]] bool send(const QString &text);
     QString sendError() const { return sender_.errorString(); }
 
-    // The addresses taken as this machine's own (its interfaces' by default).
-    void setOwnAddresses(const QList<QHostAddress> &addresses) { own_ = addresses; }
+    // The addresses taken as this machine's own: its interfaces', read again whenever the
+    // receiving socket is bound (an address may change while the utility runs), unless set
+    // here.
+    void setOwnAddresses(const QList<QHostAddress> &addresses)
+    {
+        own_ = addresses;
+        ownGiven_ = true;
+    }
     static QList<QHostAddress> interfaceAddresses();
     bool isOwn(const QHostAddress &source) const;
 
@@ -51,4 +57,5 @@ private:
     QUdpSocket sender_;
     QUdpSocket receiver_;
     QList<QHostAddress> own_;
+    bool ownGiven_ = false;
 };
