@@ -75,6 +75,8 @@ private Q_SLOTS:
     void ownDatagramsAreIgnored();
     void tooLargeConfigurationIsNotSent();
     void datagramsDuringTheQuestionsChangeNothing();
+    void windowAfterTheQuestions_data();
+    void windowAfterTheQuestions();
 
 private:
     QString file(const char *name) const { return dir_->filePath(QString::fromLatin1(name)); }
@@ -338,6 +340,73 @@ void TestRelay::datagramsDuringTheQuestionsChangeNothing()
     QCOMPARE(raw(file("groups.txt")),
              Codec::encode(RelayTest::groupLines().join(QStringLiteral("\r\n")) +
                            QStringLiteral("\r\n")));
+}
+
+void TestRelay::windowAfterTheQuestions_data()
+{
+    QTest::addColumn<QString>("name"); // the sender's; empty shifts the layout
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("messengerRuns");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("assembledKept");
+    QTest::addColumn<bool>("statusVisible");
+    QTest::addColumn<bool>("finished"); // the window goes with the utility, as it stands
+
+    QTest::newRow("refused") << QString() << QList<bool>{} << false << 1 << true << true << false;
+    QTest::newRow("all declined") << QStringLiteral("Ann") << QList<bool>{false, false, false}
+                                  << false << 0 << true << false << false;
+    QTest::newRow("cancel while the messenger runs, at the buttons")
+        << QStringLiteral("Ann") << QList<bool>{true} << true << 0 << false << false << false;
+    QTest::newRow("cancel while the messenger runs, at the settings")
+        << QStringLiteral("Ann") << QList<bool>{false, true} << true << 0 << true << false << false;
+    QTest::newRow("saved") << QStringLiteral("Ann") << QList<bool>{false, false, true} << false << 1
+                           << true << false << false;
+    QTest::newRow("messenger started again: the utility ends")
+        << QStringLiteral("Ann") << QList<bool>{false, false, true} << true << 1 << true << true
+        << true;
+}
+
+void TestRelay::windowAfterTheQuestions()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, messengerRuns);
+    QFETCH(int, messages);
+    QFETCH(bool, assembledKept);
+    QFETCH(bool, statusVisible);
+    QFETCH(bool, finished);
+
+    ScriptedPrompter prompter;
+    prompter.yesNoAnswers = answers;
+    FakeMessenger messenger;
+    messenger.isRunning = messengerRuns;
+    // The person closes the messenger when asked, except where the row cancels.
+    const bool closeIt = finished;
+    prompter.okCancelAnswers = {closeIt};
+    prompter.whileOpen = [&](const QString &kind) {
+        if (kind == QLatin1String("okcancel") && closeIt)
+            messenger.isRunning = false;
+    };
+    Relay relay(dir_->path(), prompter, messenger);
+    QSignalSpy ended(&relay, &Relay::finished);
+    QVERIFY(relay.start());
+    relay.sockets().setOwnAddresses({});
+    relay.chooseReceive();
+    QVERIFY(broadcast(TransferProtocol::buildPart1(name, RelayTest::defaultButtonLines())));
+    QVERIFY(broadcast(
+        TransferProtocol::buildPart2(RelayTest::settingsLines(), RelayTest::groupLines())));
+    QTRY_VERIFY(relay.assembler().complete());
+    relay.tick();
+
+    QCOMPARE(prompter.messages().size(), messages);
+    const Relay::View &view = relay.view();
+    QVERIFY(!relay.timerActive());
+    QVERIFY(!view.cancelVisible && !view.sendVisible);
+    QVERIFY(!view.receiveChecked && !view.sendChecked && view.choicesEnabled);
+    QCOMPARE(view.statusVisible, statusVisible);
+    QCOMPARE(relay.assembler().assembled().isEmpty(), !assembledKept);
+    QCOMPARE(ended.size(), finished ? 1 : 0);
+    QCOMPARE(messenger.starts, finished ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestRelay)
