@@ -11,7 +11,7 @@ public:
     virtual bool running() = 0;
     virtual bool installed() = 0;
     // Starts it in a normal window; false when it could not be started.
-    virtual bool start() = 0;
+    [[nodiscard]] virtual bool start() = 0;
 };
 
 // The real one: the current user's process list, and "vtmessenger" (with ".exe" on Windows)
@@ -23,7 +23,7 @@ public:
 
     bool running() override;
     bool installed() override;
-    bool start() override;
+    [[nodiscard]] bool start() override;
 
     QString program() const;
 
