@@ -1,0 +1,168 @@
+#include "transferprocessor.h"
+
+#include "common/codec.h"
+#include "common/programfolder.h"
+#include "common/settingskeys.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "messengerprocess.h"
+#include "relayprompter.h"
+#include "transferprotocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+// A byte-for-byte copy that replaces an older one whole or not at all.
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFile::NoError)
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    if (target.write(bytes) != bytes.size() || !target.flush()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+} // namespace
+
+TransferProcessor::TransferProcessor(const QString &programFolder, RelayPrompter &prompter,
+                                     MessengerProcess &messenger)
+    : folder_(programFolder), prompter_(prompter), messenger_(messenger)
+{
+}
+
+QString TransferProcessor::runningMessage(bool secondForm)
+{
+    // The second form has always lacked its blank; people know the box by it.
+    return secondForm ? QStringLiteral("Vantrell Messengeris running. please close it before "
+                                       "continuing ...")
+                      : QStringLiteral("Vantrell Messenger is running. please close it before "
+                                       "continuing ...");
+}
+
+QString TransferProcessor::summary(bool buttons, bool settings, bool groups)
+{
+    if (buttons && settings && groups)
+        return QStringLiteral("Button configuration, Settings and Group configuration");
+    if (settings && groups)
+        return QStringLiteral("Settings and Group configuration");
+    if (buttons && groups)
+        return QStringLiteral("Button and Group configuration");
+    if (buttons && settings)
+        return QStringLiteral("Button configuration and Settings");
+    if (buttons)
+        return QStringLiteral("Button configuration");
+    if (settings)
+        return QStringLiteral("Settings");
+    if (groups)
+        return QStringLiteral("Group configuration");
+    return QString();
+}
+
+bool TransferProcessor::messengerClosed(bool secondForm)
+{
+    while (messenger_.running()) {
+        messengerWasRunning_ = true;
+        if (!prompter_.okCancel(runningMessage(secondForm)))
+            return false;
+    }
+    return true;
+}
+
+bool TransferProcessor::replace(const QString &fileName, const QStringList &lines)
+{
+    const QDir folder(folder_);
+    const QString path = folder.filePath(fileName);
+    // Only a file that is there has a backup (a folder in its place is no file to keep).
+    if (QFileInfo(path).isFile() &&
+        !copyFile(path, folder.filePath(ProgramFolder::backupName(fileName)))) {
+        prompter_.message(QStringLiteral("The backup copy %1 could not be written.")
+                              .arg(ProgramFolder::backupName(fileName)) +
+                          kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
+        return false;
+    }
+    if (!TextFile::writeLines(path, lines)) {
+        prompter_.message(
+            QStringLiteral("%1 could not be written; it was left as it was.").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembled,
+                                                      const QString &ownName)
+{
+    buttons_ = settings_ = groups_ = false;
+    const TransferProtocol::Verdict verdict = TransferProtocol::check(assembled);
+    if (verdict != TransferProtocol::Verdict::Accepted) {
+        prompter_.message(TransferProtocol::message(verdict));
+        return Outcome::Refused;
+    }
+
+    const QString sender = Text::properCase(assembled.at(TransferProtocol::NameEntry));
+    if (prompter_.yesNo(QStringLiteral("Configuration data received from ") + sender + kCrLf +
+                        kCrLf +
+                        QStringLiteral("Do you want to overwrite your Button Configuration?"))) {
+        if (!messengerClosed(false))
+            return Outcome::AbandonedAtButtons;
+        if (!replace(
+                ProgramFolder::buttonsFile,
+                assembled.mid(TransferProtocol::FirstButton,
+                              TransferProtocol::LastButton - TransferProtocol::FirstButton + 1)))
+            return Outcome::Abandoned;
+        buttons_ = true;
+    }
+
+    if (prompter_.yesNo(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
+        if (!messengerClosed(true))
+            return Outcome::Abandoned;
+        QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"),
+                          QStringLiteral("Settings file"),
+                          SettingsKeys::key(SettingsKeys::Id::MyName) + Codec::upper(ownName)};
+        lines += assembled.mid(TransferProtocol::FirstSetting,
+                               TransferProtocol::LastSetting - TransferProtocol::FirstSetting + 1);
+        lines << QString();
+        if (!replace(ProgramFolder::settingsFile, lines))
+            return Outcome::Abandoned;
+        settings_ = true;
+    }
+
+    if (prompter_.yesNo(QStringLiteral("Do you want to overwrite your Groups Configuration?"))) {
+        if (!messengerClosed(false))
+            return Outcome::Abandoned;
+        const qsizetype first = TransferProtocol::FirstGroup;
+        if (!replace(ProgramFolder::groupsFile, assembled.mid(first, assembled.size() - 1 - first)))
+            return Outcome::Abandoned;
+        groups_ = true;
+    } else if (!buttons_ && !settings_) {
+        return Outcome::Declined;
+    }
+
+    const QString done = summary(buttons_, settings_, groups_);
+    if (messengerWasRunning_) {
+        prompter_.message(done + QStringLiteral(" saved.") + kCrLf + kCrLf +
+                          QStringLiteral("Vantrell Messenger will now be restarted."));
+        if (!messenger_.installed())
+            return Outcome::Saved;
+        if (messenger_.start())
+            return Outcome::MessengerRestarted;
+        // The summary promised a restart: a start that fails must not pass unnoticed.
+        prompter_.message(QStringLiteral("Vantrell Messenger could not be started."));
+        return Outcome::Saved;
+    }
+    prompter_.message(done + kCrLf + QStringLiteral("saved.") + kCrLf + kCrLf +
+                      QStringLiteral("New Settings will take effect when") + kCrLf +
+                      QStringLiteral("Vantrell Messenger is started."));
+    return Outcome::Saved;
+}

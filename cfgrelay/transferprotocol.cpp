@@ -1,0 +1,147 @@
+#include "transferprotocol.h"
+
+#include "common/codec.h"
+#include "common/settingskeys.h"
+#include "common/text.h"
+
+namespace
+{
+const QChar kTab = QLatin1Char('\t');
+const QString kUpgrade =
+    QStringLiteral("This utility is for QM version 1.5 +\r\n  Please upgrade.");
+
+bool holdsLineBreak(const QString &entry)
+{
+    return entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n'));
+}
+
+// Index of `marker` among the datagram's fields; -1 when absent.
+qsizetype fieldIndex(const QString &datagram, const QString &marker)
+{
+    return datagram.split(kTab).indexOf(marker);
+}
+} // namespace
+
+const QString TransferProtocol::ButtonStart = QStringLiteral("1500TOVIKBUTTONFILESTART:");
+const QString TransferProtocol::ButtonEnd = QStringLiteral("TOVIKBUTTONFILEEND  :");
+const QString TransferProtocol::SettingsStart = QStringLiteral("TOVIKSETTINGSSTART  :");
+const QString TransferProtocol::SettingsEnd = QStringLiteral("TOVIKSETTINGSEND    :");
+const QString TransferProtocol::GroupsStart = QStringLiteral("TOVIKGROUPSSTART    :");
+const QString TransferProtocol::GroupsEnd = QStringLiteral("TOVIKGROUPSEND      :");
+const QString TransferProtocol::FileEnd = QStringLiteral("TOVIKFILEEND        :");
+const QString TransferProtocol::Part1 = QStringLiteral("PART1");
+const QString TransferProtocol::Part1End = QStringLiteral("PART1!END");
+const QString TransferProtocol::Part2 = QStringLiteral("PART2");
+
+const QStringList &TransferProtocol::settingsNames()
+{
+    // The shared table is in the order the messenger saves its keys, which is the wire order.
+    static const QStringList names = [] {
+        QStringList list;
+        for (const SettingsKeys::Entry &entry : SettingsKeys::table())
+            if (entry.transferred)
+                list << QString::fromLatin1(entry.name);
+        return list;
+    }();
+    return names;
+}
+
+QString TransferProtocol::buildPart1(const QString &senderName, const QStringList &buttonLines)
+{
+    QStringList fields{Part1, ButtonStart, senderName};
+    fields += buttonLines;
+    fields << ButtonEnd << Part1End;
+    return fields.join(kTab);
+}
+
+QString TransferProtocol::buildPart2(const QStringList &settingsLines,
+                                     const QStringList &groupLines)
+{
+    QStringList fields{Part2, SettingsStart};
+    fields += settingsLines;
+    fields << SettingsEnd << GroupsStart;
+    fields += groupLines;
+    // The empty last field: the datagram ends with a TAB.
+    fields << GroupsEnd << FileEnd << QString();
+    return fields.join(kTab);
+}
+
+QString TransferProtocol::tooLarge(const QString &part1, const QString &part2)
+{
+    QStringList problems;
+    // A receiver sees the end of a part only when its closing marker is within field 100.
+    const qsizetype buttonsEnd = fieldIndex(part1, ButtonEnd);
+    if (buttonsEnd > LastField)
+        problems << QStringLiteral("The button configuration has %1 lines; at most %2 can be sent.")
+                        .arg(buttonsEnd - 3)
+                        .arg(LastField - 3);
+    const qsizetype groupsEnd = fieldIndex(part2, GroupsEnd);
+    if (groupsEnd > LastField) {
+        const qsizetype firstGroup = fieldIndex(part2, GroupsStart) + 1;
+        problems << QStringLiteral("The group configuration has %1 lines (group names and "
+                                   "members); at most %2 can be sent.")
+                        .arg(groupsEnd - firstGroup)
+                        .arg(LastField - firstGroup);
+    }
+    const qsizetype bytes1 = Codec::encode(part1).size();
+    if (bytes1 > MaxDatagramBytes)
+        problems << QStringLiteral("The name and button configuration take %1 bytes; at most %2 "
+                                   "fit into one datagram.")
+                        .arg(bytes1)
+                        .arg(MaxDatagramBytes);
+    const qsizetype bytes2 = Codec::encode(part2).size();
+    if (bytes2 > MaxDatagramBytes)
+        problems << QStringLiteral("The settings and group configuration take %1 bytes; at most "
+                                   "%2 fit into one datagram.")
+                        .arg(bytes2)
+                        .arg(MaxDatagramBytes);
+    if (problems.isEmpty())
+        return QString();
+    return QStringLiteral("The configuration is too large to be received whole. Nothing was "
+                          "sent.") +
+           QString(kCrLf) + kCrLf + problems.join(kCrLf);
+}
+
+TransferProtocol::Verdict TransferProtocol::check(const QStringList &assembled)
+{
+    const qsizetype count = assembled.size();
+    bool layoutHolds = false;
+    if (count > 43) {
+        if (!assembled.at(0).startsWith(QLatin1String("1500")))
+            return Verdict::NotVersion15;
+        // A list of 44 to 50 entries has no entry 49 or 50: value() reads those as empty.
+        layoutHolds = assembled.value(26) == ButtonEnd && assembled.value(27) == SettingsStart &&
+                      assembled.value(49) == SettingsEnd && assembled.value(50) == GroupsStart &&
+                      assembled.last() == GroupsEnd;
+    }
+    if (!layoutHolds) {
+        if (assembled.value(48).startsWith(QLatin1String("[Group04")))
+            return Verdict::EarlierVersion;
+        return Verdict::ReceptionError;
+    }
+    // Every entry becomes a line of a file (the name a line of a question): a line break
+    // inside one would add lines, and a settings line must carry the key it stands for.
+    for (const QString &entry : assembled)
+        if (holdsLineBreak(entry))
+            return Verdict::ReceptionError;
+    const QStringList &names = settingsNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (!assembled.at(FirstSetting + i).startsWith(SettingsKeys::key(names.at(i))))
+            return Verdict::ReceptionError;
+    return Verdict::Accepted;
+}
+
+QString TransferProtocol::message(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Accepted:
+        break;
+    case Verdict::NotVersion15:
+        return QStringLiteral("Not a valid QM version 1.5 file") + kCrLf + kUpgrade;
+    case Verdict::EarlierVersion:
+        return QStringLiteral("Data reception error.") + kCrLf + kUpgrade;
+    case Verdict::ReceptionError:
+        return QStringLiteral("Data reception error. Please try again.");
+    }
+    return QString();
+}

@@ -1,0 +1,102 @@
+#include "relaywindow.h"
+
+#include "cfgrelay/relay.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+template <class T> T *named(T *widget, const QString &name, const QString &accessible)
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessible);
+    return widget;
+}
+} // namespace
+
+RelayWindow::RelayWindow(Relay &relay, QWidget *parent) : QWidget(parent), relay_(relay)
+{
+    setObjectName(QStringLiteral("cfgrelay"));
+    setWindowTitle(Relay::caption());
+
+    auto *heading = named(new QLabel(QStringLiteral("Exchange Configurations with other users")),
+                          QStringLiteral("heading"),
+                          QStringLiteral("Exchange Configurations with other users"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
+    heading->setFont(headingFont);
+    auto *note = named(new QLabel(QStringLiteral("For QM v1.5+")), QStringLiteral("note"),
+                       QStringLiteral("For QM v1.5+"));
+
+    receive_ = named(new QRadioButton(QStringLiteral("Receive Configuration Data")),
+                     QStringLiteral("receiveoption"), QStringLiteral("Receive Configuration Data"));
+    send_ = named(new QRadioButton(QStringLiteral("Send Configuration Data")),
+                  QStringLiteral("sendoption"), QStringLiteral("Send Configuration Data"));
+    // Both choices can be clear at once, which an exclusive group does not allow: the
+    // relay decides which one is checked.
+    receive_->setAutoExclusive(false);
+    send_->setAutoExclusive(false);
+
+    sendButton_ = named(new QPushButton(QStringLiteral("Send")), QStringLiteral("sendbtn"),
+                        QStringLiteral("Send"));
+    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancelbtn"),
+                          QStringLiteral("Cancel"));
+    status_ = named(new QLabel, QStringLiteral("status"), QStringLiteral("Status"));
+    progress_ = named(new QProgressBar, QStringLiteral("progress"), QStringLiteral("Progress"));
+    progress_->setTextVisible(false);
+    countdown_ = named(new QLabel, QStringLiteral("countdown"), QStringLiteral("Time left"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(note);
+    layout->addSpacing(8);
+    layout->addWidget(receive_);
+    layout->addWidget(send_);
+    auto *row = new QGridLayout;
+    // One cell for both buttons.
+    row->addWidget(sendButton_, 0, 0);
+    row->addWidget(cancelButton_, 0, 0);
+    row->addWidget(countdown_, 0, 1, Qt::AlignRight);
+    layout->addLayout(row);
+    layout->addWidget(status_);
+    layout->addWidget(progress_);
+    // The place of the status line stays when it is hidden, so the window does not jump.
+    QSizePolicy keep = status_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    status_->setSizePolicy(keep);
+    QSizePolicy keepButton = sendButton_->sizePolicy();
+    keepButton.setRetainSizeWhenHidden(true);
+    sendButton_->setSizePolicy(keepButton);
+    cancelButton_->setSizePolicy(keepButton);
+    setMinimumWidth(360);
+
+    connect(receive_, &QRadioButton::clicked, &relay_, [this] { relay_.chooseReceive(); });
+    connect(send_, &QRadioButton::clicked, &relay_, [this] { relay_.chooseSend(); });
+    connect(sendButton_, &QPushButton::clicked, &relay_, [this] { relay_.send(); });
+    connect(cancelButton_, &QPushButton::clicked, &relay_, [this] { relay_.cancel(); });
+    connect(&relay_, &Relay::changed, this, &RelayWindow::refresh);
+    refresh();
+}
+
+void RelayWindow::refresh()
+{
+    const Relay::View &view = relay_.view();
+    receive_->setChecked(view.receiveChecked);
+    send_->setChecked(view.sendChecked);
+    receive_->setEnabled(view.choicesEnabled && view.receiveAllowed);
+    send_->setEnabled(view.choicesEnabled);
+    sendButton_->setVisible(view.sendVisible);
+    cancelButton_->setVisible(view.cancelVisible);
+    status_->setVisible(view.statusVisible);
+    status_->setText(view.status);
+    progress_->setRange(0, view.progressMaximum);
+    progress_->setValue(view.progressValue);
+    countdown_->setText(view.countdown);
+}

@@ -1,0 +1,125 @@
+// The window mirrors the relay: its controls by name, the two choices clicked, Send and
+// Cancel sharing one place and never shown together, the status line and the countdown.
+#include "cfgrelay/relay.h"
+#include "cfgrelay/ui/relaywindow.h"
+#include "relaytestsupport.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using RelayTest::FakeMessenger;
+using RelayTest::ScriptedPrompter;
+
+class TestRelayWindow final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void controlsCarryTheirTexts_data();
+    void controlsCarryTheirTexts();
+    void clicksWalkThroughTheStates();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestRelayWindow::init()
+{
+    REQUIRE_PRIVATE_NETWORK();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestRelayWindow::controlsCarryTheirTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("heading") << "heading"
+                             << "Exchange Configurations with other users";
+    QTest::newRow("note") << "note"
+                          << "For QM v1.5+";
+    QTest::newRow("receive") << "receiveoption"
+                             << "Receive Configuration Data";
+    QTest::newRow("send") << "sendoption"
+                          << "Send Configuration Data";
+    QTest::newRow("send button") << "sendbtn"
+                                 << "Send";
+    QTest::newRow("cancel button") << "cancelbtn"
+                                   << "Cancel";
+    QTest::newRow("countdown") << "countdown"
+                               << "5:00  ";
+}
+
+void TestRelayWindow::controlsCarryTheirTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    ScriptedPrompter prompter;
+    FakeMessenger messenger;
+    Relay relay(dir_->path(), prompter, messenger);
+    RelayWindow window(relay);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Settings Transfer Utility"));
+    QWidget *widget = window.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QVERIFY(!widget->accessibleName().isEmpty());
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown = button->text();
+    QCOMPARE(shown, text);
+}
+
+void TestRelayWindow::clicksWalkThroughTheStates()
+{
+    ScriptedPrompter prompter;
+    FakeMessenger messenger;
+    Relay relay(dir_->path(), prompter, messenger);
+    RelayWindow window(relay);
+    window.show();
+    QVERIFY(relay.start());
+    auto *receive = window.findChild<QRadioButton *>(QStringLiteral("receiveoption"));
+    auto *send = window.findChild<QRadioButton *>(QStringLiteral("sendoption"));
+    auto *sendButton = window.findChild<QPushButton *>(QStringLiteral("sendbtn"));
+    auto *cancelButton = window.findChild<QPushButton *>(QStringLiteral("cancelbtn"));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
+    auto *progress = window.findChild<QProgressBar *>(QStringLiteral("progress"));
+    auto *countdown = window.findChild<QLabel *>(QStringLiteral("countdown"));
+    QVERIFY(receive && send && sendButton && cancelButton && status && progress && countdown);
+    // One place for both buttons.
+    QCOMPARE(sendButton->geometry(), cancelButton->geometry());
+
+    QVERIFY(!receive->isChecked() && !send->isChecked());
+    QVERIFY(!sendButton->isVisible() && !cancelButton->isVisible() && !status->isVisible());
+
+    QTest::mouseClick(receive, Qt::LeftButton);
+    QVERIFY(receive->isChecked() && !send->isChecked());
+    QVERIFY(!receive->isEnabled() && !send->isEnabled());
+    QVERIFY(cancelButton->isVisible() && !sendButton->isVisible());
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Waiting for configuration data"));
+    QCOMPARE(progress->maximum(), 300);
+    relay.tick();
+    QCOMPARE(countdown->text(), QStringLiteral("4:59  "));
+
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
+    QVERIFY(!receive->isChecked() && !send->isChecked());
+    QVERIFY(receive->isEnabled() && send->isEnabled());
+    QVERIFY(!cancelButton->isVisible() && !sendButton->isVisible() && !status->isVisible());
+
+    QTest::mouseClick(send, Qt::LeftButton);
+    QVERIFY(send->isChecked() && !receive->isChecked());
+    QVERIFY(sendButton->isVisible() && !cancelButton->isVisible());
+    QTest::mouseClick(sendButton, Qt::LeftButton);
+    QCOMPARE(prompter.messages(),
+             QStringList{QStringLiteral("QM Settings, Button and Group configuration data sent.")});
+    QVERIFY(!send->isChecked() && !sendButton->isVisible());
+    QCOMPARE(progress->value(), 0);
+}
+
+QTEST_MAIN(TestRelayWindow)
+#include "test_relaywindow.moc"
