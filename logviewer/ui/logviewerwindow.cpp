@@ -1,0 +1,266 @@
+#include "logviewerwindow.h"
+
+#include "logviewer/logviewer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+enum Column { DateColumn, TimeColumn, PathColumn };
+
+QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    return b;
+}
+} // namespace
+
+LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
+    : QWidget(parent), viewer_(viewer)
+{
+    setObjectName(QStringLiteral("logviewer"));
+    setWindowTitle(LogViewer::caption());
+
+    auto *listFrame = new QGroupBox(QStringLiteral("Select Log File"), this);
+    listFrame->setObjectName(QStringLiteral("listFrame"));
+    fileList_ = new QTreeWidget(listFrame);
+    fileList_->setObjectName(QStringLiteral("fileList"));
+    fileList_->setAccessibleName(QStringLiteral("Select Log File"));
+    fileList_->setColumnCount(3);
+    fileList_->setHeaderLabels(
+        {QStringLiteral("Date Saved"), QStringLiteral("Time"), QStringLiteral("Path")});
+    fileList_->setColumnHidden(PathColumn, true);
+    fileList_->setRootIsDecorated(false);
+    fileList_->setUniformRowHeights(true);
+    fileList_->setAllColumnsShowFocus(true);
+    fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList_->header()->setStretchLastSection(false);
+    fileList_->header()->setSectionResizeMode(DateColumn, QHeaderView::Stretch);
+    fileList_->header()->setSectionResizeMode(TimeColumn, QHeaderView::ResizeToContents);
+    auto *listLayout = new QVBoxLayout(listFrame);
+    listLayout->addWidget(fileList_);
+
+    statusLine_ = new QLabel(listFrame);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setTextFormat(Qt::PlainText);
+
+    textPane_ = new QPlainTextEdit(this);
+    textPane_->setObjectName(QStringLiteral("textPane"));
+    textPane_->setAccessibleName(QStringLiteral("Log file text"));
+    textPane_->setReadOnly(true);
+    textPane_->setUndoRedoEnabled(false);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    textPane_->setFont(fixed);
+    textPane_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
+
+    auto *searchFrame = new QGroupBox(QStringLiteral("Search for:"), this);
+    searchFrame->setObjectName(QStringLiteral("searchFrame"));
+    searchText_ = new QLineEdit(searchFrame);
+    searchText_->setObjectName(QStringLiteral("searchText"));
+    searchText_->setToolTip(QStringLiteral("Enter text to search for here"));
+    searchText_->setAccessibleName(QStringLiteral("Enter text to search for here"));
+    searchAllButton_ =
+        button(QStringLiteral("Search All files"), QStringLiteral("searchAllButton"), searchFrame);
+    resultLabel_ = new QLabel(searchFrame);
+    resultLabel_->setObjectName(QStringLiteral("resultLabel"));
+    resultLabel_->setTextFormat(Qt::PlainText);
+    resultLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    auto *searchLayout = new QHBoxLayout(searchFrame);
+    searchLayout->addWidget(searchText_, 1);
+    searchLayout->addWidget(searchAllButton_);
+    searchLayout->addWidget(resultLabel_);
+
+    deleteButton_ = button(QStringLiteral("Delete Log File"), QStringLiteral("deleteButton"), this);
+    refreshButton_ = button(QStringLiteral("Refresh"), QStringLiteral("refreshButton"), this);
+    savePrintButton_ =
+        button(QStringLiteral("Save / Print"), QStringLiteral("savePrintButton"), this);
+    openSavedButton_ =
+        button(QStringLiteral("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
+    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(listFrame, 1);
+    left->addWidget(deleteButton_);
+    left->addWidget(refreshButton_);
+    auto *right = new QVBoxLayout;
+    right->addWidget(statusLine_);
+    right->addWidget(textPane_, 1);
+    right->addWidget(searchFrame);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(savePrintButton_);
+    buttons->addWidget(openSavedButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton_);
+    right->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    connect(&viewer_, &LogViewer::rowsChanged, this, &LogViewerWindow::fillList);
+    connect(&viewer_, &LogViewer::selectionChanged, this, &LogViewerWindow::selectRow);
+    connect(&viewer_, &LogViewer::fileShown, this, &LogViewerWindow::showText);
+    connect(&viewer_, &LogViewer::marksChanged, this, &LogViewerWindow::showMarks);
+    connect(&viewer_, &LogViewer::resultChanged, this, &LogViewerWindow::showResult);
+    connect(&viewer_, &LogViewer::searchAllRunning, this, &LogViewerWindow::searchAllRunning);
+
+    connect(fileList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            viewer_.showFile(fileList_->indexOfTopLevelItem(item));
+    });
+    connect(fileList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        viewer_.showFile(fileList_->indexOfTopLevelItem(item));
+    });
+    connect(searchText_, &QLineEdit::textChanged, &viewer_, &LogViewer::setSearchText);
+    connect(searchAllButton_, &QPushButton::clicked, &viewer_, &LogViewer::searchAll);
+    connect(deleteButton_, &QPushButton::clicked, &viewer_, &LogViewer::deleteLogFile);
+    connect(refreshButton_, &QPushButton::clicked, &viewer_, &LogViewer::refresh);
+    connect(savePrintButton_, &QPushButton::clicked, &viewer_, [this] { viewer_.savePrint(); });
+    connect(openSavedButton_, &QPushButton::clicked, &viewer_,
+            [this] { viewer_.openSavedFolder(); });
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(textPane_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LogViewerWindow::markVisible);
+    connect(textPane_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &LogViewerWindow::markVisible);
+    textPane_->viewport()->installEventFilter(this);
+
+    resize(820, 520);
+    fillList();
+    showText();
+    showResult();
+}
+
+void LogViewerWindow::fillList()
+{
+    const QSignalBlocker block(fileList_);
+    fileList_->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(viewer_.rows().size());
+    for (const LogRow &row : viewer_.rows())
+        items.append(new QTreeWidgetItem(QStringList{row.dateSaved, row.time, row.path}));
+    fileList_->addTopLevelItems(items);
+    selectRow(viewer_.selectedRow());
+}
+
+void LogViewerWindow::selectRow(int row)
+{
+    const QSignalBlocker block(fileList_);
+    QTreeWidgetItem *item = fileList_->topLevelItem(row);
+    if (!item) {
+        fileList_->setCurrentItem(nullptr);
+        fileList_->clearSelection();
+        return;
+    }
+    fileList_->setCurrentItem(item);
+    fileList_->scrollToItem(item);
+}
+
+void LogViewerWindow::showText()
+{
+    const QString &text = viewer_.shownText();
+    lineEnds_.clear();
+    for (qsizetype at = text.indexOf(QLatin1String("\r\n")); at >= 0;
+         at = text.indexOf(QLatin1String("\r\n"), at + 2))
+        lineEnds_.append(at);
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain.endsWith(QLatin1Char('\n')))
+        plain.chop(1);
+    textPane_->setExtraSelections({});
+    textPane_->setPlainText(plain);
+    statusLine_->setText(viewer_.statusLine());
+    deleteButton_->setEnabled(viewer_.deleteEnabled());
+    savePrintButton_->setEnabled(!viewer_.shownPath().isEmpty());
+}
+
+qsizetype LogViewerWindow::documentPosition(qsizetype textPosition) const
+{
+    const auto before = std::lower_bound(lineEnds_.cbegin(), lineEnds_.cend(), textPosition);
+    return textPosition - (before - lineEnds_.cbegin());
+}
+
+void LogViewerWindow::showMarks()
+{
+    const QList<qsizetype> &marks = viewer_.marks();
+    if (!marks.isEmpty()) {
+        // Bring the first hit into view, as a find does.
+        QTextCursor cursor(textPane_->document());
+        cursor.setPosition(int(documentPosition(marks.first())));
+        textPane_->setTextCursor(cursor);
+        textPane_->ensureCursorVisible();
+    }
+    markVisible();
+}
+
+void LogViewerWindow::markVisible()
+{
+    const QList<qsizetype> &marks = viewer_.marks();
+    QList<QTextEdit::ExtraSelection> selections;
+    if (!marks.isEmpty()) {
+        const qsizetype length = viewer_.searchText().size();
+        const QRect area = textPane_->viewport()->rect();
+        const QTextBlock top = textPane_->cursorForPosition(area.topLeft()).block();
+        const QTextBlock bottom = textPane_->cursorForPosition(area.bottomRight()).block();
+        const qsizetype first = top.position();
+        const qsizetype last = bottom.position() + bottom.length();
+        QTextCharFormat format;
+        format.setForeground(QColor(Qt::red));
+        format.setFontWeight(QFont::Bold);
+        // Marks are sorted; only those that reach into the visible lines are drawn.
+        auto it = std::lower_bound(
+            marks.cbegin(), marks.cend(), qsizetype(0),
+            [&](qsizetype mark, qsizetype) { return documentPosition(mark) + length < first; });
+        for (; it != marks.cend(); ++it) {
+            const qsizetype start = documentPosition(*it);
+            if (start > last)
+                break;
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = QTextCursor(textPane_->document());
+            selection.cursor.setPosition(int(start));
+            selection.cursor.setPosition(int(documentPosition(*it + length)),
+                                         QTextCursor::KeepAnchor);
+            selection.format = format;
+            selections.append(selection);
+        }
+    }
+    textPane_->setExtraSelections(selections);
+}
+
+void LogViewerWindow::showResult()
+{
+    resultLabel_->setText(viewer_.resultLabel());
+}
+
+void LogViewerWindow::searchAllRunning(bool running)
+{
+    fileList_->setVisible(!running);
+    textPane_->setVisible(!running);
+    if (running)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool LogViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == textPane_->viewport() && event->type() == QEvent::Resize)
+        markVisible();
+    return QWidget::eventFilter(watched, event);
+}
