@@ -24,10 +24,10 @@ LogRow LogFolder::rowFor(const QString &path)
 {
     LogRow row;
     row.path = path;
-    row.fileName = QFileInfo(path).fileName();
+    row.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     row.current = LogName::isCurrent(row.fileName);
     row.dateSaved = LogName::dateColumn(row.fileName);
     row.time = LogName::timeColumn(row.fileName);
-    row.displayName = LogName::displayName(row.fileName);
+    row.displayName = LogName::displayName(row.fileName, row.dateSaved, row.time);
     return row;
 }

@@ -1,6 +1,6 @@
 #include "logname.h"
 
-#include "common/datetimeformat.h"
+#include <QLocale>
 
 namespace
 {
@@ -43,8 +43,8 @@ QString LogName::dateColumn(const QString &fileName)
     const std::optional<QDateTime> when = savedAt(fileName);
     if (!when)
         return fileName;
-    return DateTimeFormat::format(*when, QStringLiteral("mmm dd, yy")) + QStringLiteral(" (") +
-           DateTimeFormat::format(*when, QStringLiteral("ddd")) + QLatin1Char(')');
+    // English names whatever the desktop's language, as the Windows copies write them.
+    return QLocale::c().toString(when->date(), QStringLiteral("MMM dd, yy (ddd)"));
 }
 
 QString LogName::timeColumn(const QString &fileName)
@@ -54,14 +54,22 @@ QString LogName::timeColumn(const QString &fileName)
     const std::optional<QDateTime> when = savedAt(fileName);
     if (!when)
         return QString();
-    return DateTimeFormat::format(*when, QStringLiteral("hh:nn am/pm"));
+    // "hh:nn am/pm": the hour on the 12-hour clock, two digits each, lower-case marker.
+    const int hour = when->time().hour();
+    return QString::asprintf("%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, when->time().minute(),
+                             hour < 12 ? "am" : "pm");
 }
 
 QString LogName::displayName(const QString &fileName)
 {
+    return displayName(fileName, dateColumn(fileName), timeColumn(fileName));
+}
+
+QString LogName::displayName(const QString &fileName, const QString &date, const QString &time)
+{
     if (isCurrent(fileName))
         return CurrentLogDate;
-    if (!savedAt(fileName))
+    if (time.isEmpty())
         return fileName;
-    return dateColumn(fileName) + QLatin1Char(' ') + timeColumn(fileName);
+    return date + QLatin1Char(' ') + time;
 }

@@ -26,4 +26,6 @@ QString dateColumn(const QString &fileName);
 QString timeColumn(const QString &fileName);
 // The two columns joined by one blank, or "Current Log".
 QString displayName(const QString &fileName);
+// The same from the columns already made.
+QString displayName(const QString &fileName, const QString &date, const QString &time);
 } // namespace LogName

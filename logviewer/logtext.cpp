@@ -22,25 +22,40 @@ bool LogText::readBytes(const QString &path, QByteArray *bytes)
 
 QString LogText::fromBytes(const QByteArray &bytes)
 {
-    const QString decoded = Codec::decode(bytes);
-    QString text;
-    text.reserve(decoded.size() + decoded.size() / 32 + 2);
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        const QChar c = decoded.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        text.append(QStringView(decoded).mid(lineStart, i - lineStart));
-        text.append(QLatin1String("\r\n"));
-        if (c == QLatin1Char('\r') && i + 1 < decoded.size() &&
-            decoded.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        lineStart = i + 1;
+    // The codec's character for every byte, looked up once: a big log is decoded and its
+    // line ends made CR LF in one pass.
+    static const QString table = [] {
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        return Codec::decode(all);
+    }();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(table.constData());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        ends += in[i] == '\r' || in[i] == '\n';
+    // Every line end may grow to CR LF, and a last line without one gets one.
+    QString text(n + ends + 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = in[i];
+        if (b == '\r' || b == '\n') {
+            out[j++] = u'\r';
+            out[j++] = u'\n';
+            if (b == '\r' && i + 1 < n && in[i + 1] == '\n')
+                ++i;
+        } else {
+            out[j++] = chars[b];
+        }
     }
-    if (lineStart < decoded.size()) {
-        text.append(QStringView(decoded).mid(lineStart));
-        text.append(QLatin1String("\r\n"));
+    if (n > 0 && in[n - 1] != '\r' && in[n - 1] != '\n') {
+        out[j++] = u'\r';
+        out[j++] = u'\n';
     }
+    text.truncate(j);
     return text;
 }
 

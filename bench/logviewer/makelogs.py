@@ -5,8 +5,8 @@ Usage: makelogs.py FOLDER COUNT [--size BYTES] [--hit TEXT] [--big BYTES] [--nam
 
 COUNT archives of about BYTES each (default 30000), named by the minute they were saved,
 with entries as the messenger writes them (CR LF, Windows-1252). With --hit, TEXT appears
-once, in the last archive only. With --big, one more log of that size (logtemp.txt) is
-written. --name writes a settings.txt with that MY NAME.
+once, in the last archive only. With --big, one more log of that size is
+written beside the logs folder (FOLDER/biglog.txt), for opening by hand. --name writes a settings.txt with that MY NAME.
 """
 import argparse
 import datetime
@@ -78,7 +78,7 @@ def main():
         when += datetime.timedelta(hours=rng.randint(2, 30))
     if args.big:
         lines, when = entries(rng, when, args.big)
-        write(os.path.join(logs, "logtemp.txt"), lines)
+        write(os.path.join(args.folder, "biglog.txt"), lines)
     if args.name:
         with open(os.path.join(args.folder, "settings.txt"), "wb") as f:
             f.write(("Vantrell Messenger v1.5.1\r\nSettings file\r\n[MY NAME             ]=" +
