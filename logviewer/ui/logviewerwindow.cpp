@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -179,15 +180,46 @@ void LogViewerWindow::showText()
     for (qsizetype at = text.indexOf(QLatin1String("\r\n")); at >= 0;
          at = text.indexOf(QLatin1String("\r\n"), at + 2))
         lineEnds_.append(at);
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (plain.endsWith(QLatin1Char('\n')))
-        plain.chop(1);
+    plain_ = text;
+    plain_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain_.endsWith(QLatin1Char('\n')))
+        plain_.chop(1);
+    loaded_ = 0;
+    pendingScroll_ = -1;
+    ++generation_;
     textPane_->setExtraSelections({});
-    textPane_->setPlainText(plain);
+    textPane_->clear();
+    loadSlice(generation_);
     statusLine_->setText(viewer_.statusLine());
     deleteButton_->setEnabled(viewer_.deleteEnabled());
     savePrintButton_->setEnabled(!viewer_.shownPath().isEmpty());
+}
+
+void LogViewerWindow::loadSlice(quint64 generation)
+{
+    // About 10 ms of work for the text document per slice; a slice ends at a line end.
+    constexpr qsizetype kSlice = 32 * 1024;
+    if (generation != generation_ || textLoaded())
+        return;
+    qsizetype end = plain_.size();
+    if (plain_.size() - loaded_ > kSlice) {
+        const qsizetype lineEnd = plain_.indexOf(QLatin1Char('\n'), loaded_ + kSlice);
+        if (lineEnd >= 0)
+            end = lineEnd;
+    }
+    QTextCursor cursor(textPane_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringView(plain_).mid(loaded_, end - loaded_).toString());
+    loaded_ = end;
+    if (pendingScroll_ >= 0 && pendingScroll_ <= loaded_)
+        scrollToFirstMark();
+    else
+        markVisible();
+    if (textLoaded()) {
+        Q_EMIT textComplete();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, generation] { loadSlice(generation); });
 }
 
 qsizetype LogViewerWindow::documentPosition(qsizetype textPosition) const
@@ -198,14 +230,26 @@ qsizetype LogViewerWindow::documentPosition(qsizetype textPosition) const
 
 void LogViewerWindow::showMarks()
 {
+    pendingScroll_ = -1;
     const QList<qsizetype> &marks = viewer_.marks();
     if (!marks.isEmpty()) {
-        // Bring the first hit into view, as a find does.
-        QTextCursor cursor(textPane_->document());
-        cursor.setPosition(int(documentPosition(marks.first())));
-        textPane_->setTextCursor(cursor);
-        textPane_->ensureCursorVisible();
+        // Bring the first hit into view, as a find does (once its slice is in the pane).
+        pendingScroll_ = documentPosition(marks.first());
+        if (pendingScroll_ <= loaded_) {
+            scrollToFirstMark();
+            return;
+        }
     }
+    markVisible();
+}
+
+void LogViewerWindow::scrollToFirstMark()
+{
+    QTextCursor cursor(textPane_->document());
+    cursor.setPosition(int(pendingScroll_));
+    pendingScroll_ = -1;
+    textPane_->setTextCursor(cursor);
+    textPane_->ensureCursorVisible();
     markVisible();
 }
 
@@ -229,13 +273,13 @@ void LogViewerWindow::markVisible()
             [&](qsizetype mark, qsizetype) { return documentPosition(mark) + length < first; });
         for (; it != marks.cend(); ++it) {
             const qsizetype start = documentPosition(*it);
-            if (start > last)
+            const qsizetype end = documentPosition(*it + length);
+            if (start > last || end > loaded_)
                 break;
             QTextEdit::ExtraSelection selection;
             selection.cursor = QTextCursor(textPane_->document());
             selection.cursor.setPosition(int(start));
-            selection.cursor.setPosition(int(documentPosition(*it + length)),
-                                         QTextCursor::KeepAnchor);
+            selection.cursor.setPosition(int(end), QTextCursor::KeepAnchor);
             selection.format = format;
             selections.append(selection);
         }

@@ -2,7 +2,8 @@
 // The log viewer's window, a view over LogViewer: the file list, the shown log with its
 // marks, the status line, the search frame and the buttons. Marks are drawn as extra
 // selections over the visible part of the text only, so a large log with many hits opens and
-// scrolls without formatting every hit in the document.
+// scrolls without formatting every hit in the document. A large log goes into the pane a slice
+// per turn of the event loop, so the window answers while a log of megabytes loads.
 #include <QList>
 #include <QWidget>
 
@@ -23,6 +24,12 @@ public:
     // Positions in the shown text (CR LF line ends) as positions in the text pane's
     // document (one character per line end).
     qsizetype documentPosition(qsizetype textPosition) const;
+    // Whether the whole shown text is in the pane.
+    bool textLoaded() const { return loaded_ >= plain_.size(); }
+
+Q_SIGNALS:
+    // The last slice of the shown text went into the pane.
+    void textComplete();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +38,8 @@ private:
     void fillList();
     void selectRow(int row);
     void showText();
+    void loadSlice(quint64 generation);
+    void scrollToFirstMark();
     void showMarks();
     void markVisible();
     void showResult();
@@ -50,4 +59,11 @@ private:
     QPushButton *closeButton_;
     // Where the shown text's CR LF pairs are, to map its positions into the document.
     QList<qsizetype> lineEnds_;
+    // The shown text with LF line ends, how much of it is in the pane, and which showing the
+    // slices still to come belong to.
+    QString plain_;
+    qsizetype loaded_ = 0;
+    quint64 generation_ = 0;
+    // A hit to bring into view once its slice is in.
+    qsizetype pendingScroll_ = -1;
 };

@@ -187,8 +187,14 @@ void TestLogViewerWindow::marksFollowTheScroll()
                    .toLatin1();
     program.addLog(QStringLiteral("log080612103015.txt"), big);
     QVERIFY(program.start());
+    // A log this long goes into the pane in slices; the first is there at once.
+    QVERIFY(!program.window->textLoaded());
     program.child<QLineEdit>("searchText")->setText(QStringLiteral("NEEDLE"));
     QCOMPARE(program.viewer->marks().size(), 3000);
+    QVERIFY(!program.marked().isEmpty());
+    QSignalSpy complete(program.window.get(), &LogViewerWindow::textComplete);
+    QVERIFY(complete.wait());
+    QVERIFY(program.window->textLoaded());
 
     // Only the lines in view carry marks, and each mark is the word itself.
     const QStringList top = program.marked();
