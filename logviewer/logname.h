@@ -1,9 +1,9 @@
 #pragma once
-// The names of the files in the messenger's `logs` folder. An archive is "log" + yymmdd +
-// hhnnss + ".txt" and the date and time are read from those fixed positions (the year as 20yy);
-// the file still being written is "logtemp.txt". A name that carries no valid date and time
-// there (a copy the user made, a stray text file) is listed under its own name with no time,
-// so it can still be opened, searched and deleted.
+// The rows' columns for the files in the messenger's `logs` folder. An archive is "log" +
+// yymmdd + hhnnss + ".txt" and shows the date and time of those fixed positions (the year as
+// 20yy); the file still being written is "logtemp.txt". A name that is not an archive's (a
+// copy the user made, a stray text file, digits that make no date) is listed under its own
+// name with an empty time, so it can still be opened, searched and deleted.
 #include <QDateTime>
 #include <QString>
 
@@ -11,14 +11,12 @@
 
 namespace LogName
 {
-inline const QString CurrentLog = QStringLiteral("logtemp.txt");
 inline const QString CurrentLogDate = QStringLiteral("Current Log");
 inline const QString CurrentLogTime = QStringLiteral("-----------");
 
 // The file the messenger is still writing (the name, any letter case, without a folder).
 bool isCurrent(const QString &fileName);
-// The date and time at characters 4 to 15 of the name; none when they are not twelve
-// digits of a real date and time or the name does not start with "log".
+// The date and time an archive's name carries; none for any other name.
 std::optional<QDateTime> savedAt(const QString &fileName);
 // "Date Saved": "mmm dd, yy (ddd)", e.g. "Jun 12, 08 (Thu)".
 QString dateColumn(const QString &fileName);

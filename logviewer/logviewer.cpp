@@ -1,6 +1,9 @@
 #include "logviewer.h"
 
-#include "common/fieldreader.h"
+#include "common/messagesfolder.h"
+#include "common/product.h"
+#include "common/programfolder.h"
+#include "common/settingsvalues.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "logname.h"
@@ -18,14 +21,7 @@ const QString LogViewer::StatusPrefix = QStringLiteral(" Messages in log file: "
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kLine = QString(60, QLatin1Char('-'));
-
-QString version()
-{
-    return QString::number(VT_VERSION_MAJOR) + QLatin1Char('.') +
-           QString::number(VT_VERSION_MINOR) + QLatin1Char('.') + QString::number(VT_VERSION_PATCH);
-}
 
 // Path separators, control characters and : * ? " < > | become "_", and so does the second
 // dot of "..", so a display name cannot move the export out of its folder.
@@ -45,7 +41,7 @@ QString safeName(const QString &name)
 
 LogViewer::LogViewer(const QString &programFolder, const QString &savedFolder, Prompter &prompter,
                      Opener openInEditor, Opener openFolder, QObject *parent)
-    : QObject(parent), folder_(QDir(programFolder).filePath(QStringLiteral("logs"))),
+    : QObject(parent), folder_(ProgramFolder::logsPath(programFolder)),
       programFolder_(programFolder), savedFolder_(savedFolder), prompter_(prompter),
       openInEditor_(std::move(openInEditor)), openFolder_(std::move(openFolder)),
       status_(NoFileSelected)
@@ -54,12 +50,12 @@ LogViewer::LogViewer(const QString &programFolder, const QString &savedFolder, P
 
 QString LogViewer::caption()
 {
-    return QStringLiteral("Log Viewer v") + version();
+    return QStringLiteral("Log Viewer v") + Product::version;
 }
 
 QString LogViewer::alreadyRunningText()
 {
-    return QStringLiteral("QM Log Viewer v") + version() + kCrLf +
+    return QStringLiteral("QM Log Viewer v") + Product::version + kCrLf +
            QStringLiteral("is already running.");
 }
 
@@ -71,14 +67,8 @@ QString LogViewer::noLogFolderText()
 
 QString LogViewer::myName(const QString &settingsText)
 {
-    const QString key = Text::settingsKey(QStringLiteral("MY NAME"));
-    FieldReader reader(settingsText);
-    while (!reader.atEnd()) {
-        const QString field = reader.next();
-        if (field.startsWith(key))
-            return Text::properCase(field.mid(key.size()));
-    }
-    return QString();
+    return Text::properCase(
+        SettingsValues(settingsText).value(SettingsKeys::Id::MyName).value_or(QString()));
 }
 
 QStringList LogViewer::exportLines(const QString &exportPath, const QString &userName,
@@ -118,7 +108,7 @@ bool LogViewer::start()
     }
     Q_EMIT rowsChanged();
     QString settings;
-    if (TextFile::read(QDir(programFolder_).filePath(QStringLiteral("settings.txt")), &settings))
+    if (TextFile::read(QDir(programFolder_).filePath(ProgramFolder::settingsFile), &settings))
         userName_ = myName(settings);
     if (!rows().isEmpty())
         showFile(0);
@@ -269,7 +259,7 @@ QString LogViewer::savePrint()
         return QString();
     const QString path = QDir(savedFolder_).filePath(exportFileName(userName_, shownFileName_));
     QStringList lines = exportLines(path, userName_, shownFileName_, shownDisplayName_, shownText_);
-    if (!QDir().mkpath(savedFolder_) || !TextFile::writeLines(path, lines)) {
+    if (!MessagesFolder::make(savedFolder_) || !TextFile::writeLines(path, lines)) {
         tell(QStringLiteral("Cannot create file"));
         return QString();
     }
@@ -281,7 +271,7 @@ QString LogViewer::savePrint()
 
 bool LogViewer::openSavedFolder()
 {
-    if (!QDir().mkpath(savedFolder_) || !openFolder_ || !openFolder_(savedFolder_)) {
+    if (!MessagesFolder::make(savedFolder_) || !openFolder_ || !openFolder_(savedFolder_)) {
         tell(QStringLiteral("Cannot find folder"));
         return false;
     }

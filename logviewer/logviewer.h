@@ -5,9 +5,9 @@
 // a view over it. Decisions: a file that cannot be read (deleted by the messenger meanwhile)
 // is shown empty with a status line that says so; a file with no valid date in its name is
 // listed under its own name; the search text is plain text, never a pattern.
+#include "common/prompter.h"
 #include "logfolder.h"
 #include "logrow.h"
-#include "prompter.h"
 
 #include <QList>
 #include <QObject>
@@ -40,7 +40,8 @@ public:
     // "Log files not found." + CR LF + "QM Log file viewer must be run from the Vantrell
     // Directory".
     static QString noLogFolderText();
-    // The first "[MY NAME             ]=" field of a settings text, each word capitalised.
+    // The MY NAME value of a settings text, read as the messenger reads it, each word
+    // capitalised.
     static QString myName(const QString &settingsText);
     // The export file's lines (each to be ended by CR LF).
     static QStringList exportLines(const QString &exportPath, const QString &userName,

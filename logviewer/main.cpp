@@ -1,8 +1,10 @@
 // vtlogviewer: lists, shows, searches, exports and deletes the messenger's activity logs.
-#include "common/environment.h"
+#include "common/messagesfolder.h"
+#include "common/product.h"
+#include "common/programfolder.h"
 #include "common/singleinstance.h"
+#include "common/ui/messageboxprompter.h"
 #include "logviewer/logviewer.h"
-#include "logviewer/ui/boxprompter.h"
 #include "logviewer/ui/logviewerwindow.h"
 
 #include <QApplication>
@@ -11,24 +13,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace
 {
-QString savedMessagesFolder()
-{
-#ifdef Q_OS_WIN
-    const QString profile = qEnvironmentVariable("USERPROFILE");
-    if (profile.toLower().indexOf(QLatin1String("users")) >= 1)
-        return profile + QStringLiteral("\\Documents\\QMmessages");
-    return profile + QStringLiteral("\\My Documents\\QMmessages");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/QMmessages");
-#endif
-}
-
 bool openInEditor(const QString &path)
 {
 #ifdef Q_OS_WIN
@@ -48,10 +36,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vtlogviewer"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(VT_VERSION_MAJOR)
-                                            .arg(VT_VERSION_MINOR)
-                                            .arg(VT_VERSION_PATCH));
+    QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
 
     QCommandLineParser parser;
@@ -67,8 +52,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    BoxPrompter prompter;
-    LogViewer viewer(Environment::programFolder(), savedMessagesFolder(), prompter, &openInEditor,
+    MessageBoxPrompter prompter;
+    LogViewer viewer(ProgramFolder::path(), MessagesFolder::path(), prompter, &openInEditor,
                      &openFolder);
     LogViewerWindow window(viewer);
     prompter.setParent(&window);

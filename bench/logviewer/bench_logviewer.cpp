@@ -25,6 +25,10 @@ public:
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
     }
     Answer question(const QString &, const QString &, bool) override { return Answer::No; }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
 };
 
 double median(const std::function<void()> &run, int times)

@@ -38,11 +38,10 @@ void TestLogName::columns_data()
                                      << "Dec 31, 99 (Thu)"
                                      << "11:59 pm"
                                      << "Dec 31, 99 (Thu) 11:59 pm" << false;
-    // A copy of an archive keeps the date of its first fifteen characters.
     QTest::newRow("copy of an archive") << "log080612103015 (2).txt"
-                                        << "Jun 12, 08 (Thu)"
-                                        << "10:30 am"
-                                        << "Jun 12, 08 (Thu) 10:30 am" << false;
+                                        << "log080612103015 (2).txt"
+                                        << ""
+                                        << "log080612103015 (2).txt" << false;
     QTest::newRow("current log") << "logtemp.txt"
                                  << "Current Log"
                                  << "-----------"

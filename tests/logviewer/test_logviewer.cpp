@@ -27,6 +27,10 @@ public:
         questions.append(title + QLatin1Char('|') + text);
         return reply;
     }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
 };
 
 // A program folder with a logs folder and a place for exports.
@@ -162,9 +166,10 @@ void TestLogViewer::myName_data()
         << "Vantrell Messenger v1.5.1\r\nSettings file\r\n[MY NAME             ]=JOHN "
            "SMITH\r\n[LISTENINGPORT       ]=4111\r\nEnd\r\n"
         << "John Smith";
-    QTest::newRow("the first one counts")
+    // As the messenger reads it: a key present twice takes its last value.
+    QTest::newRow("the messenger's value counts")
         << "[MY NAME             ]=ANN\r\n[MY NAME             ]=BOB\r\n"
-        << "Ann";
+        << "Bob";
     QTest::newRow("a comma ends the field") << "[MY NAME             ]=SMITH, JOHN\r\n"
                                             << "Smith";
     QTest::newRow("quoted") << "\"[MY NAME             ]=mary ann\"\r\n"

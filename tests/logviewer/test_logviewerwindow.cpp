@@ -24,6 +24,10 @@ public:
     QStringList messages;
     void message(const QString &text, const QString &) override { messages.append(text); }
     Answer question(const QString &, const QString &, bool) override { return reply; }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
 };
 
 struct Program {
