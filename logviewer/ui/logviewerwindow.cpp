@@ -23,6 +23,15 @@
 namespace
 {
 enum Column { DateColumn, TimeColumn, PathColumn };
+} // namespace
+
+QColor LogViewerWindow::markBackground()
+{
+    return QColor(255, 240, 170);
+}
+
+namespace
+{
 
 QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
 {
@@ -265,8 +274,10 @@ void LogViewerWindow::markVisible()
         const qsizetype first = top.position();
         const qsizetype last = bottom.position() + bottom.length();
         QTextCharFormat format;
+        // Drawn selections take colours only (a bolder font would need a new layout), so the
+        // emphasis beside the red is a pale highlight behind the hit.
         format.setForeground(QColor(Qt::red));
-        format.setFontWeight(QFont::Bold);
+        format.setBackground(markBackground());
         // Marks are sorted; only those that reach into the visible lines are drawn.
         auto it = std::lower_bound(
             marks.cbegin(), marks.cend(), qsizetype(0),

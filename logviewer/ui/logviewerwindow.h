@@ -4,6 +4,7 @@
 // selections over the visible part of the text only, so a large log with many hits opens and
 // scrolls without formatting every hit in the document. A large log goes into the pane a slice
 // per turn of the event loop, so the window answers while a log of megabytes loads.
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ public:
     // Positions in the shown text (CR LF line ends) as positions in the text pane's
     // document (one character per line end).
     qsizetype documentPosition(qsizetype textPosition) const;
+    // The highlight behind a mark (its text is red).
+    static QColor markBackground();
     // Whether the whole shown text is in the pane.
     bool textLoaded() const { return loaded_ >= plain_.size(); }
 

@@ -61,7 +61,7 @@ struct Program {
         for (const QTextEdit::ExtraSelection &s :
              child<QPlainTextEdit>("textPane")->extraSelections()) {
             if (s.format.foreground().color() == QColor(Qt::red) &&
-                s.format.fontWeight() == QFont::Bold)
+                s.format.background().color() == LogViewerWindow::markBackground())
                 out.append(s.cursor.selectedText());
         }
         return out;
