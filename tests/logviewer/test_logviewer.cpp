@@ -67,7 +67,9 @@ class TestLogViewer : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void texts();
     void noLogsFolder();
+    void emptyFile();
     void onlyTheCurrentLog();
     void startShowsTheFirstFile();
     void myName_data();
@@ -83,6 +85,36 @@ private Q_SLOTS:
     void exportFailures();
     void openSavedFolder();
 };
+
+void TestLogViewer::texts()
+{
+    const QString version = QStringLiteral("%1.%2.%3")
+                                .arg(VT_VERSION_MAJOR)
+                                .arg(VT_VERSION_MINOR)
+                                .arg(VT_VERSION_PATCH);
+    QCOMPARE(LogViewer::caption(), QStringLiteral("Log Viewer v") + version);
+    QCOMPARE(LogViewer::alreadyRunningText(), QStringLiteral("QM Log Viewer v") + version +
+                                                  QStringLiteral("\r\nis already running."));
+}
+
+void TestLogViewer::emptyFile()
+{
+    Folder folder;
+    folder.addLog(QStringLiteral("log080612103015.txt"), QByteArray());
+    folder.addLog(QStringLiteral("log080613103015.txt"), "x");
+    Answers answers;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    QVERIFY(viewer.start());
+    QCOMPARE(viewer.shownText(), QString());
+    QCOMPARE(viewer.statusLine(), QStringLiteral(" Messages in log file: log080612103015.txt"));
+    // Nothing shown to search: no marks and no "Not Found".
+    viewer.setSearchText(QStringLiteral("x"));
+    QCOMPARE(viewer.resultLabel(), QString());
+    QVERIFY(viewer.marks().isEmpty());
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 1);
+    QCOMPARE(viewer.marks(), QList<qsizetype>{0});
+}
 
 void TestLogViewer::noLogsFolder()
 {
