@@ -77,6 +77,7 @@ private Q_SLOTS:
     void listAndShownFile();
     void marksAsYouType();
     void marksFollowTheScroll();
+    void marksInAFileThatIsNoText();
     void searchAllSelectsTheRow();
     void deleteRemovesTheRow();
 };
@@ -212,6 +213,24 @@ void TestLogViewerWindow::marksFollowTheScroll()
     QVERIFY(!bottom.isEmpty());
     QCOMPARE(bottom.last().cursor.block().text(), QStringLiteral("line 2999 needle"));
     QCOMPARE(bottom.last().cursor.selectedText(), QStringLiteral("needle"));
+}
+
+void TestLogViewerWindow::marksInAFileThatIsNoText()
+{
+    Program program;
+    // Control bytes, undefined code points and lone line ends before the hits must not move
+    // the marks off the words.
+    program.addLog(QStringLiteral("log080612103015.txt"),
+                   QByteArray("a\x00"
+                              "b\x0b"
+                              "c\x0c"
+                              "d\x1c"
+                              "e\x81\x8d\rword\n\x7f\x1b[1mWORD\r\n",
+                              28));
+    QVERIFY(program.start());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("word"));
+    QCOMPARE(program.viewer->marks().size(), 2);
+    QCOMPARE(program.marked(), QStringList({"word", "WORD"}));
 }
 
 void TestLogViewerWindow::searchAllSelectsTheRow()
