@@ -242,8 +242,10 @@ void LogViewer::refresh()
     setResult(QString());
     searchContinues_ = false;
     clearShown();
+    // No row is selected in the list read again.
+    selected_ = -1;
     listFolder();
-    select(-1);
+    Q_EMIT selectionChanged(-1);
 }
 
 void LogViewer::listFolder()
@@ -258,7 +260,8 @@ QString LogViewer::savePrint()
     if (shownPath_.isEmpty())
         return QString();
     const QString path = QDir(savedFolder_).filePath(exportFileName(userName_, shownFileName_));
-    QStringList lines = exportLines(path, userName_, shownFileName_, shownDisplayName_, shownText_);
+    const QStringList lines =
+        exportLines(path, userName_, shownFileName_, shownDisplayName_, shownText_);
     if (!MessagesFolder::make(savedFolder_) || !TextFile::writeLines(path, lines)) {
         tell(QStringLiteral("Cannot create file"));
         return QString();
