@@ -6,11 +6,11 @@
 #include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/traywidget.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/ui/traywidget.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/history.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "messagewindow.h"
 
 #include "common/text.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/replylogic.h"

@@ -2,7 +2,7 @@
 
 #include "common/product.h"
 #include "common/text.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "common/siblingprogram.h"
 #include "messenger/app/messenger.h"
