@@ -184,13 +184,21 @@ void LogViewerWindow::selectRow(int row)
 
 void LogViewerWindow::showText()
 {
+    // One pass: the text with LF line ends for the pane, and where its CR LF pairs were.
     const QString &text = viewer_.shownText();
     lineEnds_.clear();
-    for (qsizetype at = text.indexOf(QLatin1String("\r\n")); at >= 0;
-         at = text.indexOf(QLatin1String("\r\n"), at + 2))
-        lineEnds_.append(at);
-    plain_ = text;
-    plain_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain_ = QString(text.size(), Qt::Uninitialized);
+    const QChar *in = text.constData();
+    QChar *out = plain_.data();
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i] == QLatin1Char('\r') && i + 1 < text.size() && in[i + 1] == QLatin1Char('\n')) {
+            lineEnds_.append(i);
+            continue;
+        }
+        out[j++] = in[i];
+    }
+    plain_.truncate(j);
     if (plain_.endsWith(QLatin1Char('\n')))
         plain_.chop(1);
     loaded_ = 0;
