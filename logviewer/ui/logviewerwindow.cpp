@@ -276,11 +276,17 @@ void LogViewerWindow::markVisible()
     QList<QTextEdit::ExtraSelection> selections;
     if (!marks.isEmpty()) {
         const qsizetype length = viewer_.searchText().size();
+        // The characters in view: whole lines, but no more than a screenful around the view
+        // of a line so long (a file that is no text, with no line ends) that it fills it.
+        constexpr qsizetype kMargin = 4096;
         const QRect area = textPane_->viewport()->rect();
-        const QTextBlock top = textPane_->cursorForPosition(area.topLeft()).block();
-        const QTextBlock bottom = textPane_->cursorForPosition(area.bottomRight()).block();
-        const qsizetype first = top.position();
-        const qsizetype last = bottom.position() + bottom.length();
+        const QTextCursor topLeft = textPane_->cursorForPosition(area.topLeft());
+        const QTextCursor bottomRight = textPane_->cursorForPosition(area.bottomRight());
+        const qsizetype first =
+            std::max<qsizetype>(topLeft.block().position(), topLeft.position() - kMargin);
+        const qsizetype last =
+            std::min<qsizetype>(bottomRight.block().position() + bottomRight.block().length(),
+                                bottomRight.position() + kMargin);
         QTextCharFormat format;
         // Drawn selections take colours only (a bolder font would need a new layout), so the
         // emphasis beside the red is a pale highlight behind the hit.

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void marksAsYouType();
     void marksFollowTheScroll();
     void marksInAFileThatIsNoText();
+    void marksOnALineLongerThanTheView();
     void searchAllSelectsTheRow();
     void deleteRemovesTheRow();
 };
@@ -231,6 +232,24 @@ void TestLogViewerWindow::marksInAFileThatIsNoText()
     program.child<QLineEdit>("searchText")->setText(QStringLiteral("word"));
     QCOMPARE(program.viewer->marks().size(), 2);
     QCOMPARE(program.marked(), QStringList({"word", "WORD"}));
+}
+
+void TestLogViewerWindow::marksOnALineLongerThanTheView()
+{
+    Program program;
+    // A file with no line ends: one line of 100,000 characters, a hit every 10.
+    QByteArray line;
+    for (int i = 0; i < 10000; ++i)
+        line += "abcd wxyz ";
+    program.addLog(QStringLiteral("log080612103015.txt"), line);
+    QVERIFY(program.start());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("WXYZ"));
+    QCOMPARE(program.viewer->marks().size(), 10000);
+    // Only the hits around the view are drawn, not every hit of the line.
+    const QStringList marked = program.marked();
+    QVERIFY(!marked.isEmpty());
+    QVERIFY(marked.size() < 2000);
+    QCOMPARE(marked.first(), QStringLiteral("wxyz"));
 }
 
 void TestLogViewerWindow::searchAllSelectsTheRow()
