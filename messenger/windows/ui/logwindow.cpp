@@ -152,7 +152,7 @@ void LogWindow::copyprint_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
-    SavedMessage(session_).saveLog(text);
+    session_.savedMessage().saveLog(text);
 }
 
 void LogWindow::logsave_Click()
