@@ -1,10 +1,14 @@
 // The messenger's log window starts the log viewer on its own program folder: the viewer
 // runs (offscreen here), on that folder, until it is ended. When the viewer cannot be
 // started, the log window says so.
-#include "common/siblingprogram.h"
+#include "common/product.h"
+#include "messenger/app/messenger.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +46,7 @@ class TestStartFromMessenger : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startsTheViewerOnTheProgramFolder();
+    void saysWhenTheViewerCannotBeStarted();
 
 private:
     QTemporaryDir runtime_;
@@ -62,19 +67,48 @@ void TestStartFromMessenger::startsTheViewerOnTheProgramFolder()
 {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("logs")));
-    const QString executable =
-        SiblingProgram::path(QStringLiteral("vtlogviewer"), qEnvironmentVariable("VT_BIN_DIR"));
-    QVERIFY2(QFile::exists(executable), qPrintable(executable));
-    QVERIFY(SiblingProgram::start(executable, folder.path()));
+    TestSupport::ScriptedPrompter prompter;
+    Messenger session(folder.path(), prompter);
+    LogWindow window(session);
+    // The viewer is found next to the running program (the tests are built beside it).
+    QVERIFY2(QFile::exists(LogWindow::logViewerProgram()),
+             qPrintable(LogWindow::logViewerProgram()));
+    window.show();
 
+    window.findChild<QPushButton *>(QStringLiteral("searchlogs"))->click();
+    QVERIFY(!window.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(viewersOn(folder.path()).size(), 1, 20000);
     // Started as the one copy on this desktop: it holds the lock.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime_.filePath(QStringLiteral("vtlogviewer.lock"))),
                              20000);
+    QVERIFY(prompter.boxes.isEmpty());
     const qint64 pid = viewersOn(folder.path()).first();
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QTRY_VERIFY_WITH_TIMEOUT(viewersOn(folder.path()).isEmpty(), 20000);
 }
 
-QTEST_GUILESS_MAIN(TestStartFromMessenger)
+void TestStartFromMessenger::saysWhenTheViewerCannotBeStarted()
+{
+    QTemporaryDir folder;
+    Messenger *probe = nullptr;
+    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->transport.boxopen(); });
+    Messenger session(folder.path(), prompter);
+    probe = &session;
+    LogWindow window(session);
+    const QString missing = folder.filePath(QStringLiteral("not-installed/vtlogviewer"));
+    window.setLogViewerProgram(missing);
+    window.show();
+
+    window.findChild<QPushButton *>(QStringLiteral("searchlogs"))->click();
+    QCOMPARE(prompter.boxes.size(), 1);
+    const TestSupport::ScriptedPrompter::Box &box = prompter.boxes.first();
+    QCOMPARE(box.kind, QStringLiteral("message"));
+    QCOMPARE(box.text, QStringLiteral("The log viewer could not be started:\r\n") +
+                           QDir::toNativeSeparators(missing));
+    QCOMPARE(box.title, QString(Product::caption));
+    // The receive side waits while the box is open, as around every box.
+    QVERIFY(box.held);
+}
+
+QTEST_MAIN(TestStartFromMessenger)
 #include "test_startfrommessenger.moc"
