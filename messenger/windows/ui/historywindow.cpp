@@ -296,8 +296,8 @@ void HistoryWindow::clear_Click()
 
 void HistoryWindow::searchlogs_Click()
 {
-    // A log viewer that cannot be started is ignored, as on the Windows copies.
-    static_cast<void>(LogWindow::startLogViewer(session_.folder()));
+    // A viewer that cannot be started has been told about.
+    static_cast<void>(LogWindow::startLogViewer(session_));
 }
 
 void HistoryWindow::changeEvent(QEvent *event)

@@ -29,7 +29,7 @@ using Text::toLf;
 } // namespace
 
 LogWindow::LogWindow(Messenger &session, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session)
+    : QWidget(parent, Qt::Window), session_(session), viewerProgram_(logViewerProgram())
 {
     setObjectName(QStringLiteral("log"));
     setWindowTitle(QStringLiteral("Vantrell Messenger Log"));
@@ -114,9 +114,22 @@ QString LogWindow::listText(const QString &entry)
     return line;
 }
 
-bool LogWindow::startLogViewer(const QString &folder)
+QString LogWindow::logViewerProgram()
 {
-    return SiblingProgram::start(SiblingProgram::path(QStringLiteral("vtlogviewer")), folder);
+    return SiblingProgram::path(QStringLiteral("vtlogviewer"));
+}
+
+bool LogWindow::startLogViewer(Messenger &session, const QString &program)
+{
+    if (SiblingProgram::start(program, session.folder()))
+        return true;
+    // A click that does nothing would leave the user guessing; say why nothing opens.
+    session.withBox([&] {
+        session.prompter().message(QStringLiteral("The log viewer could not be started:") + kCrLf +
+                                       QDir::toNativeSeparators(program),
+                                   QString(Product::caption));
+    });
+    return false;
 }
 
 void LogWindow::reload()
@@ -172,8 +185,8 @@ void LogWindow::openlogdir_Click()
 
 void LogWindow::searchlogs_Click()
 {
-    // A log viewer that cannot be started is ignored, as on the Windows copies.
-    static_cast<void>(startLogViewer(session_.folder()));
+    // A viewer that cannot be started has been told about; the window goes either way.
+    static_cast<void>(startLogViewer(session_, viewerProgram_));
     hide();
 }
 

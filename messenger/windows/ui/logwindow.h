@@ -20,9 +20,14 @@ public:
 
     // How an entry reads in the list: on one line, its tabs expanded to the next stop.
     static QString listText(const QString &entry);
-    // Starts the log viewer next to this program, for the program folder `folder`; a
-    // failure to start it is ignored, as the log viewer is an optional companion.
-    [[nodiscard]] static bool startLogViewer(const QString &folder);
+    // The log viewer next to this program.
+    static QString logViewerProgram();
+    // Starts the log viewer `program` on the session's program folder. When it cannot be
+    // started a box says so, and the result is false.
+    [[nodiscard]] static bool startLogViewer(Messenger &session,
+                                             const QString &program = logViewerProgram());
+    // Where "Search Old Logs" finds the log viewer (tests point it elsewhere).
+    void setLogViewerProgram(const QString &program) { viewerProgram_ = program; }
 
     // The window's operations.
     void showEntry(int row);
@@ -38,6 +43,7 @@ private:
     void reload();
 
     Messenger &session_;
+    QString viewerProgram_;
     QListWidget *list_;
     QTextEdit *viewer_;
 };

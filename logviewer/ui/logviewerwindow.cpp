@@ -1,0 +1,335 @@
+#include "logviewerwindow.h"
+
+#include "logviewer/logviewer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+enum Column { DateColumn, TimeColumn, PathColumn };
+} // namespace
+
+QColor LogViewerWindow::markBackground()
+{
+    return QColor(255, 240, 170);
+}
+
+namespace
+{
+
+QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    return b;
+}
+} // namespace
+
+LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
+    : QWidget(parent), viewer_(viewer)
+{
+    setObjectName(QStringLiteral("logviewer"));
+    setWindowTitle(LogViewer::caption());
+
+    auto *listFrame = new QGroupBox(QStringLiteral("Select Log File"), this);
+    listFrame->setObjectName(QStringLiteral("listFrame"));
+    fileList_ = new QTreeWidget(listFrame);
+    fileList_->setObjectName(QStringLiteral("fileList"));
+    fileList_->setAccessibleName(QStringLiteral("Select Log File"));
+    fileList_->setColumnCount(3);
+    fileList_->setHeaderLabels(
+        {QStringLiteral("Date Saved"), QStringLiteral("Time"), QStringLiteral("Path")});
+    fileList_->setColumnHidden(PathColumn, true);
+    fileList_->setRootIsDecorated(false);
+    fileList_->setUniformRowHeights(true);
+    fileList_->setAllColumnsShowFocus(true);
+    fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList_->header()->setStretchLastSection(false);
+    fileList_->header()->setSectionResizeMode(DateColumn, QHeaderView::Stretch);
+    fileList_->header()->setSectionResizeMode(TimeColumn, QHeaderView::ResizeToContents);
+    auto *listLayout = new QVBoxLayout(listFrame);
+    listLayout->addWidget(fileList_);
+
+    statusLine_ = new QLabel(listFrame);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setTextFormat(Qt::PlainText);
+
+    textPane_ = new QPlainTextEdit(this);
+    textPane_->setObjectName(QStringLiteral("textPane"));
+    textPane_->setAccessibleName(QStringLiteral("Log file text"));
+    textPane_->setReadOnly(true);
+    textPane_->setUndoRedoEnabled(false);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    textPane_->setFont(fixed);
+    textPane_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
+
+    auto *searchFrame = new QGroupBox(QStringLiteral("Search for:"), this);
+    searchFrame->setObjectName(QStringLiteral("searchFrame"));
+    searchText_ = new QLineEdit(searchFrame);
+    searchText_->setObjectName(QStringLiteral("searchText"));
+    searchText_->setToolTip(QStringLiteral("Enter text to search for here"));
+    searchText_->setAccessibleName(QStringLiteral("Enter text to search for here"));
+    searchAllButton_ =
+        button(QStringLiteral("Search All files"), QStringLiteral("searchAllButton"), searchFrame);
+    resultLabel_ = new QLabel(searchFrame);
+    resultLabel_->setObjectName(QStringLiteral("resultLabel"));
+    resultLabel_->setTextFormat(Qt::PlainText);
+    resultLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    auto *searchLayout = new QHBoxLayout(searchFrame);
+    searchLayout->addWidget(searchText_, 1);
+    searchLayout->addWidget(searchAllButton_);
+    searchLayout->addWidget(resultLabel_);
+
+    deleteButton_ = button(QStringLiteral("Delete Log File"), QStringLiteral("deleteButton"), this);
+    refreshButton_ = button(QStringLiteral("Refresh"), QStringLiteral("refreshButton"), this);
+    savePrintButton_ =
+        button(QStringLiteral("Save / Print"), QStringLiteral("savePrintButton"), this);
+    openSavedButton_ =
+        button(QStringLiteral("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
+    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(listFrame, 1);
+    left->addWidget(deleteButton_);
+    left->addWidget(refreshButton_);
+    auto *right = new QVBoxLayout;
+    right->addWidget(statusLine_);
+    right->addWidget(textPane_, 1);
+    right->addWidget(searchFrame);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(savePrintButton_);
+    buttons->addWidget(openSavedButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton_);
+    right->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    connect(&viewer_, &LogViewer::rowsChanged, this, &LogViewerWindow::fillList);
+    connect(&viewer_, &LogViewer::selectionChanged, this, &LogViewerWindow::selectRow);
+    connect(&viewer_, &LogViewer::fileShown, this, &LogViewerWindow::showText);
+    connect(&viewer_, &LogViewer::marksChanged, this, &LogViewerWindow::showMarks);
+    connect(&viewer_, &LogViewer::resultChanged, this, &LogViewerWindow::showResult);
+    connect(&viewer_, &LogViewer::searchAllRunning, this, &LogViewerWindow::searchAllRunning);
+
+    connect(fileList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            viewer_.showFile(fileList_->indexOfTopLevelItem(item));
+    });
+    connect(fileList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        viewer_.showFile(fileList_->indexOfTopLevelItem(item));
+    });
+    connect(searchText_, &QLineEdit::textChanged, &viewer_, &LogViewer::setSearchText);
+    connect(searchAllButton_, &QPushButton::clicked, &viewer_, &LogViewer::searchAll);
+    connect(deleteButton_, &QPushButton::clicked, &viewer_, &LogViewer::deleteLogFile);
+    connect(refreshButton_, &QPushButton::clicked, &viewer_, &LogViewer::refresh);
+    connect(savePrintButton_, &QPushButton::clicked, &viewer_, [this] { viewer_.savePrint(); });
+    connect(openSavedButton_, &QPushButton::clicked, &viewer_,
+            [this] { viewer_.openSavedFolder(); });
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(textPane_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LogViewerWindow::markVisible);
+    connect(textPane_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &LogViewerWindow::markVisible);
+    textPane_->viewport()->installEventFilter(this);
+
+    resize(820, 520);
+    fillList();
+    showText();
+    showResult();
+}
+
+void LogViewerWindow::fillList()
+{
+    const QSignalBlocker block(fileList_);
+    fileList_->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(viewer_.rows().size());
+    for (const LogRow &row : viewer_.rows())
+        items.append(new QTreeWidgetItem(QStringList{row.dateSaved, row.time, row.path}));
+    fileList_->addTopLevelItems(items);
+    selectRow(viewer_.selectedRow());
+}
+
+void LogViewerWindow::selectRow(int row)
+{
+    const QSignalBlocker block(fileList_);
+    QTreeWidgetItem *item = fileList_->topLevelItem(row);
+    if (!item) {
+        fileList_->setCurrentItem(nullptr);
+        fileList_->clearSelection();
+        return;
+    }
+    fileList_->setCurrentItem(item);
+    fileList_->scrollToItem(item);
+}
+
+void LogViewerWindow::showText()
+{
+    // One pass: the text with LF line ends for the pane, and where its CR LF pairs were.
+    const QString &text = viewer_.shownText();
+    lineEnds_.clear();
+    plain_ = QString(text.size(), Qt::Uninitialized);
+    const QChar *in = text.constData();
+    QChar *out = plain_.data();
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i] == QLatin1Char('\r') && i + 1 < text.size() && in[i + 1] == QLatin1Char('\n')) {
+            lineEnds_.append(i);
+            continue;
+        }
+        out[j++] = in[i];
+    }
+    plain_.truncate(j);
+    if (plain_.endsWith(QLatin1Char('\n')))
+        plain_.chop(1);
+    loaded_ = 0;
+    pendingScroll_ = -1;
+    ++generation_;
+    textPane_->setExtraSelections({});
+    textPane_->clear();
+    loadSlice(generation_);
+    statusLine_->setText(viewer_.statusLine());
+    deleteButton_->setEnabled(viewer_.deleteEnabled());
+    savePrintButton_->setEnabled(!viewer_.shownPath().isEmpty());
+}
+
+void LogViewerWindow::loadSlice(quint64 generation)
+{
+    // About 10 ms of work for the text document per slice; a slice ends at a line end.
+    constexpr qsizetype kSlice = 32 * 1024;
+    if (generation != generation_ || textLoaded())
+        return;
+    qsizetype end = plain_.size();
+    if (plain_.size() - loaded_ > kSlice) {
+        const qsizetype lineEnd = plain_.indexOf(QLatin1Char('\n'), loaded_ + kSlice);
+        if (lineEnd >= 0)
+            end = lineEnd;
+    }
+    QTextCursor cursor(textPane_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringView(plain_).mid(loaded_, end - loaded_).toString());
+    loaded_ = end;
+    if (pendingScroll_ >= 0 && pendingScroll_ <= loaded_)
+        scrollToFirstMark();
+    else
+        markVisible();
+    if (textLoaded()) {
+        Q_EMIT textComplete();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, generation] { loadSlice(generation); });
+}
+
+qsizetype LogViewerWindow::documentPosition(qsizetype textPosition) const
+{
+    const auto before = std::lower_bound(lineEnds_.cbegin(), lineEnds_.cend(), textPosition);
+    return textPosition - (before - lineEnds_.cbegin());
+}
+
+void LogViewerWindow::showMarks()
+{
+    pendingScroll_ = -1;
+    const QList<qsizetype> &marks = viewer_.marks();
+    if (!marks.isEmpty()) {
+        // Bring the first hit into view, as a find does (once its slice is in the pane).
+        pendingScroll_ = documentPosition(marks.first());
+        if (pendingScroll_ <= loaded_) {
+            scrollToFirstMark();
+            return;
+        }
+    }
+    markVisible();
+}
+
+void LogViewerWindow::scrollToFirstMark()
+{
+    QTextCursor cursor(textPane_->document());
+    cursor.setPosition(int(pendingScroll_));
+    pendingScroll_ = -1;
+    textPane_->setTextCursor(cursor);
+    textPane_->ensureCursorVisible();
+    markVisible();
+}
+
+void LogViewerWindow::markVisible()
+{
+    const QList<qsizetype> &marks = viewer_.marks();
+    QList<QTextEdit::ExtraSelection> selections;
+    if (!marks.isEmpty()) {
+        const qsizetype length = viewer_.searchText().size();
+        // The characters in view: whole lines, but no more than a screenful around the view
+        // of a line so long (a file that is no text, with no line ends) that it fills it.
+        constexpr qsizetype kMargin = 4096;
+        const QRect area = textPane_->viewport()->rect();
+        const QTextCursor topLeft = textPane_->cursorForPosition(area.topLeft());
+        const QTextCursor bottomRight = textPane_->cursorForPosition(area.bottomRight());
+        const qsizetype first =
+            std::max<qsizetype>(topLeft.block().position(), topLeft.position() - kMargin);
+        const qsizetype last =
+            std::min<qsizetype>(bottomRight.block().position() + bottomRight.block().length(),
+                                bottomRight.position() + kMargin);
+        QTextCharFormat format;
+        // Drawn selections take colours only (a bolder font would need a new layout), so the
+        // emphasis beside the red is a pale highlight behind the hit.
+        format.setForeground(QColor(Qt::red));
+        format.setBackground(markBackground());
+        // Marks are sorted; only those that reach into the visible lines are drawn.
+        auto it = std::lower_bound(
+            marks.cbegin(), marks.cend(), qsizetype(0),
+            [&](qsizetype mark, qsizetype) { return documentPosition(mark) + length < first; });
+        for (; it != marks.cend(); ++it) {
+            const qsizetype start = documentPosition(*it);
+            const qsizetype end = documentPosition(*it + length);
+            if (start > last || end > loaded_)
+                break;
+            QTextEdit::ExtraSelection selection;
+            selection.cursor = QTextCursor(textPane_->document());
+            selection.cursor.setPosition(int(start));
+            selection.cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+            selection.format = format;
+            selections.append(selection);
+        }
+    }
+    textPane_->setExtraSelections(selections);
+}
+
+void LogViewerWindow::showResult()
+{
+    resultLabel_->setText(viewer_.resultLabel());
+}
+
+void LogViewerWindow::searchAllRunning(bool running)
+{
+    fileList_->setVisible(!running);
+    textPane_->setVisible(!running);
+    if (running)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool LogViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == textPane_->viewport() && event->type() == QEvent::Resize)
+        markVisible();
+    return QWidget::eventFilter(watched, event);
+}

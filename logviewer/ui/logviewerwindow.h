@@ -1,0 +1,72 @@
+#pragma once
+// The log viewer's window, a view over LogViewer: the file list, the shown log with its
+// marks, the status line, the search frame and the buttons. Marks are drawn as extra
+// selections over the visible part of the text only, so a large log with many hits opens and
+// scrolls without formatting every hit in the document. A large log goes into the pane a slice
+// per turn of the event loop, so the window answers while a log of megabytes loads.
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+class LogViewer;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class LogViewerWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LogViewerWindow(LogViewer &viewer, QWidget *parent = nullptr);
+
+    // Positions in the shown text (CR LF line ends) as positions in the text pane's
+    // document (one character per line end).
+    qsizetype documentPosition(qsizetype textPosition) const;
+    // The highlight behind a mark (its text is red).
+    static QColor markBackground();
+    // Whether the whole shown text is in the pane.
+    bool textLoaded() const { return loaded_ >= plain_.size(); }
+
+Q_SIGNALS:
+    // The last slice of the shown text went into the pane.
+    void textComplete();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillList();
+    void selectRow(int row);
+    void showText();
+    void loadSlice(quint64 generation);
+    void scrollToFirstMark();
+    void showMarks();
+    void markVisible();
+    void showResult();
+    void searchAllRunning(bool running);
+
+    LogViewer &viewer_;
+    QTreeWidget *fileList_;
+    QPlainTextEdit *textPane_;
+    QLabel *statusLine_;
+    QLineEdit *searchText_;
+    QPushButton *searchAllButton_;
+    QLabel *resultLabel_;
+    QPushButton *deleteButton_;
+    QPushButton *refreshButton_;
+    QPushButton *savePrintButton_;
+    QPushButton *openSavedButton_;
+    QPushButton *closeButton_;
+    // Where the shown text's CR LF pairs are, to map its positions into the document.
+    QList<qsizetype> lineEnds_;
+    // The shown text with LF line ends, how much of it is in the pane, and which showing the
+    // slices still to come belong to.
+    QString plain_;
+    qsizetype loaded_ = 0;
+    quint64 generation_ = 0;
+    // A hit to bring into view once its slice is in.
+    qsizetype pendingScroll_ = -1;
+};

@@ -1,0 +1,301 @@
+#include "logviewer/logviewer.h"
+#include "logviewer/ui/logviewerwindow.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace
+{
+class Answers final : public Prompter
+{
+public:
+    Answer reply = Answer::Yes;
+    QStringList messages;
+    void message(const QString &text, const QString &) override { messages.append(text); }
+    Answer question(const QString &, const QString &, bool) override { return reply; }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
+};
+
+struct Program {
+    QTemporaryDir dir;
+    Answers answers;
+    std::unique_ptr<LogViewer> viewer;
+    std::unique_ptr<LogViewerWindow> window;
+
+    void addLog(const QString &name, const QByteArray &bytes)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("logs"));
+        QFile file(dir.filePath(QStringLiteral("logs/") + name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    bool start()
+    {
+        viewer = std::make_unique<LogViewer>(dir.path(), dir.filePath(QStringLiteral("saved")),
+                                             answers, LogViewer::Opener{}, LogViewer::Opener{});
+        window = std::make_unique<LogViewerWindow>(*viewer);
+        window->show();
+        return viewer->start();
+    }
+    template <typename T> T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    QStringList marked() const
+    {
+        QStringList out;
+        for (const QTextEdit::ExtraSelection &s :
+             child<QPlainTextEdit>("textPane")->extraSelections()) {
+            if (s.format.foreground().color() == QColor(Qt::red) &&
+                s.format.background().color() == LogViewerWindow::markBackground())
+                out.append(s.cursor.selectedText());
+        }
+        return out;
+    }
+};
+} // namespace
+
+class TestLogViewerWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void controls();
+    void listAndShownFile();
+    void marksAsYouType();
+    void marksFollowTheScroll();
+    void marksInAFileThatIsNoText();
+    void marksOnALineLongerThanTheView();
+    void searchAllSelectsTheRow();
+    void deleteRemovesTheRow();
+};
+
+void TestLogViewerWindow::controls()
+{
+    Program program;
+    program.addLog(QStringLiteral("logtemp.txt"), "x");
+    QVERIFY(program.start());
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("Log Viewer v%1.%2.%3")
+                                                .arg(VT_VERSION_MAJOR)
+                                                .arg(VT_VERSION_MINOR)
+                                                .arg(VT_VERSION_PATCH));
+    const QList<QPair<const char *, QString>> buttons = {
+        {"searchAllButton", QStringLiteral("Search All files")},
+        {"deleteButton", QStringLiteral("Delete Log File")},
+        {"refreshButton", QStringLiteral("Refresh")},
+        {"savePrintButton", QStringLiteral("Save / Print")},
+        {"openSavedButton", QStringLiteral("Open Saved msgs folder")},
+        {"closeButton", QStringLiteral("Close")}};
+    for (const auto &[name, caption] : buttons) {
+        auto *button = program.child<QPushButton>(name);
+        QVERIFY2(button, name);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), caption);
+    }
+    auto *search = program.child<QLineEdit>("searchText");
+    QVERIFY(search);
+    QCOMPARE(search->toolTip(), QStringLiteral("Enter text to search for here"));
+    QCOMPARE(search->accessibleName(), QStringLiteral("Enter text to search for here"));
+    auto *list = program.child<QTreeWidget>("fileList");
+    QVERIFY(list);
+    QCOMPARE(list->accessibleName(), QStringLiteral("Select Log File"));
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Date Saved"));
+    QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time"));
+    QVERIFY(list->isColumnHidden(2));
+    QVERIFY(program.child<QLabel>("statusLine"));
+    QVERIFY(program.child<QLabel>("resultLabel"));
+
+    program.child<QPushButton>("closeButton")->click();
+    QVERIFY(!program.window->isVisible());
+}
+
+void TestLogViewerWindow::listAndShownFile()
+{
+    Program program;
+    program.addLog(QStringLiteral("logtemp.txt"), "current\r\n");
+    program.addLog(QStringLiteral("log080612103015.txt"), "first line\nsecond line\n");
+    QVERIFY(program.start());
+    auto *list = program.child<QTreeWidget>("fileList");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Jun 12, 08 (Thu)"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("10:30 am"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Current Log"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("-----------"));
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    auto *pane = program.child<QPlainTextEdit>("textPane");
+    QCOMPARE(pane->toPlainText(), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(program.child<QLabel>("statusLine")->text(),
+             QStringLiteral(" Messages in log file: log080612103015.txt"));
+    QVERIFY(program.child<QPushButton>("deleteButton")->isEnabled());
+
+    // A click on the current log shows it and disables Delete.
+    const QRect rect = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(pane->toPlainText(), QStringLiteral("current"));
+    QCOMPARE(program.child<QLabel>("statusLine")->text(),
+             QStringLiteral(" Messages in log file: logtemp.txt"));
+    QVERIFY(!program.child<QPushButton>("deleteButton")->isEnabled());
+
+    program.child<QPushButton>("refreshButton")->click();
+    QCOMPARE(list->currentItem(), nullptr);
+    QCOMPARE(pane->toPlainText(), QString());
+    QCOMPARE(program.child<QLabel>("statusLine")->text(), QStringLiteral("No file selected"));
+    QVERIFY(!program.child<QPushButton>("deleteButton")->isEnabled());
+}
+
+void TestLogViewerWindow::marksAsYouType()
+{
+    Program program;
+    // Several lines before the hits, so that the CR LF of each shifts the marks if mapped wrong.
+    program.addLog(QStringLiteral("log080612103015.txt"),
+                   "06-12-08:10:29a:Msg from BOB\t\r\nhello\r\n---\r\n"
+                   "06-12-08:10:30a:Msg to   BOB\t\r\nHello Bob, hello again\r\n---\r\n");
+    QVERIFY(program.start());
+    auto *search = program.child<QLineEdit>("searchText");
+    auto *result = program.child<QLabel>("resultLabel");
+
+    QTest::keyClicks(search, QStringLiteral("hel"));
+    QCOMPARE(program.marked(), QStringList({"hel", "Hel", "hel"}));
+    QTest::keyClicks(search, QStringLiteral("lo b"));
+    QCOMPARE(program.marked(), QStringList({"Hello B"}));
+    QCOMPARE(result->text(), QString());
+    QTest::keyClicks(search, QStringLiteral("x"));
+    QCOMPARE(program.marked(), QStringList());
+    QCOMPARE(result->text(), QStringLiteral("Not Found"));
+    search->clear();
+    QCOMPARE(program.marked(), QStringList());
+    QCOMPARE(result->text(), QString());
+    // The text is plain text: a pattern character is itself.
+    QTest::keyClicks(search, QStringLiteral("b,"));
+    QCOMPARE(program.marked(), QStringList({"b,"}));
+}
+
+void TestLogViewerWindow::marksFollowTheScroll()
+{
+    Program program;
+    QByteArray big;
+    for (int i = 0; i < 3000; ++i)
+        big += QStringLiteral("06-12-08:10:29a:Msg from BOB\t\r\nline %1 needle\r\n---\r\n")
+                   .arg(i)
+                   .toLatin1();
+    program.addLog(QStringLiteral("log080612103015.txt"), big);
+    QVERIFY(program.start());
+    // A log this long goes into the pane in slices; the first is there at once.
+    QVERIFY(!program.window->textLoaded());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("NEEDLE"));
+    QCOMPARE(program.viewer->marks().size(), 3000);
+    QVERIFY(!program.marked().isEmpty());
+    QSignalSpy complete(program.window.get(), &LogViewerWindow::textComplete);
+    QVERIFY(complete.wait());
+    QVERIFY(program.window->textLoaded());
+
+    // Only the lines in view carry marks, and each mark is the word itself.
+    const QStringList top = program.marked();
+    QVERIFY(!top.isEmpty());
+    QVERIFY(top.size() < 3000);
+    for (const QString &text : top)
+        QCOMPARE(text, QStringLiteral("needle"));
+    auto *pane = program.child<QPlainTextEdit>("textPane");
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+    const QList<QTextEdit::ExtraSelection> bottom = pane->extraSelections();
+    QVERIFY(!bottom.isEmpty());
+    QCOMPARE(bottom.last().cursor.block().text(), QStringLiteral("line 2999 needle"));
+    QCOMPARE(bottom.last().cursor.selectedText(), QStringLiteral("needle"));
+}
+
+void TestLogViewerWindow::marksInAFileThatIsNoText()
+{
+    Program program;
+    // Control bytes, undefined code points and lone line ends before the hits must not move
+    // the marks off the words.
+    program.addLog(QStringLiteral("log080612103015.txt"),
+                   QByteArray("a\x00"
+                              "b\x0b"
+                              "c\x0c"
+                              "d\x1c"
+                              "e\x81\x8d\rword\n\x7f\x1b[1mWORD\r\n",
+                              28));
+    QVERIFY(program.start());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("word"));
+    QCOMPARE(program.viewer->marks().size(), 2);
+    QCOMPARE(program.marked(), QStringList({"word", "WORD"}));
+}
+
+void TestLogViewerWindow::marksOnALineLongerThanTheView()
+{
+    Program program;
+    // A file with no line ends: one line of 100,000 characters, a hit every 10.
+    QByteArray line;
+    for (int i = 0; i < 10000; ++i)
+        line += "abcd wxyz ";
+    program.addLog(QStringLiteral("log080612103015.txt"), line);
+    QVERIFY(program.start());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("WXYZ"));
+    QCOMPARE(program.viewer->marks().size(), 10000);
+    // Only the hits around the view are drawn, not every hit of the line.
+    const QStringList marked = program.marked();
+    QVERIFY(!marked.isEmpty());
+    QVERIFY(marked.size() < 2000);
+    QCOMPARE(marked.first(), QStringLiteral("wxyz"));
+}
+
+void TestLogViewerWindow::searchAllSelectsTheRow()
+{
+    Program program;
+    program.addLog(QStringLiteral("log080612103015.txt"), "nothing");
+    program.addLog(QStringLiteral("log080613103015.txt"), "the crown is ready");
+    program.addLog(QStringLiteral("log080614103015.txt"), "nothing");
+    QVERIFY(program.start());
+    auto *list = program.child<QTreeWidget>("fileList");
+    auto *button = program.child<QPushButton>("searchAllButton");
+    auto *result = program.child<QLabel>("resultLabel");
+    QTest::keyClicks(program.child<QLineEdit>("searchText"), QStringLiteral("CROWN"));
+
+    button->click();
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QCOMPARE(program.marked(), QStringList{"crown"});
+    QVERIFY(list->isVisible());
+    QVERIFY(program.child<QPlainTextEdit>("textPane")->isVisible());
+    QCOMPARE(result->text(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+
+    button->click();
+    QCOMPARE(list->currentItem(), list->topLevelItem(2));
+    QCOMPARE(result->text(), QStringLiteral("Not Found "));
+    button->click();
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+}
+
+void TestLogViewerWindow::deleteRemovesTheRow()
+{
+    Program program;
+    program.addLog(QStringLiteral("log080612103015.txt"), "old");
+    program.addLog(QStringLiteral("logtemp.txt"), "now");
+    QVERIFY(program.start());
+    program.answers.reply = Prompter::Answer::No;
+    program.child<QPushButton>("deleteButton")->click();
+    auto *list = program.child<QTreeWidget>("fileList");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    program.answers.reply = Prompter::Answer::Yes;
+    program.child<QPushButton>("deleteButton")->click();
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Current Log"));
+    QCOMPARE(program.answers.messages.size(), 1);
+    QVERIFY(program.answers.messages.first().endsWith(QStringLiteral("has been Deleted.")));
+}
+
+QTEST_MAIN(TestLogViewerWindow)
+#include "test_logviewerwindow.moc"
