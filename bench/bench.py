@@ -128,19 +128,32 @@ def rss_kb(pid):
     return 0
 
 
-def cpu_and_switches(pid):
-    """(CPU ns of all threads, voluntary + involuntary context switches of all threads)."""
-    cpu = switches = 0
+def thread_counters(pid):
+    """{thread id: (CPU ns, voluntary + involuntary context switches)} of every thread."""
+    out = {}
     for tid in os.listdir("/proc/%d/task" % pid):
         try:
             with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                cpu += int(f.read().split()[0])
+                cpu = int(f.read().split()[0])
+            switches = 0
             with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
                 for line in f:
                     if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                         switches += int(line.split()[1])
+            out[tid] = (cpu, switches)
         except (FileNotFoundError, ProcessLookupError):
             pass
+    return out
+
+
+def counters_between(before, after):
+    """CPU ns and switches spent between two readings: a thread's growth, or all of a thread
+    that started meanwhile (one that ended meanwhile is not seen, so nothing is negative)."""
+    cpu = switches = 0
+    for tid, (c1, s1) in after.items():
+        c0, s0 = before.get(tid, (0, 0))
+        cpu += c1 - c0
+        switches += s1 - s0
     return cpu, switches
 
 
@@ -154,10 +167,25 @@ class Program:
         self.ip = "10.98.0.%d" % ws
         self.folder = folder
         self.out = open(os.path.join(folder, "output.txt"), "ab")
-        self.started = now_ns()
-        self.proc = subprocess.Popen([office.ws_exec(), str(ws)] + argv, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=self.out,
-                                     stderr=subprocess.STDOUT)
+        self.spawned = now_ns()
+        self.stamp = os.path.join(folder, "exec-time.ns")
+        # The clock is read right before the program's exec, on its workstation: entering
+        # the namespaces costs far more than a program's start and is no part of it.
+        stamper = ("import os, sys, time\n"
+                   "open(sys.argv[1], 'w').write(str(time.monotonic_ns()))\n"
+                   "os.execv(sys.argv[2], sys.argv[2:])\n")
+        self.proc = subprocess.Popen(
+            [office.ws_exec(), str(ws), sys.executable, "-c", stamper, self.stamp] + argv,
+            env=env, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT)
+
+    @property
+    def started(self):
+        """The monotonic time of the program's exec (its spawn time until that is known)."""
+        try:
+            with open(self.stamp) as f:
+                return int(f.read())
+        except (FileNotFoundError, ValueError):
+            return self.spawned
 
     @property
     def pid(self):
@@ -239,10 +267,10 @@ class Bench:
         return prog, ms
 
     def idle(self, prog, seconds):
-        c0, s0 = cpu_and_switches(prog.pid)
+        before = thread_counters(prog.pid)
         time.sleep(seconds)
-        c1, s1 = cpu_and_switches(prog.pid)
-        return (c1 - c0) / 1e6, s1 - s0
+        cpu, switches = counters_between(before, thread_counters(prog.pid))
+        return cpu / 1e6, switches
 
     def log_path(self, prog):
         return os.path.join(prog.folder, "logs", "logtemp.txt")
