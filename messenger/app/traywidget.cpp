@@ -42,8 +42,6 @@ namespace
 {
 const QString kDefaultSound = QStringLiteral("tovik.wav");
 const QString kHelpFile = QStringLiteral("QMhelp.html");
-// How often the panel is looked for; Qt has no signal for a tray that comes or goes.
-constexpr int kTrayWatchMs = 3000;
 
 // A menu caption shows an ampersand as typed instead of taking it as a shortcut marker.
 QString menuText(QString text)
@@ -75,9 +73,6 @@ TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     // Minimising to the tray only hides the main window while there is a tray to bring it
     // back from; otherwise it goes to the task bar.
     main_.hasTray = [this] { return !unloaded_ && trayAvailable(); };
-
-    trayWatch_.setInterval(kTrayWatchMs);
-    connect(&trayWatch_, &QTimer::timeout, this, &TrayWidget::pollTray);
 }
 
 TrayWidget::~TrayWidget()
@@ -133,10 +128,10 @@ void TrayWidget::addIcon()
     if (unloaded_)
         return;
     ShellTrayAdd2();
-    trayWasAvailable_ = trayAvailable();
-    if (trayWasAvailable_)
-        icon_->show();
-    trayWatch_.start();
+    // Shown even while no tray is there: Qt puts a visible icon into a tray as soon as one
+    // appears, and again after the panel restarts (X11 and StatusNotifier alike), with the
+    // look it has then. No polling is needed for it, and none wakes the program.
+    icon_->show();
 }
 
 void TrayWidget::TaskbarCreated()
@@ -151,18 +146,9 @@ void TrayWidget::TaskbarCreated()
     icon_->show();
 }
 
-void TrayWidget::pollTray()
-{
-    const bool available = trayAvailable();
-    if (available && !trayWasAvailable_)
-        TaskbarCreated();
-    trayWasAvailable_ = available;
-}
-
 void TrayWidget::unloadmecommand_Click()
 {
     unloaded_ = true;
-    trayWatch_.stop();
     if (icon_)
         icon_->hide();
 }

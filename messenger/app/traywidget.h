@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -72,6 +71,8 @@ public:
     bool trayAvailable() const;
     // The tray came back (the desktop's panel restarted): the icon again with the idle look,
     // then the away look when away, then the message look while a message window is open.
+    // Qt re-docks the icon by itself and the look always follows the state, so the program
+    // needs no call of its own; this puts the look right where the icon was lost with it.
     void TaskbarCreated();
     // Removes the icon; every end of the program runs it.
     void unloadmecommand_Click();
@@ -122,7 +123,6 @@ private:
     void applyOptions(const SettingsFile::LoadResult &result);
     void showAutoState();
     void activated(QSystemTrayIcon::ActivationReason reason);
-    void pollTray();
     void findOtherUsers();
     void openSavedFolder();
     void showHelp();
@@ -139,7 +139,4 @@ private:
     Look look_ = Look::Idle;
     bool added_ = false;
     bool unloaded_ = false;
-    // The panel's comings and goings: Qt tells nothing, so the availability is polled.
-    QTimer trayWatch_;
-    bool trayWasAvailable_ = false;
 };

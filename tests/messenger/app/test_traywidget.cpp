@@ -490,6 +490,20 @@ private Q_SLOTS:
 
     // --- Without a tray ---
 
+    // The icon is put up even while no tray is there, so that Qt docks it as soon as a
+    // panel appears or comes back; an icon left hidden would never reach it.
+    void iconWaitsForATrayToAppear()
+    {
+        QVERIFY(!f->tray->trayAvailable());
+        QVERIFY(f->tray->icon()->isVisible());
+        QCOMPARE(f->tray->look(), TrayWidget::Look::Idle);
+        // The look keeps following the state meanwhile, ready for the panel.
+        f->openWindows(1);
+        QCOMPARE(f->tray->look(), TrayWidget::Look::Message);
+        f->tray->unloadmecommand_Click();
+        QVERIFY(!f->tray->icon()->isVisible());
+    }
+
     // Offscreen there is no tray: minimising goes to the task bar, and the monitor leaves
     // the window there instead of hiding it out of reach.
     void withoutTrayMinimisesToTaskBar()
