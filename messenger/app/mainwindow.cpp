@@ -237,11 +237,15 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     layout->addWidget(titleBar);
     layout->addLayout(body, 1);
 
-    // The windows this one owns; all are top-level windows of their own.
-    for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-        popups_[std::size_t(i)] = std::make_unique<MessageWindow>(session_, i);
+    // The windows this one owns; all are top-level windows of their own. The message and log
+    // windows are built when first needed (popup(), logWindow()).
     history_ = std::make_unique<HistoryWindow>(session_);
-    log_ = std::make_unique<LogWindow>(session_);
+    // A message for a slot whose window is not built yet: the new window shows it (it was
+    // not connected yet when the signal went out).
+    connect(&session, &Messenger::popupFilled, this, [this](int slot) {
+        if (!popupBuilt(slot))
+            popup(slot)->showMessage();
+    });
 
     // The window is moved by dragging its body; the history follows once the move is over.
     anchorTimer_.setSingleShot(true);
@@ -384,7 +388,7 @@ void MainWindow::wireSession()
 
     HistoryWindow *history = history_.get();
     connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
-        popups_[PopupSlots::RecallWindow]->recall(session_.history.rows().at(row), beensent);
+        popup(PopupSlots::RecallWindow)->recall(session_.history.rows().at(row), beensent);
     });
     connect(history, &HistoryWindow::composeRequested, this, &MainWindow::recallSent);
     connect(history, &HistoryWindow::showMainRequested, this, &MainWindow::showNormalMain);
@@ -418,8 +422,31 @@ QString MainWindow::applicationStyle()
 
 MessageWindow *MainWindow::popup(int index) const
 {
-    return index >= 0 && index <= PopupSlots::RecallWindow ? popups_[std::size_t(index)].get()
-                                                           : nullptr;
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return nullptr;
+    std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
+    if (!window) {
+        window = std::make_unique<MessageWindow>(session_, index);
+        // What the options say for every message window, as applyOptions() sets it.
+        window->setMessageFontSize(session_.options.fontSize());
+        if (session_.options.ontop)
+            window->ontop_Click();
+        else
+            window->ontopoff_Click();
+    }
+    return window.get();
+}
+
+bool MainWindow::popupBuilt(int index) const
+{
+    return index >= 0 && index <= PopupSlots::RecallWindow && popups_[std::size_t(index)];
+}
+
+LogWindow *MainWindow::logWindow() const
+{
+    if (!log_)
+        log_ = std::make_unique<LogWindow>(session_);
+    return log_.get();
 }
 
 // --- Session state into the controls ---
@@ -436,7 +463,8 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
     users.setPointSize(result.userListFontSize);
     allusers_->setFont(users);
     for (const auto &window : popups_)
-        window->setMessageFontSize(result.fontSize);
+        if (window)
+            window->setMessageFontSize(result.fontSize);
     history_->setMessageFontSize(result.fontSize);
 
     entlabel1_->setText(result.hint1);
@@ -449,6 +477,8 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
         auto_->setEnabled(session_.options.autoresmaster);
     }
     for (const auto &window : popups_) {
+        if (!window)
+            continue;
         if (session_.options.ontop)
             window->ontop_Click();
         else
@@ -656,7 +686,7 @@ void MainWindow::showNormalMain()
 
 void MainWindow::LumoButton5_Click()
 {
-    popups_[PopupSlots::RecallWindow]->showAgain();
+    popup(PopupSlots::RecallWindow)->showAgain();
 }
 
 void MainWindow::LumoButton6_Click()

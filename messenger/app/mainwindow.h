@@ -39,10 +39,15 @@ public:
     // The style sheet of the whole program (buttons, lists, panels).
     static QString applicationStyle();
 
-    // The message windows: 0..9 the slots, 10 the recall window `popuplast`.
+    // The message windows: 0..9 the slots, 10 the recall window `popuplast`. Each is built
+    // when it is first needed (a message for its slot, a recall, a caller asking for it); what
+    // it shows lives in the session's popup slots, so nothing is lost before that.
     MessageWindow *popup(int index) const;
+    // Whether the window of `index` has been built yet.
+    bool popupBuilt(int index) const;
     HistoryWindow *historyWindow() const { return history_.get(); }
-    LogWindow *logWindow() const { return log_.get(); }
+    // The log window, built the first time it is asked for.
+    LogWindow *logWindow() const;
 
     // The group list `List1`: entries "name" + 30 blanks + the group's digit.
     void setGroupList(const QStringList &entries);
@@ -133,9 +138,10 @@ private:
     QLabel *statustext_;
     QProgressBar *traffic_;
 
-    std::array<std::unique_ptr<MessageWindow>, 11> popups_;
+    // Built on first use, hence mutable: asking for a window is not a change of the main one.
+    mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
     std::unique_ptr<HistoryWindow> history_;
-    std::unique_ptr<LogWindow> log_;
+    mutable std::unique_ptr<LogWindow> log_;
 
     bool settingCompose_ = false;
     bool listsEnabled_ = true;
