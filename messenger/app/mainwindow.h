@@ -45,7 +45,11 @@ public:
     MessageWindow *popup(int index) const;
     // Whether the window of `index` has been built yet.
     bool popupBuilt(int index) const;
-    HistoryWindow *historyWindow() const { return history_.get(); }
+    // The history window, built the first time it is asked for with the state of the moment
+    // (the rows are the session's history).
+    HistoryWindow *historyWindow();
+    // Whether the history window is built and on screen.
+    bool historyShown() const;
     // The log window, built the first time it is asked for.
     LogWindow *logWindow() const;
 
@@ -142,6 +146,10 @@ private:
     mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
     std::unique_ptr<HistoryWindow> history_;
     mutable std::unique_ptr<LogWindow> log_;
+
+    // The history window's "Show Main" / "Hide Main" caption, kept while it is not built.
+    void setHistoryMainShown(bool shown);
+    bool historyMainShown_ = true;
 
     bool settingCompose_ = false;
     bool listsEnabled_ = true;

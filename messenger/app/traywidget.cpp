@@ -22,11 +22,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#ifdef VT_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#endif
+#include <QLibrary>
 
 // Resources of a static library are registered by hand, from the global namespace.
 static void initTrayResources()
@@ -184,7 +180,6 @@ void TrayWidget::activated(QSystemTrayIcon::ActivationReason reason)
 void TrayWidget::leftClick()
 {
     main_.showNormalMain();
-    HistoryWindow *history = main_.historyWindow();
     if (!session_.startupComplete) {
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("Vantrell Messenger is still starting: ") +
@@ -193,11 +188,13 @@ void TrayWidget::leftClick()
         });
         if (session_.silent) {
             session_.history.setWasopen(false);
-            history->close();
+            // A history window that was never built has nothing to close.
+            if (main_.historyShown())
+                main_.historyWindow()->close();
         }
     }
     if (session_.history.wasopen()) {
-        history->show();
+        main_.historyWindow()->show();
         session_.history.setWasopen(false);
     }
 }
@@ -464,29 +461,21 @@ void TrayWidget::soundtest_Click(const QString &wavefile)
 
 void TrayWidget::play(const QString &path)
 {
-#ifdef VT_HAVE_MULTIMEDIA
-    if (QFileInfo(path).isFile() && !QMediaDevices::audioOutputs().isEmpty()) {
-        if (!sound_) {
-            sound_ = new QSoundEffect(this);
-            // A file that is no wave file, or that the output cannot play: the plain beep.
-            connect(sound_, &QSoundEffect::statusChanged, this, [this] {
-                if (sound_->status() == QSoundEffect::Error)
-                    QApplication::beep();
-            });
-        }
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (sound_->source() != url) {
-            sound_->setSource(url);
-        } else if (sound_->status() == QSoundEffect::Error) {
-            // The same unplayable file again: no new status change will say so.
-            QApplication::beep();
-            return;
-        }
-        sound_->play();
-        return;
+    if (!player_ && !soundModuleTried_) {
+        soundModuleTried_ = true;
+        player_ = loadSoundPlayer(this);
     }
-#endif
-    QApplication::beep();
+    if (!player_ || !QMetaObject::invokeMethod(player_, "play", Q_ARG(QString, path)))
+        QApplication::beep();
+}
+
+QObject *TrayWidget::loadSoundPlayer(QObject *parent)
+{
+    // Next to the executable, like the other programs of the folder.
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/vtmessenger_sound"));
+    using Create = QObject *(*)(QObject *);
+    const auto create = reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create"));
+    return create ? create(parent) : nullptr;
 }
 
 bool TrayWidget::ensureDefaultSound(const QString &programFolder, const QString &executableFolder)

@@ -543,6 +543,36 @@ private Q_SLOTS:
         QCOMPARE(f->child<QTextEdit>("message", history)->toPlainText().isEmpty(), rowsLeft == 0);
     }
 
+    // The history window, built only when asked for, starts with what the main window and
+    // the options say at that moment, and follows them from then on.
+    void historyWindowBuiltWithTheStateOfTheMoment_data()
+    {
+        QTest::addColumn<bool>("mainHidden");
+        QTest::addColumn<QString>("fontSize");
+        QTest::newRow("main shown") << false << QStringLiteral("10");
+        QTest::newRow("main in the tray, large text") << true << QStringLiteral("14");
+    }
+    void historyWindowBuiltWithTheStateOfTheMoment()
+    {
+        QFETCH(bool, mainHidden);
+        QFETCH(QString, fontSize);
+        QVERIFY(!f->window->historyShown());
+        f->session.options.msgfontsize = fontSize;
+        if (mainHidden)
+            f->window->spotmin_Click();
+
+        HistoryWindow *history = f->window->historyWindow();
+        QCOMPARE(history->showMainCaption(),
+                 mainHidden ? QStringLiteral("Show Main") : QStringLiteral("Hide Main"));
+        QCOMPARE(f->child<QTextEdit>("message", history)->font().pointSize(), fontSize.toInt());
+        QVERIFY(!f->window->historyShown());
+
+        f->window->showNormalMain();
+        QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
+        f->window->spotmin_Click();
+        QCOMPARE(history->showMainCaption(), QStringLiteral("Show Main"));
+    }
+
     void historyListColumns()
     {
         auto *list = f->child<QTreeWidget>("ListView1", f->window->historyWindow());
