@@ -18,7 +18,6 @@ class MainWindow;
 class Messenger;
 class QAction;
 class QMenu;
-class QSoundEffect;
 class QTextBrowser;
 class QUrl;
 
@@ -106,6 +105,10 @@ public:
     // executable's folder, else from the copy built into the program. False when it is
     // missing and could not be written.
     static bool ensureDefaultSound(const QString &programFolder, const QString &executableFolder);
+    // Loads the sound module (vtmessenger_sound, next to the executable) and makes a player
+    // owned by `parent`; nullptr when there is no module. Nothing of Qt Multimedia is loaded
+    // before this is called.
+    static QObject *loadSoundPlayer(QObject *parent);
 
     // --- Where the tray form meets the desktop (tests replace them) ---
     // Opens a folder or a web page; false when nothing could open it.
@@ -135,7 +138,9 @@ private:
     std::unique_ptr<QMenu> closepopups_;
     std::unique_ptr<QMenu> autores_;
     std::unique_ptr<QTextBrowser> help_;
-    QSoundEffect *sound_ = nullptr;
+    // The notification sound's player from the sound module, loaded on the first sound.
+    QObject *player_ = nullptr;
+    bool soundModuleTried_ = false;
     Look look_ = Look::Idle;
     bool added_ = false;
     bool unloaded_ = false;
