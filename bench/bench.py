@@ -493,6 +493,9 @@ def main():
                 bench.settle()
                 rss.append(rss_kb(prog.pid) / 1024.0)
                 if r == 0:
+                    # The start-up's last screen work (the first network monitor tick puts
+                    # the caption on the status line) is over after 5 s; idle starts then.
+                    bench.settle(5.5)
                     idle = bench.idle(prog, idle_s)
                 if r == 0 and kind == "vt":
                     figures["latency"] = bench.latency(prog, samples)
@@ -516,10 +519,10 @@ def main():
                   rfmt(r), "<= 1.35x", r is not None and r <= 1.35)
         # Scaled to 30 s so that a short run reads against the same targets.
         scale = 30.0 / idle_s
-        table.row("idle 30 s: CPU" + ("" if idle_s == 30 else " (from %s)" % per),
+        table.row("idle 30 s: CPU, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
                   fmt(bare_idle[0] * scale, "ms", 2), fmt(vt_idle[0] * scale, "ms", 2), "",
                   "< 1 ms", vt_idle[0] * scale < 1.0)
-        table.row("idle 30 s: wakeups" + ("" if idle_s == 30 else " (from %s)" % per),
+        table.row("idle 30 s: wakeups, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
                   "%.0f" % (bare_idle[1] * scale), "%.0f" % (vt_idle[1] * scale), "",
                   "<= 6", vt_idle[1] * scale <= 6)
         lat = figures["latency"]
@@ -527,6 +530,15 @@ def main():
         table.row("datagram to \"Msg from\", p99 (n=%d)" % len(lat), "",
                   fmt(p99, "ms"), "median %.1f ms" % statistics.median(lat),
                   "<= %.0f ms" % (TICK_MS + 6), p99 <= TICK_MS + 6)
+        # The first ten messages each open a window of their own, the rest refill the
+        # oldest one: the two parts tell the tick from the cost of a window's first showing.
+        first, rest = lat[:10], lat[10:]
+        table.row("  of which the first ten (new windows), max", "", fmt(max(first), "ms"),
+                  "median %.1f ms" % statistics.median(first), "", None)
+        if rest:
+            table.row("  of which the rest (window reused), p99", "",
+                      fmt(percentile(rest, 99), "ms"),
+                      "median %.1f ms" % statistics.median(rest), "", None)
 
         # 5: a 10 MB logtemp.txt left by a crash.
         rec_starts, rec_rss = [], []
