@@ -150,7 +150,7 @@ bool ActivityLog::cleanlog_Click()
 
 namespace
 {
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = 1024 * 1024;
 
 // The lines of a file as TextFile::readLines counts them, counting stops past `limit`; -1
 // when the file cannot be read.
@@ -178,22 +178,25 @@ bool copyLines(QFile &in, QSaveFile &out)
 {
     bool afterCr = false;
     char last = '\n';
-    QByteArray converted;
     while (true) {
         const QByteArray chunk = in.read(kChunk);
         if (chunk.isEmpty())
             break;
-        converted.clear();
-        converted.reserve(chunk.size() + chunk.size() / 16);
-        for (const char c : chunk) {
-            if (c == '\n' && !afterCr)
-                converted += '\r';
-            converted += c;
-            afterCr = c == '\r';
+        // Whole runs up to each LF are written as they are; an LF without its CR gets one.
+        qsizetype from = 0;
+        for (qsizetype lf = chunk.indexOf('\n'); lf >= 0; lf = chunk.indexOf('\n', lf + 1)) {
+            const bool crBefore = lf > 0 ? chunk.at(lf - 1) == '\r' : afterCr;
+            if (crBefore)
+                continue;
+            if (out.write(chunk.constData() + from, lf - from) != lf - from ||
+                out.write("\r", 1) != 1)
+                return false;
+            from = lf;
         }
-        last = chunk.back();
-        if (out.write(converted) != converted.size())
+        if (out.write(chunk.constData() + from, chunk.size() - from) != chunk.size() - from)
             return false;
+        last = chunk.back();
+        afterCr = last == '\r';
     }
     if (in.error() != QFileDevice::NoError)
         return false;

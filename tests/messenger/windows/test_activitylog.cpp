@@ -208,6 +208,7 @@ void TestActivityLog::longRecoveredLogGoesStraightToAnArchive_data()
     QTest::newRow("LF line ends become CR LF") << 5000 << QByteArray("\n") << true << true;
     QTest::newRow("a last line without an end") << 5000 << QByteArray("\r\n") << false << true;
     QTest::newRow("large, past one read at a time") << 40000 << QByteArray("\r\n") << true << true;
+    QTest::newRow("large with LF line ends") << 40000 << QByteArray("\n") << true << true;
 }
 
 void TestActivityLog::longRecoveredLogGoesStraightToAnArchive()
@@ -228,6 +229,21 @@ void TestActivityLog::longRecoveredLogGoesStraightToAnArchive()
         bytes += line;
         if (i + 1 < lines || lastLineEnded)
             bytes += lineEnd;
+    }
+    // A CR LF split between two reads (a mebibyte each) must stay one line end: the first
+    // line grows until a CR is the last byte of the first mebibyte.
+    constexpr qsizetype kRead = 1024 * 1024;
+    if (bytes.size() > kRead && lineEnd == "\r\n") {
+        const qsizetype firstEnd = bytes.indexOf('\r');
+        const qsizetype cr = bytes.indexOf('\r', kRead - 1);
+        if (cr > kRead - 1) {
+            const qsizetype previous = bytes.lastIndexOf('\r', kRead - 1);
+            const QByteArray pad(kRead - 1 - previous, 'x');
+            bytes.insert(firstEnd, pad);
+            old[0] += QString::fromLatin1(pad);
+        }
+        QCOMPARE(bytes.at(kRead - 1), '\r');
+        QCOMPARE(bytes.at(kRead), '\n');
     }
     {
         QFile file(logs() + QStringLiteral("/logtemp.txt"));
