@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "messenger/windows/ui/clicklabel.h"
 #include "messenger/windows/ui/conversationview.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
@@ -43,31 +45,8 @@ constexpr int kTitleBand = 46;
 
 using Text::toLf;
 
-QString colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
+using ViewHelpers::colourCss;
 
-// A label that runs an action when clicked (the notice switches automatic response off).
-class ClickLabel final : public QLabel
-{
-public:
-    ClickLabel(std::function<void()> onClick, QWidget *parent)
-        : QLabel(parent), onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 } // namespace
 
 MainWindow::MainWindow(Messenger &session, QWidget *parent)
@@ -112,6 +91,7 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     messagetext_->setTabChangesFocus(true);
     messagetext_->installEventFilter(this);
     notice_ = new ClickLabel(
+        QString(),
         [this] {
             if (session_.away)
                 session_.autoResponder.switchOff();
@@ -512,7 +492,6 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
 void MainWindow::applyButtons()
 {
     const ButtonSet &buttons = session_.buttons;
-    const bool quickSend = session_.sender.quickSendEnabled;
     for (int k = 0; k < 12; ++k) {
         const int i = k + 1;
         const ButtonSet::Style style = buttons.style(i);
@@ -520,7 +499,7 @@ void MainWindow::applyButtons()
         qb->setText(buttons.caption(i));
         qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
                                                     : buttons.tooltip(i));
-        qb->setEnabled(quickSend && style.enabled);
+        qb->setEnabled(session_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
         const QString disabled = style.look == ButtonSet::Look::Empty
@@ -619,16 +598,7 @@ void MainWindow::focusCompose()
 
 void MainWindow::qb_Click(int i)
 {
-    if (i < 1 || i > ButtonSet::MainSlots)
-        return;
-    const ButtonSet &buttons = session_.buttons;
-    Sender &sender = session_.sender;
-    if (buttons.style(i).look == ButtonSet::Look::Emergency)
-        sender.setCheckallusers(true);
-    sender.setMessagetext(buttons.message(i));
-    focusCompose();
-    if (buttons.sendImmediately(i))
-        sender.sendbtn_Click();
+    session_.sender.qb_Click(session_.buttons, i);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -642,11 +612,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
-            // Function keys press their quick-send button while a recipient is chosen; a
-            // disabled button (no caption, or a forward being composed) stays unpressed.
-            const int i = key->key() - Qt::Key_F1 + 1;
-            if (!session_.directory.multiusers.isEmpty() && qb_[std::size_t(i - 1)]->isEnabled())
-                qb_Click(i);
+            // Function keys press their quick-send button (the sender's rule says when).
+            session_.sender.functionKey(session_.buttons, key->key() - Qt::Key_F1 + 1);
             return true;
         }
     }
