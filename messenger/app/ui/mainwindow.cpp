@@ -42,6 +42,12 @@ namespace
 {
 // Height of the painted title band at the top of the background picture.
 constexpr int kTitleBand = 46;
+// The quick-send bank: three rows of four buttons of this height.
+constexpr int kQuickColumns = 4;
+constexpr int kQuickButtonHeight = 26;
+// The window is a little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+constexpr int kExtraWidth = 80;
+constexpr int kExtraHeight = 110;
 
 using Text::toLf;
 
@@ -59,6 +65,21 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
 
     buildTitleBar();
 
+    buildRecipients();
+    buildCompose();
+    QGridLayout *quickBank = buildQuickSend();
+    buildBottomRow();
+    layOut(quickBank);
+    buildOwnedWindows();
+    wireControls();
+    wireSession();
+    // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+    resize(int(SettingsFile::MainWindowWidth / twipsPerPixelX()) + kExtraWidth,
+           int(SettingsFile::MainWindowHeight / twipsPerPixelY()) + kExtraHeight);
+}
+
+void MainWindow::buildRecipients()
+{
     // Recipient tabs: users and groups.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -83,6 +104,11 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     checkallusers_->setObjectName(QStringLiteral("Checkallusers"));
     checkallusers_->setToolTip(QStringLiteral("Select All users"));
 
+    connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
+}
+
+void MainWindow::buildCompose()
+{
     // Compose box with its notice and hints.
     messagetext_ = new QPlainTextEdit(this);
     messagetext_->setObjectName(QStringLiteral("messagetext"));
@@ -110,11 +136,14 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     send_->setObjectName(QStringLiteral("sendbtn"));
     send_->setToolTip(QStringLiteral("Send message"));
     send_->setProperty("primary", true);
+}
 
+QGridLayout *MainWindow::buildQuickSend()
+{
     // Quick-send buttons in three rows of four, wide enough for their captions.
     auto *quick = new QGridLayout;
     quick->setSpacing(4);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < ButtonSet::MainSlots; ++k) {
         const int button = k + 1;
         qb_[std::size_t(k)] = new QPushButton(this);
         QPushButton *qb = qb_[std::size_t(k)];
@@ -122,12 +151,16 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
         qb->setToolTip(QStringLiteral("Quick POP button"));
         qb->setEnabled(false);
         qb->setFocusPolicy(Qt::NoFocus);
-        qb->setMinimumHeight(26);
+        qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        quick->addWidget(qb, k / 4, k % 4);
+        quick->addWidget(qb, k / kQuickColumns, k % kQuickColumns);
         connect(qb, &QPushButton::clicked, this, [this, button] { qb_Click(button); });
     }
+    return quick;
+}
 
+void MainWindow::buildBottomRow()
+{
     // Bottom row: the window buttons and the status line.
     history_button_ = new QPushButton(QStringLiteral("History"), this);
     history_button_->setObjectName(QStringLiteral("LumoButton6"));
@@ -150,7 +183,10 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     traffic_->setRange(0, 100);
     traffic_->setTextVisible(false);
     traffic_->setFixedSize(40, 6);
+}
 
+void MainWindow::layOut(QGridLayout *quick)
+{
     // Layout: title band, then recipients beside the compose box, quick-send, bottom row.
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
@@ -216,16 +252,21 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(titleBar);
     layout->addLayout(body, 1);
+}
 
-    // The windows this one owns; all are top-level windows of their own. The message and log
-    // windows are built when first needed (popup(), historyWindow(), logWindow()).
-    // A message for a slot whose window is not built yet: the new window shows it (it was
-    // not connected yet when the signal went out).
-    connect(&session, &Messenger::popupFilled, this, [this](int slot) {
+void MainWindow::buildOwnedWindows()
+{
+    // The windows this one owns are top-level windows of their own, built when first needed
+    // (popup(), historyWindow(), logWindow()). A message for a slot whose window is not
+    // built yet: the new window shows it (it was not connected when the signal went out).
+    connect(&session_, &Messenger::popupFilled, this, [this](int slot) {
         if (!popupBuilt(slot))
             popup(slot)->showMessage();
     });
+}
 
+void MainWindow::wireControls()
+{
     // The window is moved by dragging its body; the history follows once the move is over.
     anchorTimer_.setSingleShot(true);
     anchorTimer_.setInterval(250);
@@ -248,7 +289,6 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     });
     connect(checkallusers_, &QCheckBox::clicked, this,
             [this](bool ticked) { session_.sender.setCheckallusers(ticked); });
-    connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
     connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
     connect(send_, &QPushButton::clicked, this, [this] { session_.sender.sendbtn_Click(); });
     connect(clear_, &QPushButton::clicked, this, [this] { session_.sender.clear(); });
@@ -258,11 +298,6 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
             [this] { session_.popupSlots.dismissAll(); });
     connect(soundon_, &QCheckBox::toggled, this,
             [this](bool on) { session_.options.soundon = on; });
-
-    wireSession();
-    // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
-    resize(int(SettingsFile::MainWindowWidth / twipsPerPixelX()) + 80,
-           int(SettingsFile::MainWindowHeight / twipsPerPixelY()) + 110);
 }
 
 MainWindow::~MainWindow() = default;
