@@ -1,6 +1,7 @@
 #include "transport.h"
 
 #include "common/codec.h"
+#include "messenger/net/replycoalescing.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
@@ -104,6 +105,9 @@ const QString Transport::broadcastAddress = QStringLiteral("255.255.255.255");
 Transport::Transport(QObject *parent) : QObject(parent)
 {
     Timer3.setInterval(kTickMs);
+    // A coarse timer may fire up to 5 % late; every datagram waits a whole tick, so the
+    // lateness would be added to each one.
+    Timer3.setTimerType(Qt::PreciseTimer);
     connect(&Timer3, &QTimer::timeout, this, &Transport::Timer3_Timer);
     connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::SckUDP_DataArrival);
     connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::SckUDP_Error);
@@ -256,6 +260,9 @@ void Transport::SckUDP_Error(QAbstractSocket::SocketError error)
 
 void Transport::enqueue(const QString &text)
 {
+    const qsizetype stale = ReplyCoalescing::superseded(cue_, text);
+    if (stale >= 0)
+        cue_.removeAt(stale);
     cue_.append(text);
     setCuetotal(static_cast<int>(cue_.size()) - 1);
     if (!boxopen_)

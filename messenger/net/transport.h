@@ -72,8 +72,10 @@ public:
                                 int osError = 0);
 
     // --- Receive queue ---
-    // The arrival step for one datagram text: append, set `cuetotal`, enable `Timer3`
-    // unless held. `SckUDP` calls it; tests may feed the queue through it directly.
+    // The arrival step for one datagram text: append (a presence reply that only repeats
+    // waiting ones takes the place of the superfluous one, see ReplyCoalescing), set
+    // `cuetotal`, enable `Timer3` unless held. `SckUDP` calls it; tests may feed the queue through
+    // it directly.
     void enqueue(const QString &text);
     const QStringList &cue() const { return cue_; }
     bool isEmpty() const { return cue_.isEmpty(); }

@@ -1,5 +1,6 @@
 #include "activitylog.h"
 
+#include "common/codec.h"
 #include "common/datetimeformat.h"
 #include "common/logarchive.h"
 #include "common/text.h"
@@ -8,12 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace
 {
 const QString kCurrentName = QStringLiteral("logtemp.txt");
 // The list is archived once it holds more entries than this (entry count - 1 > 300).
 constexpr qsizetype kMaxEntries = 301;
+
+QString shutdownText()
+{
+    return QStringLiteral("Vantrell Messenger shutdown correctly.\t") + kCrLf +
+           QStringLiteral("---");
+}
 } // namespace
 
 ActivityLog::ActivityLog(const QString &programFolder, std::function<QDateTime()> clock,
@@ -74,7 +82,7 @@ void ActivityLog::addStartMark()
 
 void ActivityLog::addShutdownCorrectly()
 {
-    add(QStringLiteral("Vantrell Messenger shutdown correctly.\t") + kCrLf + QStringLiteral("---"));
+    add(shutdownText());
 }
 
 void ActivityLog::addSettingsSaved()
@@ -140,10 +148,103 @@ bool ActivityLog::cleanlog_Click()
     return writeCurrent();
 }
 
+namespace
+{
+constexpr qint64 kChunk = 1024 * 1024;
+
+// The lines of a file as TextFile::readLines counts them, counting stops past `limit`; -1
+// when the file cannot be read.
+qsizetype countLines(const QString &path, qsizetype limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype lines = 0;
+    char last = '\n';
+    while (lines <= limit) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        lines += chunk.count('\n');
+        last = chunk.back();
+    }
+    return last == '\n' ? lines : lines + 1;
+}
+
+// Copies `in` to `out` a chunk at a time, every line ended by CR LF (a lone LF becomes CR LF,
+// a last line without an end gets one). The bytes stay as they are: no decoding is needed
+// to move text from one file of the folder to another.
+bool copyLines(QFile &in, QSaveFile &out)
+{
+    bool afterCr = false;
+    char last = '\n';
+    while (true) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        // Whole runs up to each LF are written as they are; an LF without its CR gets one.
+        qsizetype from = 0;
+        for (qsizetype lf = chunk.indexOf('\n'); lf >= 0; lf = chunk.indexOf('\n', lf + 1)) {
+            const bool crBefore = lf > 0 ? chunk.at(lf - 1) == '\r' : afterCr;
+            if (crBefore)
+                continue;
+            if (out.write(chunk.constData() + from, lf - from) != lf - from ||
+                out.write("\r", 1) != 1)
+                return false;
+            from = lf;
+        }
+        if (out.write(chunk.constData() + from, chunk.size() - from) != chunk.size() - from)
+            return false;
+        last = chunk.back();
+        afterCr = last == '\r';
+    }
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    return last == '\n' || out.write("\r\n") == 2;
+}
+} // namespace
+
+bool ActivityLog::archiveRecovered()
+{
+    ensureFolder();
+    QFile in(currentFile());
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QString path = QDir(logsFolder_).filePath(LogArchive::fileName(now()));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = true;
+    QFile earlier(path);
+    if (earlier.exists()) {
+        // An archive of the same second: it keeps what it holds, as writeArchive() does.
+        ok = earlier.open(QIODevice::ReadOnly) && copyLines(earlier, out);
+    }
+    const QByteArray shutdown = Codec::encode(stamp() + shutdownText() + kCrLf);
+    ok = ok && out.write(shutdown) == shutdown.size() && copyLines(in, out) && out.flush();
+    if (!ok) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 bool ActivityLog::recoverUnfinished()
 {
     if (!QFileInfo::exists(currentFile()))
         return true;
+    // A log that would go to an archive at the first persist anyway goes there now, copied
+    // a chunk at a time: a crash can leave a log of any size, and holding it as entries
+    // cost memory for the whole run. logtemp.txt is removed only once the archive is
+    // written, so the old log is on disk at every moment.
+    const qsizetype lineCount = countLines(currentFile(), kMaxEntries);
+    if (lineCount < 0)
+        return false;
+    // Should the archive fail, the log comes back into the list as it always did.
+    if (lineCount + 1 > kMaxEntries && archiveRecovered()) {
+        Q_EMIT changed();
+        return removeCurrent();
+    }
     QStringList lines;
     if (!TextFile::readLines(currentFile(), &lines))
         return false;

@@ -45,7 +45,10 @@ public:
     // then stay in the list and, as far as it can be written, in logtemp.txt.
     bool cleanlog_Click();
     // Start-up: brings back the log of a run that did not exit cleanly (logtemp.txt present),
-    // one entry per line, after a "shutdown correctly" entry, and removes the file. True when
+    // one entry per line, after a "shutdown correctly" entry, and removes the file. A log too
+    // long to stay in the list (it would be archived at the first persist) is streamed into
+    // a new archive instead, with the same entries in the same order, and the list stays
+    // empty (should that archive fail, the log comes into the list after all). True when
     // there was nothing to recover or all went well; false when the file could not be read
     // (it is then left alone) or removed.
     bool recoverUnfinished();
@@ -72,6 +75,8 @@ private:
     // (same second) is extended rather than replaced, so no earlier archive is lost.
     bool writeArchive() const;
     bool writeCurrent() const;
+    // The "shutdown correctly" entry and every line of logtemp.txt into a new archive.
+    bool archiveRecovered();
     bool removeCurrent() const;
     void ensureFolder() const;
 

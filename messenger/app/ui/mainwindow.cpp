@@ -256,11 +256,13 @@ void MainWindow::layOut(QGridLayout *quick)
 
 void MainWindow::buildOwnedWindows()
 {
-    // The windows this one owns; all are top-level windows of their own.
-    for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-        popups_[std::size_t(i)] = std::make_unique<MessageWindow>(session_, i);
-    history_ = std::make_unique<HistoryWindow>(session_);
-    log_ = std::make_unique<LogWindow>(session_);
+    // The windows this one owns are top-level windows of their own, built when first needed
+    // (popup(), historyWindow(), logWindow()). A message for a slot whose window is not
+    // built yet: the new window shows it (it was not connected when the signal went out).
+    connect(&session_, &Messenger::popupFilled, this, [this](int slot) {
+        if (!popupBuilt(slot))
+            popup(slot)->showMessage();
+    });
 }
 
 void MainWindow::wireControls()
@@ -269,7 +271,7 @@ void MainWindow::wireControls()
     anchorTimer_.setSingleShot(true);
     anchorTimer_.setInterval(250);
     connect(&anchorTimer_, &QTimer::timeout, this, [this] {
-        if (session_.history.anchor() && history_->isVisible() && !history_->isMinimized())
+        if (session_.history.anchor() && historyShown() && !history_->isMinimized())
             anchorHistory();
     });
 
@@ -398,15 +400,6 @@ void MainWindow::wireSession()
     connect(&session.groups, &Groups::mainListChanged, this,
             [this] { setGroupList(session_.groups.mainList); });
 
-    HistoryWindow *history = history_.get();
-    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
-        popups_[PopupSlots::RecallWindow]->recall(session_.history.rows().at(row), beensent);
-    });
-    connect(history, &HistoryWindow::composeRequested, this, &MainWindow::recallSent);
-    connect(history, &HistoryWindow::showMainRequested, this, &MainWindow::showNormalMain);
-    connect(history, &HistoryWindow::hideMainRequested, this, &MainWindow::hideMainToTray);
-    connect(history, &HistoryWindow::anchorRequested, this, &MainWindow::anchorHistory);
-
     setGroupList(session.groups.mainList);
     refreshUsers();
     applyButtons();
@@ -434,8 +427,62 @@ QString MainWindow::applicationStyle()
 
 MessageWindow *MainWindow::popup(int index) const
 {
-    return index >= 0 && index <= PopupSlots::RecallWindow ? popups_[std::size_t(index)].get()
-                                                           : nullptr;
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return nullptr;
+    std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
+    if (!window) {
+        window = std::make_unique<MessageWindow>(session_, index);
+        // What the options say for every message window, as applyOptions() sets it.
+        window->setMessageFontSize(session_.options.fontSize());
+        if (session_.options.ontop)
+            window->ontop_Click();
+        else
+            window->ontopoff_Click();
+    }
+    return window.get();
+}
+
+bool MainWindow::popupBuilt(int index) const
+{
+    return index >= 0 && index <= PopupSlots::RecallWindow && popups_[std::size_t(index)];
+}
+
+HistoryWindow *MainWindow::historyWindow()
+{
+    if (history_)
+        return history_.get();
+    history_ = std::make_unique<HistoryWindow>(session_);
+    HistoryWindow *history = history_.get();
+    history->setMessageFontSize(session_.options.fontSize());
+    history->setAwayIndicator(session_.autoResponder.noticeVisible());
+    history->setShowMainCaption(historyMainShown_);
+    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
+        popup(PopupSlots::RecallWindow)->recall(session_.history.rows().at(row), beensent);
+    });
+    connect(history, &HistoryWindow::composeRequested, this, &MainWindow::recallSent);
+    connect(history, &HistoryWindow::showMainRequested, this, &MainWindow::showNormalMain);
+    connect(history, &HistoryWindow::hideMainRequested, this, &MainWindow::hideMainToTray);
+    connect(history, &HistoryWindow::anchorRequested, this, &MainWindow::anchorHistory);
+    return history;
+}
+
+bool MainWindow::historyShown() const
+{
+    return history_ && history_->isVisible();
+}
+
+void MainWindow::setHistoryMainShown(bool shown)
+{
+    historyMainShown_ = shown;
+    if (history_)
+        history_->setShowMainCaption(shown);
+}
+
+LogWindow *MainWindow::logWindow() const
+{
+    if (!log_)
+        log_ = std::make_unique<LogWindow>(session_);
+    return log_.get();
 }
 
 // --- Session state into the controls ---
@@ -452,8 +499,10 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
     users.setPointSize(result.userListFontSize);
     allusers_->setFont(users);
     for (const auto &window : popups_)
-        window->setMessageFontSize(result.fontSize);
-    history_->setMessageFontSize(result.fontSize);
+        if (window)
+            window->setMessageFontSize(result.fontSize);
+    if (history_)
+        history_->setMessageFontSize(result.fontSize);
 
     entlabel1_->setText(result.hint1);
     entlabel2_->setText(result.hint2);
@@ -465,6 +514,8 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
         auto_->setEnabled(session_.options.autoresmaster);
     }
     for (const auto &window : popups_) {
+        if (!window)
+            continue;
         if (session_.options.ontop)
             window->ontop_Click();
         else
@@ -502,7 +553,8 @@ void MainWindow::applyAwayDisplay()
 {
     const AutoResponder &responder = session_.autoResponder;
     setNotice(responder.noticeText(), responder.noticeVisible());
-    history_->setAwayIndicator(responder.noticeVisible());
+    if (history_)
+        history_->setAwayIndicator(responder.noticeVisible());
 }
 
 void MainWindow::setNotice(const QString &text, bool visible)
@@ -628,7 +680,7 @@ void MainWindow::spotmin_Click()
 {
     hideMainToTray();
     session_.history.setWasopen(false);
-    if (history_->isVisible() && session_.history.minmain()) {
+    if (historyShown() && session_.history.minmain()) {
         history_->hide();
         session_.history.setWasopen(true);
     }
@@ -637,7 +689,7 @@ void MainWindow::spotmin_Click()
 void MainWindow::hideMainToTray()
 {
     session_.minimized = QStringLiteral("yes");
-    history_->setShowMainCaption(false);
+    setHistoryMainShown(false);
     leaveScreen();
 }
 
@@ -654,29 +706,30 @@ void MainWindow::showNormalMain()
     raise();
     activateWindow();
     session_.minimized = QStringLiteral("no");
-    history_->setShowMainCaption(true);
+    setHistoryMainShown(true);
 }
 
 void MainWindow::LumoButton5_Click()
 {
-    popups_[PopupSlots::RecallWindow]->showAgain();
+    popup(PopupSlots::RecallWindow)->showAgain();
 }
 
 void MainWindow::LumoButton6_Click()
 {
-    history_->setShowMainCaption(true);
+    setHistoryMainShown(true);
+    HistoryWindow *history = historyWindow();
     if (session_.history.wasopen() || !historyPlaced_)
         anchorHistory();
-    history_->showNormal();
-    history_->raise();
-    history_->activateWindow();
+    history->showNormal();
+    history->raise();
+    history->activateWindow();
 }
 
 void MainWindow::anchorHistory()
 {
     const QScreen *where = screen();
     const QRect available = where ? where->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QPoint mainTopLeft = history_->anchorTo(frameGeometry(), available);
+    const QPoint mainTopLeft = historyWindow()->anchorTo(frameGeometry(), available);
     if (mainTopLeft != frameGeometry().topLeft())
         move(mainTopLeft);
     historyPlaced_ = true;
@@ -788,9 +841,9 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && !trayShown() && isVisible() &&
         !isMinimized() && session_.minimized == QLatin1String("yes")) {
         session_.minimized = QStringLiteral("no");
-        history_->setShowMainCaption(true);
+        setHistoryMainShown(true);
         if (session_.history.wasopen()) {
-            history_->show();
+            historyWindow()->show();
             session_.history.setWasopen(false);
         }
     }

@@ -40,10 +40,19 @@ public:
     // The style sheet of the whole program (buttons, lists, panels).
     static QString applicationStyle();
 
-    // The message windows: 0..9 the slots, 10 the recall window `popuplast`.
+    // The message windows: 0..9 the slots, 10 the recall window `popuplast`. Each is built
+    // when it is first needed (a message for its slot, a recall, a caller asking for it); what
+    // it shows lives in the session's popup slots, so nothing is lost before that.
     MessageWindow *popup(int index) const;
-    HistoryWindow *historyWindow() const { return history_.get(); }
-    LogWindow *logWindow() const { return log_.get(); }
+    // Whether the window of `index` has been built yet.
+    bool popupBuilt(int index) const;
+    // The history window, built the first time it is asked for with the state of the moment
+    // (the rows are the session's history).
+    HistoryWindow *historyWindow();
+    // Whether the history window is built and on screen.
+    bool historyShown() const;
+    // The log window, built the first time it is asked for.
+    LogWindow *logWindow() const;
 
     // The group list `List1`: entries "name" + 30 blanks + the group's digit.
     void setGroupList(const QStringList &entries);
@@ -142,9 +151,14 @@ private:
     QLabel *statustext_;
     QProgressBar *traffic_;
 
-    std::array<std::unique_ptr<MessageWindow>, 11> popups_;
+    // Built on first use, hence mutable: asking for a window is not a change of the main one.
+    mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
     std::unique_ptr<HistoryWindow> history_;
-    std::unique_ptr<LogWindow> log_;
+    mutable std::unique_ptr<LogWindow> log_;
+
+    // The history window's "Show Main" / "Hide Main" caption, kept while it is not built.
+    void setHistoryMainShown(bool shown);
+    bool historyMainShown_ = true;
 
     bool settingCompose_ = false;
     bool listsEnabled_ = true;

@@ -22,11 +22,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#ifdef VT_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#endif
+#include <QLibrary>
 
 // Resources of a static library are registered by hand, from the global namespace.
 static void initTrayResources()
@@ -42,8 +38,6 @@ namespace
 {
 const QString kDefaultSound = QStringLiteral("tovik.wav");
 const QString kHelpFile = QStringLiteral("QMhelp.html");
-// How often the panel is looked for; Qt has no signal for a tray that comes or goes.
-constexpr int kTrayWatchMs = 3000;
 
 // A menu caption shows an ampersand as typed instead of taking it as a shortcut marker.
 QString menuText(QString text)
@@ -75,9 +69,6 @@ TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     // Minimising to the tray only hides the main window while there is a tray to bring it
     // back from; otherwise it goes to the task bar.
     main_.hasTray = [this] { return !unloaded_ && trayAvailable(); };
-
-    trayWatch_.setInterval(kTrayWatchMs);
-    connect(&trayWatch_, &QTimer::timeout, this, &TrayWidget::pollTray);
 }
 
 TrayWidget::~TrayWidget()
@@ -133,10 +124,10 @@ void TrayWidget::addIcon()
     if (unloaded_)
         return;
     ShellTrayAdd2();
-    trayWasAvailable_ = trayAvailable();
-    if (trayWasAvailable_)
-        icon_->show();
-    trayWatch_.start();
+    // Shown even while no tray is there: Qt puts a visible icon into a tray as soon as one
+    // appears, and again after the panel restarts (X11 and StatusNotifier alike), with the
+    // look it has then. No polling is needed for it, and none wakes the program.
+    icon_->show();
 }
 
 void TrayWidget::TaskbarCreated()
@@ -151,18 +142,9 @@ void TrayWidget::TaskbarCreated()
     icon_->show();
 }
 
-void TrayWidget::pollTray()
-{
-    const bool available = trayAvailable();
-    if (available && !trayWasAvailable_)
-        TaskbarCreated();
-    trayWasAvailable_ = available;
-}
-
 void TrayWidget::unloadmecommand_Click()
 {
     unloaded_ = true;
-    trayWatch_.stop();
     if (icon_)
         icon_->hide();
 }
@@ -198,7 +180,6 @@ void TrayWidget::activated(QSystemTrayIcon::ActivationReason reason)
 void TrayWidget::leftClick()
 {
     main_.showNormalMain();
-    HistoryWindow *history = main_.historyWindow();
     if (!session_.startupComplete) {
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("Vantrell Messenger is still starting: ") +
@@ -207,11 +188,13 @@ void TrayWidget::leftClick()
         });
         if (session_.silent) {
             session_.history.setWasopen(false);
-            history->close();
+            // A history window that was never built has nothing to close.
+            if (main_.historyShown())
+                main_.historyWindow()->close();
         }
     }
     if (session_.history.wasopen()) {
-        history->show();
+        main_.historyWindow()->show();
         session_.history.setWasopen(false);
     }
 }
@@ -475,29 +458,21 @@ void TrayWidget::soundtest_Click(const QString &wavefile)
 
 void TrayWidget::play(const QString &path)
 {
-#ifdef VT_HAVE_MULTIMEDIA
-    if (QFileInfo(path).isFile() && !QMediaDevices::audioOutputs().isEmpty()) {
-        if (!sound_) {
-            sound_ = new QSoundEffect(this);
-            // A file that is no wave file, or that the output cannot play: the plain beep.
-            connect(sound_, &QSoundEffect::statusChanged, this, [this] {
-                if (sound_->status() == QSoundEffect::Error)
-                    QApplication::beep();
-            });
-        }
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (sound_->source() != url) {
-            sound_->setSource(url);
-        } else if (sound_->status() == QSoundEffect::Error) {
-            // The same unplayable file again: no new status change will say so.
-            QApplication::beep();
-            return;
-        }
-        sound_->play();
-        return;
+    if (!player_ && !soundModuleTried_) {
+        soundModuleTried_ = true;
+        player_ = loadSoundPlayer(this);
     }
-#endif
-    QApplication::beep();
+    if (!player_ || !QMetaObject::invokeMethod(player_, "play", Q_ARG(QString, path)))
+        QApplication::beep();
+}
+
+QObject *TrayWidget::loadSoundPlayer(QObject *parent)
+{
+    // Next to the executable, like the other programs of the folder.
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/vtmessenger_sound"));
+    using Create = QObject *(*)(QObject *);
+    const auto create = reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create"));
+    return create ? create(parent) : nullptr;
 }
 
 bool TrayWidget::ensureDefaultSound(const QString &programFolder, const QString &executableFolder)

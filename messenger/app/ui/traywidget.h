@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,6 @@ class MainWindow;
 class Messenger;
 class QAction;
 class QMenu;
-class QSoundEffect;
 class QTextBrowser;
 class QUrl;
 
@@ -72,6 +70,8 @@ public:
     bool trayAvailable() const;
     // The tray came back (the desktop's panel restarted): the icon again with the idle look,
     // then the away look when away, then the message look while a message window is open.
+    // Qt re-docks the icon by itself and the look always follows the state, so the program
+    // needs no call of its own; this puts the look right where the icon was lost with it.
     void TaskbarCreated();
     // Removes the icon; every end of the program runs it.
     void unloadmecommand_Click();
@@ -105,6 +105,10 @@ public:
     // executable's folder, else from the copy built into the program. False when it is
     // missing and could not be written.
     static bool ensureDefaultSound(const QString &programFolder, const QString &executableFolder);
+    // Loads the sound module (vtmessenger_sound, next to the executable) and makes a player
+    // owned by `parent`; nullptr when there is no module. Nothing of Qt Multimedia is loaded
+    // before this is called.
+    static QObject *loadSoundPlayer(QObject *parent);
 
     // --- Where the tray form meets the desktop (tests replace them) ---
     // Opens a folder or a web page; false when nothing could open it.
@@ -122,7 +126,6 @@ private:
     void applyOptions(const SettingsFile::LoadResult &result);
     void showAutoState();
     void activated(QSystemTrayIcon::ActivationReason reason);
-    void pollTray();
     void findOtherUsers();
     void openSavedFolder();
     void showHelp();
@@ -135,11 +138,10 @@ private:
     std::unique_ptr<QMenu> closepopups_;
     std::unique_ptr<QMenu> autores_;
     std::unique_ptr<QTextBrowser> help_;
-    QSoundEffect *sound_ = nullptr;
+    // The notification sound's player from the sound module, loaded on the first sound.
+    QObject *player_ = nullptr;
+    bool soundModuleTried_ = false;
     Look look_ = Look::Idle;
     bool added_ = false;
     bool unloaded_ = false;
-    // The panel's comings and goings: Qt tells nothing, so the availability is polled.
-    QTimer trayWatch_;
-    bool trayWasAvailable_ = false;
 };

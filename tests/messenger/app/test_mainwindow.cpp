@@ -152,6 +152,56 @@ private Q_SLOTS:
                                                             : QStringLiteral("popup%1").arg(i));
     }
 
+    // The message windows are built when a message first needs one, with the options of the
+    // moment; the ones not needed yet stay unbuilt, and the message is shown all the same.
+    void messageWindowBuiltOnFirstMessage_data()
+    {
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("defaults") << QStringLiteral("10") << false;
+        QTest::newRow("large and on top") << QStringLiteral("16") << true;
+    }
+    void messageWindowBuiltOnFirstMessage()
+    {
+        QFETCH(QString, fontSize);
+        QFETCH(bool, onTop);
+        for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
+            QVERIFY(!f->window->popupBuilt(i));
+        f->session.options.msgfontsize = fontSize;
+        f->session.options.ontop = onTop;
+
+        f->session.transport.enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
+        f->session.dispatcher.tick();
+        QVERIFY(f->window->popupBuilt(0));
+        for (int i = 1; i <= PopupSlots::RecallWindow; ++i)
+            QVERIFY(!f->window->popupBuilt(i));
+        MessageWindow *window = f->window->popup(0);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Bob Msg ")));
+        auto *message = f->child<QTextEdit>("message", window);
+        QCOMPARE(message->toPlainText(), QStringLiteral("BOB> first"));
+        QCOMPARE(message->font().pointSize(), fontSize.toInt());
+        QCOMPARE(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+
+        // The second message takes the next slot and builds only its window.
+        f->session.transport.enqueue(kBob + kAnn + QStringLiteral("BOB> second"));
+        f->session.dispatcher.tick();
+        QVERIFY(f->window->popupBuilt(1));
+        QVERIFY(f->window->popup(1)->isVisible());
+        QVERIFY(!f->window->popupBuilt(2));
+    }
+
+    // "Close P.ups" with windows not built yet, then a message: the slot rules hold as if
+    // every window had been there from the start.
+    void dismissAllBeforeAnyWindowIsBuilt()
+    {
+        f->child<QPushButton>("dissmissall")->click();
+        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        MessageWindow *window = f->receive(QStringLiteral("BOB> hello"));
+        QVERIFY(window);
+        QCOMPARE(window->index(), 0);
+    }
+
     void composeNotice_data()
     {
         QTest::addColumn<QString>("typed");
@@ -491,6 +541,36 @@ private Q_SLOTS:
         QCOMPARE(f->session.history.rows().size(), rowsLeft);
         QCOMPARE(f->child<QTreeWidget>("ListView1", history)->topLevelItemCount(), rowsLeft);
         QCOMPARE(f->child<QTextEdit>("message", history)->toPlainText().isEmpty(), rowsLeft == 0);
+    }
+
+    // The history window, built only when asked for, starts with what the main window and
+    // the options say at that moment, and follows them from then on.
+    void historyWindowBuiltWithTheStateOfTheMoment_data()
+    {
+        QTest::addColumn<bool>("mainHidden");
+        QTest::addColumn<QString>("fontSize");
+        QTest::newRow("main shown") << false << QStringLiteral("10");
+        QTest::newRow("main in the tray, large text") << true << QStringLiteral("14");
+    }
+    void historyWindowBuiltWithTheStateOfTheMoment()
+    {
+        QFETCH(bool, mainHidden);
+        QFETCH(QString, fontSize);
+        QVERIFY(!f->window->historyShown());
+        f->session.options.msgfontsize = fontSize;
+        if (mainHidden)
+            f->window->spotmin_Click();
+
+        HistoryWindow *history = f->window->historyWindow();
+        QCOMPARE(history->showMainCaption(),
+                 mainHidden ? QStringLiteral("Show Main") : QStringLiteral("Hide Main"));
+        QCOMPARE(f->child<QTextEdit>("message", history)->font().pointSize(), fontSize.toInt());
+        QVERIFY(!f->window->historyShown());
+
+        f->window->showNormalMain();
+        QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
+        f->window->spotmin_Click();
+        QCOMPARE(history->showMainCaption(), QStringLiteral("Show Main"));
     }
 
     void historyListColumns()

@@ -488,7 +488,51 @@ private Q_SLOTS:
         f->session.transport.close();
     }
 
+    // --- The sound player ---
+
+    // Qt Multimedia and the audio libraries come with the sound module, loaded for the first
+    // sound only: a copy whose sound is off never loads them. The module's player plays a
+    // file or beeps, and never fails its caller.
+    void soundModuleLoadedOnlyForASound()
+    {
+        const auto multimediaLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+        };
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("no /proc here to see the loaded libraries in");
+        QVERIFY(!multimediaLoaded());
+        f->session.options.soundon = false;
+        Q_EMIT f->session.playSound();
+        QVERIFY(!multimediaLoaded());
+
+        QObject owner;
+        QObject *player = TrayWidget::loadSoundPlayer(&owner);
+        if (!player)
+            QSKIP("this build has no sound module (no Qt Multimedia)");
+        QCOMPARE(player->parent(), &owner);
+        QVERIFY(multimediaLoaded());
+        // A file that is not there, and one that is no wave file: the beep, no failure.
+        for (const QString &path :
+             {QStringLiteral("/nonexistent/sound.wav"), QCoreApplication::applicationFilePath()})
+            QVERIFY(QMetaObject::invokeMethod(player, "play", Q_ARG(QString, path)));
+    }
+
     // --- Without a tray ---
+
+    // The icon is put up even while no tray is there, so that Qt docks it as soon as a
+    // panel appears or comes back; an icon left hidden would never reach it.
+    void iconWaitsForATrayToAppear()
+    {
+        QVERIFY(!f->tray->trayAvailable());
+        QVERIFY(f->tray->icon()->isVisible());
+        QCOMPARE(f->tray->look(), TrayWidget::Look::Idle);
+        // The look keeps following the state meanwhile, ready for the panel.
+        f->openWindows(1);
+        QCOMPARE(f->tray->look(), TrayWidget::Look::Message);
+        f->tray->unloadmecommand_Click();
+        QVERIFY(!f->tray->icon()->isVisible());
+    }
 
     // Offscreen there is no tray: minimising goes to the task bar, and the monitor leaves
     // the window there instead of hiding it out of reach.

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void persistArchivesPast301_data();
     void persistArchivesPast301();
     void messageEntryComesBackAsLines();
+    void longRecoveredLogGoesStraightToAnArchive_data();
+    void longRecoveredLogGoesStraightToAnArchive();
     void exitArchivesAndRemovesCurrent();
     void saveNowLeavesOneEntry();
     void sameSecondArchiveKeepsEarlierOne();
@@ -190,6 +192,91 @@ void TestActivityLog::messageEntryComesBackAsLines()
     auto clean = makeLog();
     QVERIFY(clean->recoverUnfinished());
     QVERIFY(clean->lstMessages().isEmpty());
+}
+
+// A crash can leave a log of any size. One that the first persist would archive anyway is
+// archived at start-up, whole and in order after the "shutdown correctly" entry, whatever its
+// line ends; a shorter one comes back into the list as before.
+void TestActivityLog::longRecoveredLogGoesStraightToAnArchive_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("lastLineEnded");
+    QTest::addColumn<bool>("archived");
+    QTest::newRow("300 lines stay in the list") << 300 << QByteArray("\r\n") << true << false;
+    QTest::newRow("301 lines are archived") << 301 << QByteArray("\r\n") << true << true;
+    QTest::newRow("LF line ends become CR LF") << 5000 << QByteArray("\n") << true << true;
+    QTest::newRow("a last line without an end") << 5000 << QByteArray("\r\n") << false << true;
+    QTest::newRow("large, past one read at a time") << 40000 << QByteArray("\r\n") << true << true;
+    QTest::newRow("large with LF line ends") << 40000 << QByteArray("\n") << true << true;
+}
+
+void TestActivityLog::longRecoveredLogGoesStraightToAnArchive()
+{
+    QFETCH(int, lines);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, lastLineEnded);
+    QFETCH(bool, archived);
+
+    QVERIFY(QDir().mkpath(logs()));
+    QStringList old;
+    QByteArray bytes;
+    for (int i = 0; i < lines; ++i) {
+        // Characters of the code page beyond ASCII must come through byte for byte.
+        const QByteArray line = "12-07-25:09:1" + QByteArray::number(i % 10) +
+                                "a:Msg from BOB\t caf\xe9 " + QByteArray::number(i);
+        old << QString::fromLatin1(line);
+        bytes += line;
+        if (i + 1 < lines || lastLineEnded)
+            bytes += lineEnd;
+    }
+    // A CR LF split between two reads (a mebibyte each) must stay one line end: the first
+    // line grows until a CR is the last byte of the first mebibyte.
+    constexpr qsizetype kRead = 1024 * 1024;
+    if (bytes.size() > kRead && lineEnd == "\r\n") {
+        const qsizetype firstEnd = bytes.indexOf('\r');
+        const qsizetype cr = bytes.indexOf('\r', kRead - 1);
+        if (cr > kRead - 1) {
+            const qsizetype previous = bytes.lastIndexOf('\r', kRead - 1);
+            const QByteArray pad(kRead - 1 - previous, 'x');
+            bytes.insert(firstEnd, pad);
+            old[0] += QString::fromLatin1(pad);
+        }
+        QCOMPARE(bytes.at(kRead - 1), '\r');
+        QCOMPARE(bytes.at(kRead), '\n');
+    }
+    {
+        QFile file(logs() + QStringLiteral("/logtemp.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    auto log = makeLog();
+    QVERIFY(log->recoverUnfinished());
+    const QStringList shutdown{kStamp + QStringLiteral("Vantrell Messenger shutdown correctly.\t"),
+                               QStringLiteral("---")};
+    const QString archive = logs() + QLatin1Char('/') + kArchive;
+    if (!archived) {
+        QCOMPARE(log->lstMessages().size(), qsizetype(lines + 1));
+        QCOMPARE(log->lstMessages().mid(1), old);
+        QVERIFY(!QFileInfo::exists(archive));
+        return;
+    }
+    QVERIFY(log->lstMessages().isEmpty());
+    QVERIFY(!QFileInfo::exists(log->currentFile()));
+    const QByteArray written = bytesOf(archive);
+    QVERIFY(!written.contains("\r\r"));
+    QVERIFY(written.endsWith("\r\n"));
+    QCOMPARE(written.count('\n'), written.count("\r\n"));
+    QStringList archivedLines;
+    QVERIFY(TextFile::readLines(archive, &archivedLines));
+    QCOMPARE(archivedLines, shutdown + old);
+
+    // The run goes on with an empty list: its next entries go to logtemp.txt alone.
+    log->addNetworkRestored();
+    QVERIFY(log->cleanlog_Click());
+    QCOMPARE(bytesOf(log->currentFile()),
+             QByteArray("12-08-25:03:04p:Network Connection Restored\r\n"));
 }
 
 void TestActivityLog::exitArchivesAndRemovesCurrent()

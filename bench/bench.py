@@ -1,0 +1,572 @@
+#!/usr/bin/env python3
+"""The messenger's benchmark driver: one table of figures and ratios against the targets.
+
+Runs as the command of scripts/office-lan (bench/run sees to that): every program runs on a
+workstation of the simulated office, and a tap (bench/tap.py) on a workstation of its own
+hears every broadcast. Windows draw on an Xvfb server started here. The bare Qt reference
+program is measured in the same run, so the ratios compare like with like on whatever the
+machine is doing at the time.
+
+Nothing here asserts a figure: the table says "met" or "NOT met" for each target and the
+exit status only says whether every measurement could be taken.
+"""
+
+import argparse
+import os
+import random
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "office"))
+import office  # noqa: E402  (the office harness: settings files, folders, environments)
+
+TAP_WS = 250
+TICK_MS = 120.0
+CRLF = "\r\n"
+
+
+def now_ns():
+    return time.monotonic_ns()
+
+
+class Tap:
+    """bench/tap.py on its own workstation: timed arrivals, and sending."""
+
+    def __init__(self):
+        self.proc = subprocess.Popen(
+            [office.ws_exec(), str(TAP_WS), sys.executable, os.path.join(HERE, "tap.py")],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.cond = threading.Condition()
+        self.arrivals = []  # (t_ns, ip, bytes)
+        self.sent = []
+        self.ready = False
+        threading.Thread(target=self._read, daemon=True).start()
+        with self.cond:
+            if not self.cond.wait_for(lambda: self.ready, 20):
+                raise RuntimeError("the tap did not start")
+
+    def _read(self):
+        for line in self.proc.stdout:
+            w = line.split()
+            with self.cond:
+                if w[:1] == ["ready"]:
+                    self.ready = True
+                elif w[:1] == ["got"] and len(w) == 4:
+                    data = b"" if w[3] == "-" else bytes.fromhex(w[3])
+                    self.arrivals.append((int(w[1]), w[2], data))
+                elif w[:1] == ["sent"]:
+                    self.sent.append(int(w[1]))
+                self.cond.notify_all()
+
+    def mark(self):
+        with self.cond:
+            return len(self.arrivals)
+
+    def wait_from(self, ip, prefix, start_index, timeout=60):
+        """Time of the first datagram from ip starting with prefix, at or after start_index."""
+        def find():
+            for t, src, data in self.arrivals[start_index:]:
+                if src == ip and data.startswith(prefix):
+                    return t
+            return None
+        with self.cond:
+            found = self.cond.wait_for(find, timeout)
+        if not found:
+            raise RuntimeError("no datagram %r from %s" % (prefix, ip))
+        return found
+
+    def send(self, text):
+        with self.cond:
+            before = len(self.sent)
+        self.proc.stdin.write("send %s\n" % text.encode(office.CODEPAGE).hex())
+        self.proc.stdin.flush()
+        with self.cond:
+            self.cond.wait_for(lambda: len(self.sent) > before, 10)
+            return self.sent[before]
+
+    def close(self):
+        try:
+            self.proc.stdin.write("quit\n")
+            self.proc.stdin.close()
+            self.proc.wait(5)
+        except (OSError, subprocess.TimeoutExpired):
+            self.proc.kill()
+
+
+class Xvfb:
+    def __init__(self):
+        self.display = ":%d" % random.randint(300, 900)
+        self.proc = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        sock = "/tmp/.X11-unix/X" + self.display[1:]
+        end = time.monotonic() + 20
+        while not os.path.exists(sock):
+            if time.monotonic() > end or self.proc.poll() is not None:
+                raise RuntimeError("Xvfb did not start")
+            time.sleep(0.02)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+# --- /proc readings -------------------------------------------------------------------------
+
+def rss_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def thread_counters(pid):
+    """{thread id: (CPU ns, voluntary + involuntary context switches)} of every thread."""
+    out = {}
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+                cpu = int(f.read().split()[0])
+            switches = 0
+            with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        switches += int(line.split()[1])
+            out[tid] = (cpu, switches)
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return out
+
+
+def counters_between(before, after):
+    """CPU ns and switches spent between two readings: a thread's growth, or all of a thread
+    that started meanwhile (one that ended meanwhile is not seen, so nothing is negative)."""
+    cpu = switches = 0
+    for tid, (c1, s1) in after.items():
+        c0, s0 = before.get(tid, (0, 0))
+        cpu += c1 - c0
+        switches += s1 - s0
+    return cpu, switches
+
+
+# --- Programs on workstations ---------------------------------------------------------------
+
+class Program:
+    """One program on workstation ws with its own folder and environment."""
+
+    def __init__(self, root, ws, argv, env, folder):
+        self.ws = ws
+        self.ip = "10.98.0.%d" % ws
+        self.folder = folder
+        self.out = open(os.path.join(folder, "output.txt"), "ab")
+        self.spawned = now_ns()
+        self.stamp = os.path.join(folder, "exec-time.ns")
+        # The clock is read right before the program's exec, on its workstation: entering
+        # the namespaces costs far more than a program's start and is no part of it.
+        stamper = ("import os, sys, time\n"
+                   "open(sys.argv[1], 'w').write(str(time.monotonic_ns()))\n"
+                   "os.execv(sys.argv[2], sys.argv[2:])\n")
+        self.proc = subprocess.Popen(
+            [office.ws_exec(), str(ws), sys.executable, "-c", stamper, self.stamp] + argv,
+            env=env, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT)
+
+    @property
+    def started(self):
+        """The monotonic time of the program's exec (its spawn time until that is known)."""
+        try:
+            with open(self.stamp) as f:
+                return int(f.read())
+        except (FileNotFoundError, ValueError):
+            return self.spawned
+
+    @property
+    def pid(self):
+        return self.proc.pid
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.out.close()
+
+
+class Bench:
+    def __init__(self, args):
+        self.args = args
+        self.root = tempfile.mkdtemp(prefix="vtbench-")
+        self.next_ws = 1
+        self.xvfb = Xvfb()
+        self.tap = Tap()
+
+    def close(self):
+        self.tap.close()
+        self.xvfb.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def workstation(self):
+        ws = self.next_ws
+        self.next_ws += 1
+        if self.next_ws >= TAP_WS:
+            self.next_ws = 1
+        return ws
+
+    def start_bare(self):
+        ws = self.workstation()
+        folder = os.path.join(self.root, "bare%d" % ws)
+        os.makedirs(folder, exist_ok=True)
+        env = dict(os.environ, DISPLAY=self.xvfb.display, QT_QPA_PLATFORM="xcb",
+                   HOME=folder, XDG_RUNTIME_DIR=folder)
+        return Program(self.root, ws, [self.args.bare], env, folder)
+
+    def messenger_copy(self, ws, name, shown=True, computer=None, prepare=None):
+        """A vtmessenger copy on ws with a prepared settings.txt; returns (Program, identity)."""
+        bench_office = type("O", (), {"root": self.root})()
+        copy = office.Copy(bench_office, ws, computer or "WS%d" % ws, "user%d" % ws, name)
+        if prepare:
+            prepare(copy.folder)
+        env = copy.environment()
+        if shown:
+            env.update(DISPLAY=self.xvfb.display, QT_QPA_PLATFORM="xcb")
+        return copy, env
+
+    def start_messenger(self, name="BENCH", shown=True, prepare=None):
+        ws = self.workstation()
+        # A fresh folder each time: a workstation number may come round again.
+        self.root_ws = os.path.join(self.root, "ws%d" % ws)
+        shutil.rmtree(self.root_ws, ignore_errors=True)
+        copy, env = self.messenger_copy(ws, name, shown, prepare=prepare)
+        prog = Program(self.root, ws, [self.args.messenger], env, copy.folder)
+        prog.identity = copy.identity
+        prog.name = copy.name
+        return prog
+
+    # --- Measurements ------------------------------------------------------------------------
+
+    def started(self, prog, prefix):
+        mark = 0 if not hasattr(prog, "mark") else prog.mark
+        t = self.tap.wait_from(prog.ip, prefix, mark)
+        return (t - prog.started) / 1e6
+
+    def settle(self, seconds=1.5):
+        time.sleep(seconds)
+
+    def launch(self, kind, prepare=None):
+        mark = self.tap.mark()
+        prog = self.start_bare() if kind == "bare" else self.start_messenger(prepare=prepare)
+        prog.mark = mark
+        prefix = b"***"
+        ms = self.started(prog, prefix)
+        return prog, ms
+
+    def idle(self, prog, seconds):
+        before = thread_counters(prog.pid)
+        time.sleep(seconds)
+        cpu, switches = counters_between(before, thread_counters(prog.pid))
+        return cpu / 1e6, switches
+
+    def log_path(self, prog):
+        return os.path.join(prog.folder, "logs", "logtemp.txt")
+
+    def msg_from_count(self, prog):
+        text = office.read_text(self.log_path(prog)) or ""
+        return text.count("Msg from ")
+
+    def message(self, prog, i):
+        return "[BENCH\\TAP]%sTAP> bench message %d" % (prog.identity, i)
+
+    def latency(self, prog, count):
+        """Sends `count` messages one by one; the time from each send until its "Msg from"
+        entry is in the log, polled every millisecond."""
+        samples = []
+        path = self.log_path(prog)
+        seen = self.msg_from_count(prog)
+        for i in range(count):
+            size = os.path.getsize(path) if os.path.exists(path) else -1
+            t_sent = self.tap.send(self.message(prog, i))
+            end = time.monotonic() + 10
+            while True:
+                try:
+                    new_size = os.path.getsize(path)
+                except FileNotFoundError:
+                    new_size = -1
+                if new_size != size:
+                    size = new_size
+                    if self.msg_from_count(prog) > seen:
+                        t_seen = now_ns()
+                        break
+                if time.monotonic() > end:
+                    raise RuntimeError("message %d never reached the log" % i)
+                time.sleep(0.001)
+            seen += 1
+            samples.append((t_seen - t_sent) / 1e6)
+            # A random pause so that arrivals fall at any phase of everything else.
+            time.sleep(0.15 + random.random() * 0.15)
+        return samples
+
+    def open_windows(self, prog, count):
+        base = self.msg_from_count(prog)
+        for i in range(count):
+            self.tap.send(self.message(prog, 1000 + i))
+        end = time.monotonic() + 30
+        while self.msg_from_count(prog) < base + count:
+            if time.monotonic() > end:
+                raise RuntimeError("the message windows did not all open")
+            time.sleep(0.02)
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    k = (len(ordered) - 1) * p / 100.0
+    lo = int(k)
+    hi = min(lo + 1, len(ordered) - 1)
+    return ordered[lo] + (ordered[hi] - ordered[lo]) * (k - lo)
+
+
+def big_log(folder, megabytes):
+    """A logtemp.txt as a crashed run leaves it: stamped message entries, CR LF lines."""
+    logs = os.path.join(folder, "logs")
+    os.makedirs(logs, exist_ok=True)
+    entry = ("12-11-26:09:15a:Msg from  BOB\t" + CRLF + "Patient arrived? Room %d" + CRLF + "---")
+    target = megabytes * 1024 * 1024
+    lines = []
+    size = 0
+    i = 0
+    while size < target:
+        line = entry % (i % 7)
+        lines.append(line)
+        size += len(line) + 2
+        i += 1
+    with open(os.path.join(logs, "logtemp.txt"), "wb") as f:
+        f.write((CRLF.join(lines) + CRLF).encode(office.CODEPAGE))
+
+
+# --- The office model -----------------------------------------------------------------------
+
+def presence_sender(data):
+    """The identity of an announcement or reply, else None."""
+    if data[:3] in (b"***", b"**-"):
+        text = data[3:].decode(office.CODEPAGE, errors="replace")
+        return text.split("=", 1)[0]
+    return None
+
+
+def model_time(trace, starts, identities, t0):
+    """The ideal copy of the same protocol: each copy hears every datagram of the trace from
+    its own announcement on and handles one per 120 ms tick, the timer started by an arrival
+    into an empty queue. Returns the seconds from t0 until every copy has handled a presence
+    datagram of each of the N identities."""
+    tick = int(TICK_MS * 1e6)
+    everyone = set(identities)
+    finish = 0
+    for ident, start in zip(identities, starts):
+        heard = [(t, presence_sender(d)) for t, _ip, d in trace if t >= start]
+        known = set()
+        queue = []
+        clock = None
+        i = 0
+        done = None
+        while done is None and (i < len(heard) or queue):
+            if not queue:
+                t, who = heard[i]
+                i += 1
+                queue.append(who)
+                clock = t + tick
+            while i < len(heard) and heard[i][0] <= clock:
+                queue.append(heard[i][1])
+                i += 1
+            who = queue.pop(0)
+            if who:
+                known.add(who)
+                if everyone <= known:
+                    done = clock
+                    break
+            if queue:
+                clock += tick
+        if done is None:
+            return None
+        finish = max(finish, done)
+    return (finish - t0) / 1e9
+
+
+def run_office(bench, n, deadline):
+    """N copies started together; seconds until every users.txt lists all N, and the model's
+    time for the datagram trace of the same run."""
+    mark = bench.tap.mark()
+    copies = []
+    t0 = now_ns()
+    for k in range(n):
+        ws = 1 + k
+        shutil.rmtree(os.path.join(bench.root, "ws%d" % ws), ignore_errors=True)
+        copy, env = bench.messenger_copy(ws, "USER %d" % ws, shown=False)
+        prog = Program(bench.root, ws, [bench.args.messenger], env, copy.folder)
+        prog.identity = copy.identity
+        prog.copy = copy
+        copies.append(prog)
+    done_at = None
+    end = time.monotonic() + deadline
+    pending = list(copies)
+    while pending and time.monotonic() < end:
+        pending = [p for p in pending if len(p.copy.users()) < n]
+        if not pending:
+            done_at = now_ns()
+            break
+        time.sleep(0.05)
+    with bench.tap.cond:
+        trace = list(bench.tap.arrivals[mark:])
+    starts = []
+    for p in copies:
+        t = next((t for t, ip, d in trace if ip == p.ip and d.startswith(b"***")), None)
+        starts.append(t if t is not None else t0)
+    for p in copies:
+        p.stop()
+    bench.next_ws = n + 1
+    real = None if done_at is None else (done_at - t0) / 1e9
+    model = model_time(trace, starts, [p.identity for p in copies], t0)
+    return real, model, len(trace)
+
+
+# --- The table ------------------------------------------------------------------------------
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.verdicts = []
+
+    def row(self, what, bare, vt, ratio, target, met):
+        self.rows.append((what, bare, vt, ratio, target, met))
+
+    def show(self):
+        head = ("measure", "bare Qt", "vtmessenger", "ratio", "target", "verdict")
+        widths = [max(len(str(r[i])) for r in self.rows + [head]) for i in range(6)]
+        line = "  ".join("%-*s" % (widths[i], head[i]) for i in range(6))
+        print(line)
+        print("-" * len(line))
+        for r in self.rows:
+            verdict = "-" if r[5] is None else ("met" if r[5] else "NOT met")
+            cells = list(r[:5]) + [verdict]
+            print("  ".join("%-*s" % (widths[i], cells[i]) for i in range(6)))
+
+
+def fmt(v, unit, digits=1):
+    return "n/a" if v is None else ("%.*f %s" % (digits, v, unit))
+
+
+def ratio(a, b):
+    return None if a is None or b in (None, 0) else a / b
+
+
+def rfmt(r):
+    return "n/a" if r is None else "%.2fx" % r
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--messenger", required=True)
+    parser.add_argument("--bare", required=True)
+    parser.add_argument("--quick", action="store_true", help="one run of each, short idle")
+    args = parser.parse_args()
+
+    runs = 1 if args.quick else 5
+    idle_s = 5 if args.quick else 30
+    samples = 20 if args.quick else 100
+    office_sizes = [10] if args.quick else [10, 25, 50]
+
+    bench = Bench(args)
+    table = Table()
+    try:
+        # 1-3: start, memory, idle, for both programs, medians of `runs` starts.
+        figures = {}
+        for kind in ("bare", "vt"):
+            starts, rss = [], []
+            idle = None
+            for r in range(runs):
+                prog, ms = bench.launch(kind)
+                starts.append(ms)
+                bench.settle()
+                rss.append(rss_kb(prog.pid) / 1024.0)
+                if r == 0:
+                    # The start-up's last screen work (the first network monitor tick puts
+                    # the caption on the status line) is over after 5 s; idle starts then.
+                    bench.settle(5.5)
+                    idle = bench.idle(prog, idle_s)
+                if r == 0 and kind == "vt":
+                    figures["latency"] = bench.latency(prog, samples)
+                    bench.open_windows(prog, 10)
+                    bench.settle()
+                    figures["rss10"] = rss_kb(prog.pid) / 1024.0
+                prog.stop()
+            figures[kind] = (statistics.median(starts), statistics.median(rss), idle)
+
+        bare_start, bare_rss, bare_idle = figures["bare"]
+        vt_start, vt_rss, vt_idle = figures["vt"]
+        per = "%d s" % idle_s
+        r = ratio(vt_start, bare_start)
+        table.row("start to first datagram", fmt(bare_start, "ms", 0), fmt(vt_start, "ms", 0),
+                  rfmt(r), "<= 1.30x", r is not None and r <= 1.3)
+        r = ratio(vt_rss, bare_rss)
+        table.row("RSS, main window", fmt(bare_rss, "MB"), fmt(vt_rss, "MB"), rfmt(r),
+                  "<= 1.20x", r is not None and r <= 1.2)
+        r = ratio(figures["rss10"], bare_rss)
+        table.row("RSS, ten message windows", fmt(bare_rss, "MB"), fmt(figures["rss10"], "MB"),
+                  rfmt(r), "<= 1.35x", r is not None and r <= 1.35)
+        # Scaled to 30 s so that a short run reads against the same targets.
+        scale = 30.0 / idle_s
+        table.row("idle 30 s: CPU, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
+                  fmt(bare_idle[0] * scale, "ms", 2), fmt(vt_idle[0] * scale, "ms", 2), "",
+                  "< 1 ms", vt_idle[0] * scale < 1.0)
+        table.row("idle 30 s: wakeups, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
+                  "%.0f" % (bare_idle[1] * scale), "%.0f" % (vt_idle[1] * scale), "",
+                  "<= 6", vt_idle[1] * scale <= 6)
+        lat = figures["latency"]
+        p99 = percentile(lat, 99)
+        table.row("datagram to \"Msg from\", p99 (n=%d)" % len(lat), "",
+                  fmt(p99, "ms"), "median %.1f ms" % statistics.median(lat),
+                  "<= %.0f ms" % (TICK_MS + 6), p99 <= TICK_MS + 6)
+        # The first ten messages each open a window of their own, the rest refill the
+        # oldest one: the two parts tell the tick from the cost of a window's first showing.
+        first, rest = lat[:10], lat[10:]
+        table.row("  of which the first ten (new windows), max", "", fmt(max(first), "ms"),
+                  "median %.1f ms" % statistics.median(first), "", None)
+        if rest:
+            table.row("  of which the rest (window reused), p99", "",
+                      fmt(percentile(rest, 99), "ms"),
+                      "median %.1f ms" % statistics.median(rest), "", None)
+
+        # 5: a 10 MB logtemp.txt left by a crash.
+        rec_starts, rec_rss = [], []
+        for _ in range(1 if args.quick else 3):
+            prog, ms = bench.launch("vt", prepare=lambda folder: big_log(folder, 10))
+            rec_starts.append(ms)
+            bench.settle()
+            rec_rss.append(rss_kb(prog.pid) / 1024.0)
+            prog.stop()
+        rs, rm = statistics.median(rec_starts), statistics.median(rec_rss)
+        r = ratio(rs, vt_start)
+        table.row("10 MB logtemp.txt: start", fmt(vt_start, "ms", 0) + " (normal)",
+                  fmt(rs, "ms", 0), rfmt(r), "<= 2.00x", r is not None and r <= 2.0)
+        table.row("10 MB logtemp.txt: RSS above normal", fmt(vt_rss, "MB") + " (normal)",
+                  fmt(rm, "MB"), "+%.1f MB" % (rm - vt_rss), "<= +5 MB", rm - vt_rss <= 5)
+
+        # 6: the office.
+        for n in office_sizes:
+            real, model, datagrams = run_office(bench, n, deadline=60 + 4 * n)
+            r = ratio(real, model)
+            table.row("office N=%d until all users.txt full (%d datagrams)" % (n, datagrams),
+                      fmt(model, "s", 2) + " (model)", fmt(real, "s", 2), rfmt(r), "<= 1.10x",
+                      r is not None and r <= 1.1)
+    finally:
+        bench.close()
+    table.show()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
