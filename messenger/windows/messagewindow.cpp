@@ -253,8 +253,7 @@ void MessageWindow::Label1_Click()
     const PopupState &state = session_.popupSlots.state(index_);
     ConversationView::show(message_, state.message,
                            ConversationColour::runs(state.message, session_.options.friendlyname,
-                                                    state.messagefrom.toUpper(),
-                                                    ConversationColour::MissingOther::Stop));
+                                                    state.messagefrom.toUpper()));
 }
 
 void MessageWindow::updateResponseRules()

@@ -238,14 +238,18 @@ private Q_SLOTS:
         QCOMPARE(colourAt(message, int(shown.size()) - 1), kRed);
     }
 
-    // An own name that Bob never answers stays red, as the colouring rule has it.
-    void ownLineWithoutAnswerStaysRed()
+    // Colour follows the speaker who begins a line, not names mentioned inside it: Bob's
+    // greeting that names Ann stays red, Ann's unanswered last line is black.
+    void mentionsDoNotChangeTheSpeakerColour()
     {
-        MessageWindow *window =
-            f->receive(QStringLiteral("BOB> hi") + kCrLf + QStringLiteral("ANN> bye"));
+        MessageWindow *window = f->receive(QStringLiteral("BOB> Hi Ann, Mrs. Jones is here") +
+                                           kCrLf + QStringLiteral("ANN> thanks Bob"));
         auto *message = Fixture::child<QTextEdit>(window, "message");
-        QCOMPARE(colourAt(message, int(message->toPlainText().indexOf(QStringLiteral("ANN")))),
-                 kRed);
+        const QString shown = message->toPlainText();
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Ann,")))), kRed);
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Mrs")))), kRed);
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("ANN>")))), kBlack);
+        QCOMPARE(colourAt(message, int(shown.size()) - 1), kBlack);
     }
 
     void quickResponses()
