@@ -31,6 +31,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     ProgressBar1_->setRange(0, 100);
     ProgressBar1_->setValue(0);
     ProgressBar1_->setTextVisible(false);
+    ProgressBar1_->setAccessibleName(QStringLiteral("Loading"));
     ProgressBar1_->setFixedHeight(10);
 
     auto *top = new QHBoxLayout;

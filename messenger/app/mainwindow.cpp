@@ -87,10 +87,13 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     allusers_->setObjectName(QStringLiteral("allusers"));
     allusers_->setSelectionMode(QAbstractItemView::MultiSelection);
     allusers_->setToolTip(QStringLiteral("Select Recipient"));
+    allusers_->setAccessibleName(QStringLiteral("Users"));
+    allusers_->setAccessibleDescription(QStringLiteral("Select Recipient"));
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setAccessibleName(QStringLiteral("Groups"));
     auto *configgroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
     configgroups->setObjectName(QStringLiteral("configgroups"));
     auto *groupsLayout = new QVBoxLayout(groupsPage);
@@ -108,6 +111,8 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     messagetext_ = new QPlainTextEdit(this);
     messagetext_->setObjectName(QStringLiteral("messagetext"));
     messagetext_->setToolTip(QStringLiteral("Enter Message"));
+    messagetext_->setAccessibleName(QStringLiteral("Message"));
+    messagetext_->setAccessibleDescription(QStringLiteral("Enter Message"));
     messagetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messagetext_->setTabChangesFocus(true);
     messagetext_->installEventFilter(this);
@@ -140,8 +145,8 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
         QPushButton *qb = qb_[std::size_t(k)];
         qb->setObjectName(QStringLiteral("qb%1").arg(button));
         qb->setToolTip(QStringLiteral("Quick POP button"));
+        qb->setAccessibleName(QStringLiteral("Quick POP button %1").arg(button));
         qb->setEnabled(false);
-        qb->setFocusPolicy(Qt::NoFocus);
         qb->setMinimumHeight(26);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         quick->addWidget(qb, k / 4, k % 4);
@@ -169,6 +174,7 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     traffic_->setObjectName(QStringLiteral("traffic"));
     traffic_->setRange(0, 100);
     traffic_->setTextVisible(false);
+    traffic_->setAccessibleName(QStringLiteral("Network traffic"));
     traffic_->setFixedSize(40, 6);
 
     // Layout: title band, then recipients beside the compose box, quick-send, bottom row.
@@ -295,13 +301,16 @@ void MainWindow::buildTitleBar()
         " border-radius: 4px; padding: 2px 8px; font-weight: bold; }"
         "QPushButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); "
         "}"
-        "QPushButton:pressed { background: rgba(255,255,255,80); }");
+        "QPushButton:pressed { background: rgba(255,255,255,80); }"
+        "QPushButton:focus { border: 2px solid #ffd166; }");
     auto make = [&](const QString &caption, const QString &name, const QString &tip) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setStyleSheet(titleButton);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab like every other button; a screen reader says the tooltip, which
+        // names what "-" and "X" do.
+        b->setAccessibleName(tip);
         return b;
     };
     settings_ = make(QStringLiteral("Settings"), QStringLiteral("LumoButton1"),
@@ -468,6 +477,10 @@ void MainWindow::applyButtons()
         qb->setText(buttons.caption(i));
         qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
                                                     : buttons.tooltip(i));
+        qb->setAccessibleName(buttons.caption(i).isEmpty()
+                                  ? QStringLiteral("Quick POP button %1").arg(i)
+                                  : buttons.caption(i));
+        qb->setAccessibleDescription(buttons.tooltip(i));
         qb->setEnabled(quickSend && style.enabled);
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.

@@ -132,6 +132,9 @@ QWidget *SettingsDialog::buildGeneralTab()
     portsend_ = makeShownField(QStringLiteral("portsend"), identity);
     portlisten_->setMaximumWidth(90);
     portsend_->setMaximumWidth(90);
+    friendlyname_->setAccessibleName(QStringLiteral("My Name"));
+    portlisten_->setAccessibleName(QStringLiteral("IM Listening Port"));
+    portsend_->setAccessibleName(QStringLiteral("IM Sending Port"));
     auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
     auto *changeListen =
         makeButton(QStringLiteral("changeports1"), QStringLiteral("Change"), identity);
@@ -175,6 +178,8 @@ QWidget *SettingsDialog::buildGeneralTab()
     msgfontsize_ = new QComboBox(page);
     msgfontsize_->setObjectName(QStringLiteral("msgfontsize"));
     msgfontsize_->setEditable(true);
+    msgfontsize_->setAccessibleName(QStringLiteral("Message font size"));
+    msgfontsize_->lineEdit()->setAccessibleName(QStringLiteral("Message font size"));
     msgfontsize_->addItems(SettingsEditor::fontSizes);
     msgfontsize_->setCurrentText(QStringLiteral("10"));
     msgfontsize_->setValidator(new QIntValidator(1, 72, msgfontsize_));

@@ -19,6 +19,7 @@ ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendl
     setModal(true);
 
     fwdto_->setObjectName(QStringLiteral("fwdto"));
+    fwdto_->setAccessibleName(QStringLiteral("Forward to"));
     fwdto_->addItems(choices(allusers, friendlyname));
     int row = 0;
     for (int i = 1; i < fwdto_->count(); ++i) {

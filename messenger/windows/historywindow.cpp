@@ -41,6 +41,8 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setToolTip(QStringLiteral("Dbl click to Recall"));
+    list_->setAccessibleName(QStringLiteral("History"));
+    list_->setAccessibleDescription(QStringLiteral("Dbl click to Recall"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
@@ -61,6 +63,7 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
+    message_->setAccessibleName(QStringLiteral("Conversation"));
     message_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);

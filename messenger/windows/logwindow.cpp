@@ -39,6 +39,8 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstMessages"));
     list_->setToolTip(QStringLiteral("Click to view conversation"));
+    list_->setAccessibleName(QStringLiteral("Log entries"));
+    list_->setAccessibleDescription(QStringLiteral("Click to view conversation"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setFamilies(
         {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), fixed.family()});
@@ -49,6 +51,7 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     viewer_ = new QTextEdit(this);
     viewer_->setObjectName(QStringLiteral("Text1"));
     viewer_->setReadOnly(true);
+    viewer_->setAccessibleName(QStringLiteral("Conversation"));
     viewer_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);

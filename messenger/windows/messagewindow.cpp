@@ -73,6 +73,7 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
+    message_->setAccessibleName(QStringLiteral("Message"));
     message_->setAcceptRichText(false);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message_->installEventFilter(this);
@@ -87,6 +88,7 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     temp_ = new QPlainTextEdit(this);
     temp_->setObjectName(QStringLiteral("temp"));
     temp_->setTabChangesFocus(true);
+    temp_->setAccessibleName(QStringLiteral("Response"));
     temp_->installEventFilter(this);
 
     forward_ = new QPushButton(QStringLiteral("Forward"), this);
@@ -104,7 +106,6 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
         qb_[k]->setObjectName(QStringLiteral("qb%1").arg(button));
         qb_[k]->setEnabled(false);
         qb_[k]->setMinimumHeight(26);
-        qb_[k]->setFocusPolicy(Qt::NoFocus);
         quick->addWidget(qb_[k], k / 3, k % 3);
         connect(qb_[k], &QPushButton::clicked, this, [this, button] { quickResponse(button); });
     }
@@ -315,10 +316,15 @@ void MessageWindow::applyButtons()
         QPushButton *qb = qb_[k];
         qb->setText(session_.buttons.caption(button));
         qb->setToolTip(session_.buttons.tooltip(button));
+        qb->setAccessibleName(session_.buttons.caption(button).isEmpty()
+                                  ? QStringLiteral("Quick response %1").arg(button)
+                                  : session_.buttons.caption(button));
+        qb->setAccessibleDescription(session_.buttons.tooltip(button));
         qb->setEnabled(style.enabled);
         qb->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
-                           "QPushButton:hover { border-color: #1d3557; }")
+                           "QPushButton:hover { border-color: #1d3557; }"
+                           "QPushButton:focus { border: 2px solid #f77f00; }")
                 .arg(colourCss(ButtonSet::background(style.look)),
                      colourCss(ButtonSet::foreground(style.look))));
     }
