@@ -9,8 +9,9 @@
 #include "localcopy.h"
 #include "office.h"
 
+#include "common/text.h"
 #include "messenger/net/datagram.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +27,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kAlice = QStringLiteral("[PC1\\ALICE]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCarol = QStringLiteral("[PC3\\CAROL]");

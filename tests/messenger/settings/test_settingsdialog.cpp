@@ -4,7 +4,7 @@
 // heading when the transfer utility is missing. No socket is bound; datagrams are caught.
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
-#include "messenger/settings/settingsdialog.h"
+#include "messenger/settings/ui/settingsdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>

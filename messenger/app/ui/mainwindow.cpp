@@ -1,14 +1,15 @@
 #include "mainwindow.h"
 
-#include "messenger/windows/conversationview.h"
+#include "common/text.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
 #include "messenger/settings/buttonset.h"
 #include "messenger/windows/groups.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,11 +38,10 @@ static void initResources()
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 // Height of the painted title band at the top of the background picture.
 constexpr int kTitleBand = 46;
 
-using ConversationView::toLf;
+using Text::toLf;
 
 QString colourCss(unsigned rgb)
 {
