@@ -2,16 +2,16 @@
 // item it can land on must have a name to say, and the pop-up menus must hang in the tree
 // under a window of the program. The accessible tree is walked through Qt's own interfaces,
 // the same ones the desktop's accessibility bus reads.
-#include "messenger/app/loadingwindow.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/traywidget.h"
-#include "messenger/settings/settingsdialog.h"
-#include "messenger/windows/forwarddialog.h"
-#include "messenger/windows/groupeditor.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/app/ui/loadingwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/ui/traywidget.h"
+#include "messenger/settings/ui/settingsdialog.h"
+#include "messenger/windows/ui/forwarddialog.h"
+#include "messenger/windows/ui/groupeditor.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 
 #include <QAccessible>
 #include <QMenu>
