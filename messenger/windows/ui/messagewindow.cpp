@@ -403,6 +403,16 @@ void MessageWindow::changeEvent(QEvent *event)
     temp_->setFocus();
 }
 
+// Esc, wherever the focus is in the window, does what "Close" does.
+void MessageWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closebtn_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // The window manager's close button does what "Close" does.
 void MessageWindow::closeEvent(QCloseEvent *event)
 {

@@ -305,6 +305,30 @@ private Q_SLOTS:
         QVERIFY(f->sent.isEmpty());
     }
 
+    // Esc in any part of the window does what "Close" does, and every button of the window,
+    // the quick responses included, lies on the Tab path.
+    void escapeClosesAsCloseDoes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("response box") << QStringLiteral("temp");
+        QTest::newRow("message area") << QStringLiteral("message");
+        QTest::newRow("quick response") << QStringLiteral("qb13");
+    }
+    void escapeClosesAsCloseDoes()
+    {
+        QFETCH(QString, from);
+        MessageWindow *window = f->receive(QStringLiteral("BOB> hi"));
+        const int slot = window->index();
+        auto *start = window->findChild<QWidget *>(from);
+        QVERIFY(start);
+        QVERIFY(start->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(start, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!f->session.popupSlots.isBusy(slot));
+        QVERIFY(f->session.popupSlots.state(slot).message.isEmpty());
+        QVERIFY(f->sent.isEmpty());
+    }
+
     // The recall window is filled from a history row; Close only hides it, so it can be
     // shown again, and its Send keeps the conversation.
     void recallWindow()
