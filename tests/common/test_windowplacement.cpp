@@ -1,6 +1,6 @@
 // Windows brought inside the available area of their screen, and twips turned into pixels,
 // at ordinary and doubled scaling.
-#include "messenger/app/windowplacement.h"
+#include "common/windowplacement.h"
 
 #include <QtTest>
 
