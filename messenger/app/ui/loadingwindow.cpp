@@ -71,3 +71,19 @@ void LoadingWindow::showCentred()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+void LoadingWindow::stepBack()
+{
+    if (!isVisible())
+        return;
+    steppedBack_ = true;
+    hide();
+}
+
+void LoadingWindow::comeBack()
+{
+    if (!steppedBack_)
+        return;
+    steppedBack_ = false;
+    show();
+}

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "common/ui/onscreen.h"
+#include "common/windowplacement.h"
 #include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -784,9 +787,38 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    session_.winLeftTwips = x() * twipsPerPixelX();
-    session_.winTopTwips = y() * twipsPerPixelY();
+    if (pos() == placedAt_) {
+        session_.winLeftTwips = placedLeftTwips_;
+        session_.winTopTwips = placedTopTwips_;
+    } else {
+        session_.winLeftTwips = WindowPlacement::toTwips(x(), twipsPerPixelX());
+        session_.winTopTwips = WindowPlacement::toTwips(y(), twipsPerPixelY());
+    }
     anchorTimer_.start();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
+}
+
+void MainWindow::placeAt(double leftTwips, double topTwips)
+{
+    const QPoint wanted(WindowPlacement::toPixels(leftTwips, twipsPerPixelX()),
+                        WindowPlacement::toPixels(topTwips, twipsPerPixelY()));
+    const QScreen *where = QGuiApplication::screenAt(wanted);
+    if (!where)
+        where = QGuiApplication::primaryScreen();
+    const QRect available = where ? where->availableGeometry() : QRect();
+    const QRect placed =
+        WindowPlacement::bringInside(QRect(wanted, frameGeometry().size()), available);
+    if (placed.size() != frameGeometry().size())
+        resize(placed.size() - (frameGeometry().size() - size()));
+    placedAt_ = placed.topLeft();
+    placedLeftTwips_ = leftTwips;
+    placedTopTwips_ = topTwips;
+    move(placed.topLeft());
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -7,6 +7,8 @@
 #include "messenger/windows/history.h"
 #include "messenger/windows/ui/logwindow.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -270,6 +273,7 @@ QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
         }
     }
     move(left, top);
+    OnScreen::keepInside(this);
     return mainTopLeft;
 }
 
@@ -320,4 +324,11 @@ void HistoryWindow::closeEvent(QCloseEvent *event)
 {
     closebtn_Click();
     event->accept();
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void HistoryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

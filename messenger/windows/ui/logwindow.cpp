@@ -8,6 +8,8 @@
 #include "messenger/app/messenger.h"
 #include "messenger/windows/savedmessage.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QUrl>
@@ -187,4 +190,11 @@ void LogWindow::changeEvent(QEvent *event)
         list_->setCurrentRow(list_->count() - 1);
         showEntry(list_->count() - 1);
     }
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void LogWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

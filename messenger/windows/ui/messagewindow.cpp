@@ -10,6 +10,8 @@
 #include "messenger/windows/history.h"
 #include "messenger/windows/savedmessage.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -418,4 +421,11 @@ void MessageWindow::closeEvent(QCloseEvent *event)
 {
     closebtn_Click();
     event->accept();
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void MessageWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }
