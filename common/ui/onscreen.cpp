@@ -4,12 +4,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
-void OnScreen::keepInside(QWidget *window)
+namespace
 {
-    if (!window)
-        return;
+constexpr int kFrameDelayMs = 250;
+
+void bringInside(QWidget *window)
+{
     // The screen under the window's centre; a window placed off every screen goes to the
     // primary one.
     const QRect frame = window->frameGeometry();
@@ -27,4 +30,18 @@ void OnScreen::keepInside(QWidget *window)
     if (client != window->size())
         window->resize(client.expandedTo(QSize(1, 1)));
     window->move(placed.topLeft());
+}
+} // namespace
+
+void OnScreen::keepInside(QWidget *window)
+{
+    if (!window)
+        return;
+    bringInside(window);
+    // A window manager adds its title bar and borders only once the window is mapped; look
+    // again when the frame is known.
+    QTimer::singleShot(kFrameDelayMs, window, [window] {
+        if (window->isVisible())
+            bringInside(window);
+    });
 }

@@ -1,5 +1,7 @@
 #include "settingsdialog.h"
 
+#include "common/ui/onscreen.h"
+
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/ui/forwarddialog.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QUrl>
@@ -86,8 +90,14 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
+    // On a small or scaled-up screen the tabs scroll inside a dialog that fits the screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tabs_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     connect(&session_, &Messenger::optionsApplied, this, [this] { showOptions(); });
@@ -102,6 +112,17 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    // The whole of the tabs when the screen has room for them, the screen's room otherwise.
+    const QMargins margins = layout()->contentsMargins();
+    resize(tabs_->sizeHint().width() + margins.left() + margins.right(),
+           tabs_->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing() +
+               findChild<QPushButton *>(QStringLiteral("savebtn"))->sizeHint().height());
+    QDialog::showEvent(event);
+    OnScreen::keepInside(this);
+}
 
 // --- Building the tabs ---
 
