@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     session.directory.refreshUser();
     const QString bob = QStringLiteral("[PC2\\BOB]");
     session.directory.userlist = {bob + QStringLiteral("=BOB")};
-    session.sendHook = [](const QString &, SocketError *) { return true; };
+    session.outbox.sendHook = [](const QString &, SocketError *) { return true; };
     MainWindow window(session);
     TrayWidget tray(session, window);
     session.loadbuttons();

@@ -158,7 +158,7 @@ void LogWindow::copyprint_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
-    SavedMessage(session_).saveLog(text);
+    session_.savedMessage().saveLog(text);
 }
 
 void LogWindow::logsave_Click()

@@ -301,7 +301,7 @@ void MessageWindow::closebtn_Click()
 
 void MessageWindow::printbtn_Click()
 {
-    SavedMessage(session_).printbtn_Click(index_);
+    session_.savedMessage().printbtn_Click(index_);
 }
 
 void MessageWindow::quickResponse(int button)

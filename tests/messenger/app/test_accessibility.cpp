@@ -106,7 +106,7 @@ struct Fixture {
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB")};
-        session.sendHook = [](const QString &, SocketError *) { return true; };
+        session.outbox.sendHook = [](const QString &, SocketError *) { return true; };
         window = std::make_unique<MainWindow>(session);
         tray = std::make_unique<TrayWidget>(session, *window);
         session.loadbuttons();

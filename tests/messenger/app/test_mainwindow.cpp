@@ -76,7 +76,7 @@ struct Fixture {
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB"),
                                       kCarl + QStringLiteral("=CARL")};
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };

@@ -70,7 +70,7 @@ struct Fixture {
         prompter.transport = &session.transport;
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };

@@ -97,7 +97,7 @@ private Q_SLOTS:
         sent.clear();
         prompter = std::make_unique<SilentPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->sendHook = [this](const QString &text, SocketError *) {
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };

@@ -39,7 +39,7 @@ struct Fixture {
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB")};
         session.directory.allusers = {QStringLiteral("Bob")};
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
