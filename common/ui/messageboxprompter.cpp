@@ -3,6 +3,7 @@
 #include "common/windowplacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -33,27 +34,65 @@ public:
 private:
     const std::function<void(bool)> &hook_;
 };
+
+class PlaceOnResize final : public QObject
+{
+public:
+    PlaceOnResize(QDialog *box, std::function<void()> place) : box_(box), place_(std::move(place))
+    {
+        box_->installEventFilter(this);
+    }
+    ~PlaceOnResize() override { box_->removeEventFilter(this); }
+    PlaceOnResize(const PlaceOnResize &) = delete;
+    PlaceOnResize &operator=(const PlaceOnResize &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+            !placing_) {
+            placing_ = true;
+            place_();
+            placing_ = false;
+        }
+        return false;
+    }
+
+private:
+    QDialog *box_;
+    std::function<void()> place_;
+    bool placing_ = false;
+};
 } // namespace
 
 int MessageBoxPrompter::run(QDialog &box, const QString &title)
 {
     box.setWindowTitle(title);
-    box.adjustSize();
     const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtra;
-    if (box.width() < titleWidth)
-        box.resize(titleWidth, box.height());
-
-    const bool overParent = parent_ && parent_->isVisible() && !parent_->isMinimized();
-    const QScreen *screen = overParent ? parent_->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    QRect frame = WindowPlacement::centred(box.size(), available);
-    if (overParent) {
-        frame.moveCenter(parent_->frameGeometry().center());
-        frame = WindowPlacement::bringInside(frame, available);
-    }
-    box.resize(frame.size());
-    box.move(frame.topLeft());
+    auto place = [this, &box, titleWidth] {
+        if (box.width() < titleWidth) {
+            // A message box fixes its own size when shown; widen it within those rules.
+            if (box.minimumWidth() == box.maximumWidth())
+                box.setFixedWidth(titleWidth);
+            else
+                box.resize(titleWidth, box.height());
+        }
+        const bool overParent = parent_ && parent_->isVisible() && !parent_->isMinimized();
+        const QScreen *screen = overParent ? parent_->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        QRect frame = WindowPlacement::centred(box.frameGeometry().size(), available);
+        if (overParent) {
+            frame.moveCenter(parent_->frameGeometry().center());
+            frame = WindowPlacement::bringInside(frame, available);
+        }
+        box.move(frame.topLeft());
+    };
+    box.adjustSize();
+    place();
+    // Once shown the box may settle its size again (a message box does); place it anew
+    // whenever its size changes while it is open.
+    const PlaceOnResize keep(&box, place);
 
     const OpenBox open(boxOpen);
     return box.exec();
