@@ -130,6 +130,13 @@ int main(int argc, char *argv[])
     });
     if (!silent && !noBoxes)
         loading.showCentred();
+    // The splash steps back while a box asks something, so that no box hides behind it.
+    dialogs.boxOpen = [&loading](bool open) {
+        if (open)
+            loading.stepBack();
+        else
+            loading.comeBack();
+    };
     // exit(), not quit(): quit() first asks every window to close, and the main window answers
     // a close with the shutdown, which would then run again and ask to quit again.
     QObject::connect(
@@ -141,6 +148,7 @@ int main(int argc, char *argv[])
                              screen->geometry().height() * window.twipsPerPixelY());
     const Messenger::StartResult result = session.start(screenTwips);
     loading.close();
+    dialogs.boxOpen = nullptr;
     if (result == Messenger::StartResult::PortInUse) {
         tray.unloadmecommand_Click();
         return 0;
@@ -148,8 +156,7 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_UNIX
     shutdownOnTerminationSignal(session, &app);
 #endif
-    window.move(int(session.winLeftTwips / window.twipsPerPixelX()),
-                int(session.winTopTwips / window.twipsPerPixelY()));
+    window.placeAt(session.winLeftTwips, session.winTopTwips);
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.
     if (silent || session.options.startminimized)

@@ -1,11 +1,107 @@
 #include "messageboxprompter.h"
 
+#include "common/windowplacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+
+namespace
+{
+// What a title bar adds to its text: the icon, the window buttons and some margin.
+constexpr int kTitleBarExtra = 150;
+
+class OpenBox final
+{
+public:
+    explicit OpenBox(const std::function<void(bool)> &hook) : hook_(hook)
+    {
+        if (hook_)
+            hook_(true);
+    }
+    ~OpenBox()
+    {
+        if (hook_)
+            hook_(false);
+    }
+    OpenBox(const OpenBox &) = delete;
+    OpenBox &operator=(const OpenBox &) = delete;
+
+private:
+    const std::function<void(bool)> &hook_;
+};
+
+class PlaceOnResize final : public QObject
+{
+public:
+    PlaceOnResize(QDialog *box, std::function<void()> place) : box_(box), place_(std::move(place))
+    {
+        box_->installEventFilter(this);
+    }
+    ~PlaceOnResize() override { box_->removeEventFilter(this); }
+    PlaceOnResize(const PlaceOnResize &) = delete;
+    PlaceOnResize &operator=(const PlaceOnResize &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+            !placing_) {
+            placing_ = true;
+            place_();
+            placing_ = false;
+        }
+        return false;
+    }
+
+private:
+    QDialog *box_;
+    std::function<void()> place_;
+    bool placing_ = false;
+};
+} // namespace
+
+int MessageBoxPrompter::run(QDialog &box, const QString &title)
+{
+    box.setWindowTitle(title);
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtra;
+    auto place = [this, &box, titleWidth] {
+        if (box.width() < titleWidth) {
+            // A message box fixes its own size when shown; widen it within those rules.
+            if (box.minimumWidth() == box.maximumWidth())
+                box.setFixedWidth(titleWidth);
+            else
+                box.resize(titleWidth, box.height());
+        }
+        const bool overParent = parent_ && parent_->isVisible() && !parent_->isMinimized();
+        const QScreen *screen = overParent ? parent_->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        QRect frame = WindowPlacement::centred(box.frameGeometry().size(), available);
+        if (overParent) {
+            frame.moveCenter(parent_->frameGeometry().center());
+            frame = WindowPlacement::bringInside(frame, available);
+        }
+        box.move(frame.topLeft());
+    };
+    box.adjustSize();
+    place();
+    // Once shown the box may settle its size again (a message box does); place it anew
+    // whenever its size changes while it is open.
+    const PlaceOnResize keep(&box, place);
+
+    const OpenBox open(boxOpen);
+    return box.exec();
+}
 
 void MessageBoxPrompter::message(const QString &text, const QString &title)
 {
-    QMessageBox::information(parent_, title, text);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
+    run(box, title);
 }
 
 Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString &title,
@@ -14,7 +110,8 @@ Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(parent_, title, text, buttons)) {
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent_);
+    switch (run(box, title)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -27,7 +124,11 @@ Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString
 bool MessageBoxPrompter::input(const QString &prompt, const QString &title,
                                const QString &defaultText, QString *answer)
 {
-    bool ok = false;
-    *answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    QInputDialog box(parent_);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    const bool ok = run(box, title) == QDialog::Accepted;
+    *answer = ok ? box.textValue() : QString();
     return ok;
 }

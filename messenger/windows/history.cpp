@@ -253,9 +253,7 @@ History::Display History::display(const HistoryRow &row, const QString &ownName,
         row.kind() == HistoryRow::RepliedTo || row.kind() == HistoryRow::AutoRepTo;
     if (ownReply)
         out.text += kCrLf + ownName + QStringLiteral("> ") + row[HistoryRow::Reply];
-    out.runs = ConversationColour::runs(out.text, ownName, row[HistoryRow::User].toUpper(),
-                                        ownReply ? ConversationColour::MissingOther::BlackToEnd
-                                                 : ConversationColour::MissingOther::Stop);
+    out.runs = ConversationColour::runs(out.text, ownName, row[HistoryRow::User].toUpper());
     return out;
 }
 

@@ -31,6 +31,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     ProgressBar1_->setRange(0, 100);
     ProgressBar1_->setValue(0);
     ProgressBar1_->setTextVisible(false);
+    ProgressBar1_->setAccessibleName(QStringLiteral("Loading"));
     ProgressBar1_->setFixedHeight(10);
 
     auto *top = new QHBoxLayout;
@@ -69,4 +70,20 @@ void LoadingWindow::showCentred()
     // Before the sockets are bound nothing else waits in the queue: let the window appear.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void LoadingWindow::stepBack()
+{
+    if (!isVisible())
+        return;
+    steppedBack_ = true;
+    hide();
+}
+
+void LoadingWindow::comeBack()
+{
+    if (!steppedBack_)
+        return;
+    steppedBack_ = false;
+    show();
 }

@@ -17,7 +17,12 @@ public:
     int progress() const;
     // Shows the window centred on the primary screen and lets it paint once.
     void showCentred();
+    // While a box asks something the splash gets out of its way (hidden, as it stays on
+    // top), and comes back afterwards if it was showing.
+    void stepBack();
+    void comeBack();
 
 private:
     QProgressBar *ProgressBar1_;
+    bool steppedBack_ = false;
 };

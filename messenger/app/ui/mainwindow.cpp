@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "common/ui/onscreen.h"
+#include "common/windowplacement.h"
 #include "messenger/windows/ui/clicklabel.h"
 #include "messenger/windows/ui/conversationview.h"
 #include "messenger/windows/ui/viewhelpers.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,10 +90,13 @@ void MainWindow::buildRecipients()
     allusers_->setObjectName(QStringLiteral("allusers"));
     allusers_->setSelectionMode(QAbstractItemView::MultiSelection);
     allusers_->setToolTip(QStringLiteral("Select Recipient"));
+    allusers_->setAccessibleName(QStringLiteral("Users"));
+    allusers_->setAccessibleDescription(QStringLiteral("Select Recipient"));
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setAccessibleName(QStringLiteral("Groups"));
     auto *configgroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
     configgroups->setObjectName(QStringLiteral("configgroups"));
     auto *groupsLayout = new QVBoxLayout(groupsPage);
@@ -113,6 +119,8 @@ void MainWindow::buildCompose()
     messagetext_ = new QPlainTextEdit(this);
     messagetext_->setObjectName(QStringLiteral("messagetext"));
     messagetext_->setToolTip(QStringLiteral("Enter Message"));
+    messagetext_->setAccessibleName(QStringLiteral("Message"));
+    messagetext_->setAccessibleDescription(QStringLiteral("Enter Message"));
     messagetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messagetext_->setTabChangesFocus(true);
     messagetext_->installEventFilter(this);
@@ -149,8 +157,8 @@ QGridLayout *MainWindow::buildQuickSend()
         QPushButton *qb = qb_[std::size_t(k)];
         qb->setObjectName(QStringLiteral("qb%1").arg(button));
         qb->setToolTip(QStringLiteral("Quick POP button"));
+        qb->setAccessibleName(QStringLiteral("Quick POP button %1").arg(button));
         qb->setEnabled(false);
-        qb->setFocusPolicy(Qt::NoFocus);
         qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         quick->addWidget(qb, k / kQuickColumns, k % kQuickColumns);
@@ -182,6 +190,7 @@ void MainWindow::buildBottomRow()
     traffic_->setObjectName(QStringLiteral("traffic"));
     traffic_->setRange(0, 100);
     traffic_->setTextVisible(false);
+    traffic_->setAccessibleName(QStringLiteral("Network traffic"));
     traffic_->setFixedSize(40, 6);
 }
 
@@ -313,13 +322,16 @@ void MainWindow::buildTitleBar()
         " border-radius: 4px; padding: 2px 8px; font-weight: bold; }"
         "QPushButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); "
         "}"
-        "QPushButton:pressed { background: rgba(255,255,255,80); }");
+        "QPushButton:pressed { background: rgba(255,255,255,80); }"
+        "QPushButton:focus { border: 2px solid #ffd166; }");
     auto make = [&](const QString &caption, const QString &name, const QString &tip) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setStyleSheet(titleButton);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab like every other button; a screen reader says the tooltip, which
+        // names what "-" and "X" do.
+        b->setAccessibleName(tip);
         return b;
     };
     settings_ = make(QStringLiteral("Settings"), QStringLiteral("LumoButton1"),
@@ -534,6 +546,10 @@ void MainWindow::applyButtons()
         qb->setText(buttons.caption(i));
         qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
                                                     : buttons.tooltip(i));
+        qb->setAccessibleName(buttons.caption(i).isEmpty()
+                                  ? QStringLiteral("Quick POP button %1").arg(i)
+                                  : buttons.caption(i));
+        qb->setAccessibleDescription(buttons.tooltip(i));
         qb->setEnabled(session_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
@@ -827,9 +843,38 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    session_.winLeftTwips = x() * twipsPerPixelX();
-    session_.winTopTwips = y() * twipsPerPixelY();
+    if (pos() == placedAt_) {
+        session_.winLeftTwips = placedLeftTwips_;
+        session_.winTopTwips = placedTopTwips_;
+    } else {
+        session_.winLeftTwips = WindowPlacement::toTwips(x(), twipsPerPixelX());
+        session_.winTopTwips = WindowPlacement::toTwips(y(), twipsPerPixelY());
+    }
     anchorTimer_.start();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
+}
+
+void MainWindow::placeAt(double leftTwips, double topTwips)
+{
+    const QPoint wanted(WindowPlacement::toPixels(leftTwips, twipsPerPixelX()),
+                        WindowPlacement::toPixels(topTwips, twipsPerPixelY()));
+    const QScreen *where = QGuiApplication::screenAt(wanted);
+    if (!where)
+        where = QGuiApplication::primaryScreen();
+    const QRect available = where ? where->availableGeometry() : QRect();
+    const QRect placed =
+        WindowPlacement::bringInside(QRect(wanted, frameGeometry().size()), available);
+    if (placed.size() != frameGeometry().size())
+        resize(placed.size() - (frameGeometry().size() - size()));
+    placedAt_ = placed.topLeft();
+    placedLeftTwips_ = leftTwips;
+    placedTopTwips_ = topTwips;
+    move(placed.topLeft());
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -75,6 +75,10 @@ public:
     void qb_Click(int i);
     // A sent message from the history back into the compose box with its recipients.
     void recallSent(int row);
+    // Puts the window at a position kept in twips, brought wholly inside the available area
+    // of its screen (and made smaller when the screen is). The twips stay as they were saved
+    // until the person moves the window.
+    void placeAt(double leftTwips, double topTwips);
     // Places the history window against this one (the history's "Anchor" option).
     void anchorHistory();
 
@@ -98,6 +102,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -166,5 +171,9 @@ private:
     QTimer anchorTimer_;
     // The manual move where the platform cannot move the window itself.
     bool dragging_ = false;
+    // Where placeAt() put the window and the twips it was given.
+    QPoint placedAt_{-1, -1};
+    double placedLeftTwips_ = 0;
+    double placedTopTwips_ = 0;
     QPoint dragOffset_;
 };

@@ -223,6 +223,7 @@ void TrayWidget::buildMenus()
 
     toolsmenu_ = std::make_unique<QMenu>(QStringLiteral("Tools"));
     toolsmenu_->setObjectName(QStringLiteral("toolsmenu"));
+    toolsmenu_->setAccessibleName(toolsmenu_->title());
     const QString tools = QStringLiteral("menutools");
     QMenu *t = toolsmenu_.get();
     item(t, tools, 0, QStringLiteral("Change Settings"));
@@ -245,8 +246,10 @@ void TrayWidget::buildMenus()
     connect(t, &QMenu::triggered, this,
             [this](QAction *action) { menutools_Click(action->data().toInt()); });
 
-    closepopups_ = std::make_unique<QMenu>();
+    // The tray menu has no caption on screen; its title is what a screen reader announces.
+    closepopups_ = std::make_unique<QMenu>(QStringLiteral("Vantrell Messenger"));
     closepopups_->setObjectName(QStringLiteral("closepopups"));
+    closepopups_->setAccessibleName(closepopups_->title());
     const QString tray = QStringLiteral("closeall");
     QMenu *c = closepopups_.get();
     item(c, tray, 0, QStringLiteral("Close All POPups"))->setEnabled(false);
@@ -259,6 +262,7 @@ void TrayWidget::buildMenus()
 
     autores_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
     autores_->setObjectName(QStringLiteral("autores"));
+    autores_->setAccessibleName(autores_->title());
     const QString ar = QStringLiteral("armenu");
     QMenu *a = autores_.get();
     for (int i = 0; i < AutoResponder::OffEntry; ++i) {

@@ -1,5 +1,7 @@
 #include "settingsdialog.h"
 
+#include "common/ui/onscreen.h"
+
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/ui/forwarddialog.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QUrl>
@@ -84,8 +88,14 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
+    // On a small or scaled-up screen the tabs scroll inside a dialog that fits the screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("tabscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tabs_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     connect(&session_, &Messenger::optionsApplied, this, [this] { showOptions(); });
@@ -100,6 +110,17 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    // The whole of the tabs when the screen has room for them, the screen's room otherwise.
+    const QMargins margins = layout()->contentsMargins();
+    resize(tabs_->sizeHint().width() + margins.left() + margins.right(),
+           tabs_->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing() +
+               findChild<QPushButton *>(QStringLiteral("savebtn"))->sizeHint().height());
+    QDialog::showEvent(event);
+    OnScreen::keepInside(this);
+}
 
 // --- Building the tabs ---
 
@@ -126,6 +147,9 @@ QWidget *SettingsDialog::buildGeneralTab()
     portsend_ = makeShownField(QStringLiteral("portsend"), identity);
     portlisten_->setMaximumWidth(90);
     portsend_->setMaximumWidth(90);
+    friendlyname_->setAccessibleName(QStringLiteral("My Name"));
+    portlisten_->setAccessibleName(QStringLiteral("IM Listening Port"));
+    portsend_->setAccessibleName(QStringLiteral("IM Sending Port"));
     auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
     auto *changeListen =
         makeButton(QStringLiteral("changeports1"), QStringLiteral("Change"), identity);
@@ -169,6 +193,8 @@ QWidget *SettingsDialog::buildGeneralTab()
     msgfontsize_ = new QComboBox(page);
     msgfontsize_->setObjectName(QStringLiteral("msgfontsize"));
     msgfontsize_->setEditable(true);
+    msgfontsize_->setAccessibleName(QStringLiteral("Message font size"));
+    msgfontsize_->lineEdit()->setAccessibleName(QStringLiteral("Message font size"));
     msgfontsize_->addItems(SettingsEditor::fontSizes);
     msgfontsize_->setCurrentText(QStringLiteral("10"));
     msgfontsize_->setValidator(new QIntValidator(1, 72, msgfontsize_));

@@ -49,6 +49,9 @@ public Q_SLOTS:
     // Cancel; also the window's X and Escape.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *buildGeneralTab();
     QWidget *buildButtonTab(int firstSlot, bool sendTab);

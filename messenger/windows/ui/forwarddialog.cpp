@@ -17,6 +17,7 @@ ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendl
     setModal(true);
 
     fwdto_->setObjectName(QStringLiteral("fwdto"));
+    fwdto_->setAccessibleName(QStringLiteral("Forward to"));
     fwdto_->addItems(AutoResponder::forwardChoices(allusers, friendlyname));
     int row = 0;
     for (int i = 1; i < fwdto_->count(); ++i) {

@@ -62,12 +62,17 @@ GroupEditor::GroupEditor(Messenger &session, QWidget *parent)
     List1_->setObjectName(QStringLiteral("List1"));
     group_->setObjectName(QStringLiteral("group"));
     users_->setObjectName(QStringLiteral("users"));
+    List1_->setAccessibleName(QStringLiteral("Groups"));
+    group_->setAccessibleName(QStringLiteral("Members"));
+    users_->setAccessibleName(QStringLiteral("Available Users"));
 
     auto *newGroup = button(QStringLiteral("New Group"), QStringLiteral("newgroup"), this);
     changeName_ = button(QStringLiteral("Change Name"), QStringLiteral("changename"), this);
     deleteGroup_ = button(QStringLiteral("Delete Group"), QStringLiteral("deletegroup"), this);
     add_ = button(QStringLiteral("<"), QStringLiteral("addmember"), this);
     remove_ = button(QStringLiteral(">"), QStringLiteral("removemember"), this);
+    add_->setAccessibleName(QStringLiteral("Add to group"));
+    remove_->setAccessibleName(QStringLiteral("Remove from group"));
     auto *save = button(QStringLiteral("Save"), QStringLiteral("savegroups"), this);
     auto *cancel = button(QStringLiteral("Cancel"), QStringLiteral("cancelgroups"), this);
 

@@ -8,6 +8,8 @@
 #include "messenger/windows/history.h"
 #include "messenger/windows/ui/logwindow.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -43,6 +46,8 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setToolTip(QStringLiteral("Dbl click to Recall"));
+    list_->setAccessibleName(QStringLiteral("History"));
+    list_->setAccessibleDescription(QStringLiteral("Dbl click to Recall"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
@@ -63,6 +68,7 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
+    message_->setAccessibleName(QStringLiteral("Conversation"));
     message_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
@@ -263,6 +269,7 @@ QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
         }
     }
     move(left, top);
+    OnScreen::keepInside(this);
     return mainTopLeft;
 }
 
@@ -313,4 +320,11 @@ void HistoryWindow::closeEvent(QCloseEvent *event)
 {
     closebtn_Click();
     event->accept();
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void HistoryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

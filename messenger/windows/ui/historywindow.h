@@ -53,6 +53,7 @@ Q_SIGNALS:
     void anchorRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -8,6 +8,8 @@
 #include "messenger/app/messenger.h"
 #include "messenger/windows/savedmessage.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QUrl>
@@ -38,6 +41,8 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstMessages"));
     list_->setToolTip(QStringLiteral("Click to view conversation"));
+    list_->setAccessibleName(QStringLiteral("Log entries"));
+    list_->setAccessibleDescription(QStringLiteral("Click to view conversation"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setFamilies(
         {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), fixed.family()});
@@ -48,6 +53,7 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     viewer_ = new QTextEdit(this);
     viewer_->setObjectName(QStringLiteral("Text1"));
     viewer_->setReadOnly(true);
+    viewer_->setAccessibleName(QStringLiteral("Conversation"));
     viewer_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
@@ -197,4 +203,11 @@ void LogWindow::changeEvent(QEvent *event)
         list_->setCurrentRow(list_->count() - 1);
         showEntry(list_->count() - 1);
     }
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void LogWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

@@ -12,6 +12,8 @@
 #include "messenger/windows/history.h"
 #include "messenger/windows/savedmessage.h"
 
+#include "common/ui/onscreen.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -54,6 +57,7 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
+    message_->setAccessibleName(QStringLiteral("Message"));
     message_->setAcceptRichText(false);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message_->installEventFilter(this);
@@ -68,6 +72,7 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     temp_ = new QPlainTextEdit(this);
     temp_->setObjectName(QStringLiteral("temp"));
     temp_->setTabChangesFocus(true);
+    temp_->setAccessibleName(QStringLiteral("Response"));
     temp_->installEventFilter(this);
 
     forward_ = new QPushButton(QStringLiteral("Forward"), this);
@@ -85,7 +90,6 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
         qb_[k]->setObjectName(QStringLiteral("qb%1").arg(button));
         qb_[k]->setEnabled(false);
         qb_[k]->setMinimumHeight(26);
-        qb_[k]->setFocusPolicy(Qt::NoFocus);
         quick->addWidget(qb_[k], k / 3, k % 3);
         connect(qb_[k], &QPushButton::clicked, this, [this, button] { quickResponse(button); });
     }
@@ -234,8 +238,7 @@ void MessageWindow::Label1_Click()
     const PopupState &state = session_.popupSlots.state(index_);
     ConversationView::show(message_, state.message,
                            ConversationColour::runs(state.message, session_.options.friendlyname,
-                                                    state.messagefrom.toUpper(),
-                                                    ConversationColour::MissingOther::Stop));
+                                                    state.messagefrom.toUpper()));
 }
 
 void MessageWindow::updateResponseRules()
@@ -297,10 +300,15 @@ void MessageWindow::applyButtons()
         QPushButton *qb = qb_[k];
         qb->setText(session_.buttons.caption(button));
         qb->setToolTip(session_.buttons.tooltip(button));
+        qb->setAccessibleName(session_.buttons.caption(button).isEmpty()
+                                  ? QStringLiteral("Quick response %1").arg(button)
+                                  : session_.buttons.caption(button));
+        qb->setAccessibleDescription(session_.buttons.tooltip(button));
         qb->setEnabled(style.enabled);
         qb->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
-                           "QPushButton:hover { border-color: #1d3557; }")
+                           "QPushButton:hover { border-color: #1d3557; }"
+                           "QPushButton:focus { border: 2px solid #f77f00; }")
                 .arg(colourCss(ButtonSet::background(style.look)),
                      colourCss(ButtonSet::foreground(style.look))));
     }
@@ -372,9 +380,26 @@ void MessageWindow::changeEvent(QEvent *event)
     temp_->setFocus();
 }
 
+// Esc, wherever the focus is in the window, does what "Close" does.
+void MessageWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closebtn_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // The window manager's close button does what "Close" does.
 void MessageWindow::closeEvent(QCloseEvent *event)
 {
     closebtn_Click();
     event->accept();
+}
+
+// Wherever it was put or saved, the window shows wholly on its screen.
+void MessageWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

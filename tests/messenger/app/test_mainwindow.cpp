@@ -137,6 +137,7 @@ private Q_SLOTS:
     void controls()
     {
         QVERIFY(f->window->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f->child<QPushButton>("LumoButton3")->accessibleName(), QStringLiteral("Close"));
         QCOMPARE(f->child<QLabel>("title")->text(), QStringLiteral("Vantrell Messenger "));
         auto *tabs = f->child<QTabWidget>("SSTab1");
         QCOMPARE(tabs->tabText(0), QStringLiteral(" Users   "));
@@ -200,6 +201,34 @@ private Q_SLOTS:
         MessageWindow *window = f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(window);
         QCOMPARE(window->index(), 0);
+    }
+
+    // Tab from the compose box goes round every button of the window: the title bar's
+    // (the way to the Tools and automatic-response menus) and the quick-send buttons.
+    void tabReachesEveryButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"LumoButton1", "LumoButton2", "LumoButton4", "LumoButton3", "qb1",
+                                 "qb12", "sendbtn", "LumoButton6"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void tabReachesEveryButton()
+    {
+        QFETCH(QString, name);
+        f->session.options.autoresmaster = true; // the "Auto" button shows once allowed
+        Q_EMIT f->session.settingsSaved();
+        auto *target = f->window->findChild<QPushButton *>(name);
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        QVERIFY(target->isEnabled());
+        f->compose()->setFocus();
+        QWidget *at = f->compose();
+        for (int i = 0; i < 200 && at != target; ++i) {
+            at = at->nextInFocusChain();
+            while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible() || !at->isEnabled())
+                at = at->nextInFocusChain();
+        }
+        QCOMPARE(at, target);
     }
 
     void composeNotice_data()

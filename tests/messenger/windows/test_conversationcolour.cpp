@@ -4,9 +4,6 @@
 #include <QtTest>
 
 using Colour = ConversationColour::Colour;
-using Missing = ConversationColour::MissingOther;
-
-Q_DECLARE_METATYPE(ConversationColour::MissingOther)
 
 namespace
 {
@@ -46,38 +43,77 @@ void TestConversationColour::colours_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("other");
-    QTest::addColumn<Missing>("missing");
     QTest::addColumn<QString>("expected");
 
     const QString ownLine = QStringLiteral("ME> yes, come in\r\n");
-    QTest::newRow("three lines: own line black")
-        << kThreeLines << "ME"
-        << "BOB" << Missing::Stop << dots(20) + ownLine + dots(11);
+    QTest::newRow("three lines: own line black") << kThreeLines << "ME"
+                                                 << "BOB" << dots(20) + ownLine + dots(11);
     QTest::newRow("names found without regard to case")
         << QStringLiteral("Bob> are you free?\r\nMe> yes, come in\r\nbob> thanks") << "ME"
-        << "Bob" << Missing::Stop << dots(20) + QStringLiteral("Me> yes, come in\r\n") + dots(11);
+        << "Bob" << dots(20) + QStringLiteral("Me> yes, come in\r\n") + dots(11);
     const QString noOwn = QStringLiteral("BOB> hello\r\nANN> hi");
-    QTest::newRow("own name never mentioned: all red")
-        << noOwn << "ME"
-        << "BOB" << Missing::Stop << dots(noOwn.size());
+    QTest::newRow("no own line: all red") << noOwn << "ME"
+                                          << "BOB" << dots(noOwn.size());
+
+    // Greetings with names are the normal case in an office: a mention is not a speaker.
+    const QString greeting = QStringLiteral("ANN> Hi Bob, Mrs. Jones is here");
+    QTest::newRow("own name mentioned in the other's text stays red")
+        << greeting << "BOB"
+        << "ANN" << dots(greeting.size());
+    const QString ownGreeting = QStringLiteral("ANN> is she?\r\nBOB> yes Ann, room 2 please");
+    QTest::newRow("other's name mentioned in own text stays black")
+        << ownGreeting << "BOB"
+        << "ANN" << dots(14) + QStringLiteral("BOB> yes Ann, room 2 please");
+    const QString both =
+        QStringLiteral("BOB> Ann, can you ask Bob's patient?\r\nME> ok Bob\r\nBOB> thanks Me");
+    QTest::newRow("both names inside every line")
+        << both << "ME"
+        << "BOB" << dots(38) + QStringLiteral("ME> ok Bob\r\n") + dots(14);
 
     const QString unanswered = kThreeLines + QStringLiteral("\r\nME> see you");
-    QTest::newRow("unanswered last own line stays red, earlier stays black")
+    QTest::newRow("unanswered last own line is black")
         << unanswered << "ME"
-        << "BOB" << Missing::Stop << dots(20) + ownLine + dots(24);
-    QTest::newRow("black to the end when the other party is missing")
-        << unanswered << "ME"
-        << "BOB" << Missing::BlackToEnd
-        << dots(20) + ownLine + dots(13) + QStringLiteral("ME> see you");
-    QTest::newRow("own name twice before the answer: both lines black")
+        << "BOB" << dots(20) + ownLine + dots(13) + QStringLiteral("ME> see you");
+    QTest::newRow("own lines in a row: both black")
         << QStringLiteral("ME> one\r\nME> two\r\nBOB> ok") << "ME"
-        << "BOB" << Missing::Stop << QStringLiteral("ME> one\r\nME> two\r\n") + dots(7);
-    QTest::newRow("empty own name: all red, no endless search")
-        << QStringLiteral("BOB> hi") << ""
-        << "BOB" << Missing::BlackToEnd << dots(7);
+        << "BOB" << QStringLiteral("ME> one\r\nME> two\r\n") + dots(7);
+    QTest::newRow("a line without a speaker continues the one before")
+        << QStringLiteral("BOB> list:\r\nfirst\r\nME> and\r\nsecond\r\nBOB> ok") << "ME"
+        << "BOB" << dots(19) + QStringLiteral("ME> and\r\nsecond\r\n") + dots(7);
+
+    // A forwarded body: the forwarder's header line and a third person's words are not ours.
+    const QString forwarded = QStringLiteral("Begin forwarded message:\r\nCAROL> room 3 is free\r\n"
+                                             "BOB> I'm forwarding this to you.\r\nME> thanks");
+    QTest::newRow("forwarded body: header and third speaker red")
+        << forwarded << "ME"
+        << "BOB" << dots(forwarded.size() - 10) + QStringLiteral("ME> thanks");
+    const QString thirdAfterOwn = QStringLiteral("BOB> all?\r\nME> yes\r\nCAROL> no");
+    QTest::newRow("a third speaker after an own line is red")
+        << thirdAfterOwn << "ME"
+        << "BOB" << dots(11) + QStringLiteral("ME> yes\r\n") + dots(9);
+
+    // Names are compared as text: characters with a meaning in patterns mean nothing here.
+    const QString dotted = QStringLiteral("J.R.> ok?\r\nA+B (2)> yes\r\nJXR> no");
+    QTest::newRow("own name with pattern characters")
+        << dotted << "A+B (2)"
+        << "J.R." << dots(11) + QStringLiteral("A+B (2)> yes\r\n") + dots(7);
+    QTest::newRow("a dot is no wildcard") << QStringLiteral("JXR> hi\r\nJ.R.> hi") << "J.R."
+                                          << "BOB" << dots(9) + QStringLiteral("J.R.> hi");
+    QTest::newRow("own name that begins another speaker's name")
+        << QStringLiteral("ANNA> hi\r\nANN> hello") << "ANN"
+        << "ANNA" << dots(10) + QStringLiteral("ANN> hello");
+
+    QTest::newRow("history view: head without blank")
+        << QStringLiteral("BOB>free?\r\nME> yes") << "ME"
+        << "BOB" << dots(11) + QStringLiteral("ME> yes");
+    QTest::newRow("lone LF line ends") << QStringLiteral("BOB> hi\nME> yo\nBOB> ok") << "ME"
+                                       << "BOB" << dots(8) + QStringLiteral("ME> yo\n") + dots(7);
+    QTest::newRow("empty own name: all red") << QStringLiteral("BOB> hi") << ""
+                                             << "BOB" << dots(7);
     QTest::newRow("empty text: no runs") << ""
                                          << "ME"
-                                         << "BOB" << Missing::Stop << "";
+                                         << "BOB"
+                                         << "";
 }
 
 void TestConversationColour::colours()
@@ -85,14 +121,13 @@ void TestConversationColour::colours()
     QFETCH(QString, text);
     QFETCH(QString, own);
     QFETCH(QString, other);
-    QFETCH(Missing, missing);
     QFETCH(QString, expected);
-    QCOMPARE(painted(text, ConversationColour::runs(text, own, other, missing)), expected);
+    QCOMPARE(painted(text, ConversationColour::runs(text, own, other)), expected);
 }
 
 void TestConversationColour::neighbouringStretchesMerge()
 {
-    // Overlapping own stretches come back as one run, so a view applies each run once.
+    // Neighbouring lines of one colour come back as one run, so a view applies each run once.
     const QString text = QStringLiteral("ME> one\r\nME> two\r\nBOB> ok");
     const QList<ConversationColour::Run> expected{{0, 18, Colour::Black}, {18, 7, Colour::Red}};
     QCOMPARE(ConversationColour::runs(text, QStringLiteral("ME"), QStringLiteral("BOB")), expected);

@@ -238,14 +238,18 @@ private Q_SLOTS:
         QCOMPARE(colourAt(message, int(shown.size()) - 1), kRed);
     }
 
-    // An own name that Bob never answers stays red, as the colouring rule has it.
-    void ownLineWithoutAnswerStaysRed()
+    // Colour follows the speaker who begins a line, not names mentioned inside it: Bob's
+    // greeting that names Ann stays red, Ann's unanswered last line is black.
+    void mentionsDoNotChangeTheSpeakerColour()
     {
-        MessageWindow *window =
-            f->receive(QStringLiteral("BOB> hi") + kCrLf + QStringLiteral("ANN> bye"));
+        MessageWindow *window = f->receive(QStringLiteral("BOB> Hi Ann, Mrs. Jones is here") +
+                                           kCrLf + QStringLiteral("ANN> thanks Bob"));
         auto *message = Fixture::child<QTextEdit>(window, "message");
-        QCOMPARE(colourAt(message, int(message->toPlainText().indexOf(QStringLiteral("ANN")))),
-                 kRed);
+        const QString shown = message->toPlainText();
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Ann,")))), kRed);
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Mrs")))), kRed);
+        QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("ANN>")))), kBlack);
+        QCOMPARE(colourAt(message, int(shown.size()) - 1), kBlack);
     }
 
     void quickResponses()
@@ -298,6 +302,30 @@ private Q_SLOTS:
         QVERIFY(!f->session.popupSlots.isBusy(slot));
         QVERIFY(f->session.popupSlots.state(slot).message.isEmpty());
         QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QVERIFY(f->sent.isEmpty());
+    }
+
+    // Esc in any part of the window does what "Close" does, and every button of the window,
+    // the quick responses included, lies on the Tab path.
+    void escapeClosesAsCloseDoes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("response box") << QStringLiteral("temp");
+        QTest::newRow("message area") << QStringLiteral("message");
+        QTest::newRow("quick response") << QStringLiteral("qb13");
+    }
+    void escapeClosesAsCloseDoes()
+    {
+        QFETCH(QString, from);
+        MessageWindow *window = f->receive(QStringLiteral("BOB> hi"));
+        const int slot = window->index();
+        auto *start = window->findChild<QWidget *>(from);
+        QVERIFY(start);
+        QVERIFY(start->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(start, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!f->session.popupSlots.isBusy(slot));
+        QVERIFY(f->session.popupSlots.state(slot).message.isEmpty());
         QVERIFY(f->sent.isEmpty());
     }
 

@@ -1,0 +1,154 @@
+// Takes pictures of the whole screen with each window of the messenger open in turn, as a
+// person sees them: the first-run name prompt over the splash, the main window at the
+// position a settings file saved, a message window, the history, the log, the settings
+// dialog, the group editor and the Tools menu. Run it under a virtual X server inside a
+// private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
+#include "common/ui/messageboxprompter.h"
+#include "messenger/app/messenger.h"
+#include "messenger/app/ui/loadingwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/ui/traywidget.h"
+#include "messenger/settings/ui/settingsdialog.h"
+#include "messenger/windows/ui/groupeditor.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "messenger/windows/ui/messagewindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+QString folder;
+QString suffix;
+
+void shoot(const QString &name)
+{
+    // Let the window manager frame, place and paint what was just shown.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 700)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QString path = folder + QStringLiteral("/screen-%1%2.png").arg(name, suffix);
+    if (!screen->grabWindow(0).save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// Shoots the screen once the next modal box is up, then closes that box.
+void shootNextBox(const QString &name)
+{
+    QTimer::singleShot(900, [name] {
+        shoot(name);
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+}
+
+class NoPrompter final : public Prompter
+{
+public:
+    void message(const QString &, const QString &) override {}
+    Answer question(const QString &, const QString &, bool) override { return Answer::Cancel; }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setStyleSheet(MainWindow::applicationStyle());
+    const QStringList args = app.arguments();
+    folder = args.value(1, QStringLiteral("."));
+    suffix = args.value(2);
+
+    // The first-run prompt while the splash shows, as the start-up asks it.
+    {
+        LoadingWindow loading;
+        loading.showCentred();
+        loading.setProgress(30);
+        MessageBoxPrompter boxes;
+        boxes.boxOpen = [&loading](bool open) {
+            if (open)
+                loading.stepBack();
+            else
+                loading.comeBack();
+        };
+        shootNextBox(QStringLiteral("first-run"));
+        QString answer;
+        static_cast<void>(boxes.input(QStringLiteral("Please enter your name:\r\n"),
+                                      QStringLiteral("Vantrell Messenger Setup"),
+                                      QStringLiteral("ann"), &answer));
+    }
+
+    QTemporaryDir dir;
+    NoPrompter prompter;
+    Messenger session(dir.path(), prompter);
+    session.options.friendlyname = QStringLiteral("ANN");
+    session.options.autoresmaster = true;
+    session.directory.refreshUser();
+    const QString bob = QStringLiteral("[PC2\\BOB]");
+    session.directory.userlist = {bob + QStringLiteral("=BOB")};
+    session.outbox.sendHook = [](const QString &, SocketError *) { return true; };
+    MainWindow window(session);
+    TrayWidget tray(session, window);
+    session.loadbuttons();
+    session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Cleo")};
+    Q_EMIT session.directory.allusersChanged();
+    Q_EMIT session.settingsSaved();
+
+    // A position saved on a larger screen (or at 1x scaling): 12000 twips is 800 pixels.
+    window.placeAt(12000, 9000);
+    window.show();
+    shoot(QStringLiteral("main"));
+
+    session.transport.enqueue(bob + session.directory.user +
+                              QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
+                                             "ANN> Thanks Bob, she is in room 2\r\n"
+                                             "BOB> Great, I'll be right there"));
+    session.dispatcher.tick();
+    shoot(QStringLiteral("message"));
+    for (int i = 0; i < 10; ++i)
+        window.popup(i)->hide();
+
+    window.LumoButton6_Click();
+    shoot(QStringLiteral("history"));
+    window.historyWindow()->hide();
+
+    window.logWindow()->show();
+    shoot(QStringLiteral("log"));
+    window.logWindow()->hide();
+
+    tray.toolsmenu()->popup(window.mapToGlobal(QPoint(10, 30)));
+    shoot(QStringLiteral("tools-menu"));
+    tray.toolsmenu()->close();
+
+    {
+        SettingsDialog settings(session, &window);
+        QTimer::singleShot(900, [&settings] {
+            shoot(QStringLiteral("settings"));
+            settings.reject();
+        });
+        settings.exec();
+    }
+    {
+        GroupEditor editor(session, &window);
+        QTimer::singleShot(900, [&editor] {
+            shoot(QStringLiteral("groups"));
+            editor.reject();
+        });
+        editor.exec();
+    }
+    return 0;
+}
