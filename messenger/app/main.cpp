@@ -124,6 +124,8 @@ int main(int argc, char *argv[])
 
     Messenger session(folder, prompter);
     session.silent = silent;
+    session.autostartEntry = AutoStartEntry::forThisPlatform();
+    session.autostartProgram = QCoreApplication::applicationFilePath();
     MainWindow window(session);
     dialogs.setParent(&window);
     // The tray form comes first: its icon is there before the start-up asks anything.

@@ -103,6 +103,14 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     log.recoverUnfinished();
     setSplashProgress(55);
     loadusers_Click();
+#ifdef Q_OS_WIN
+    // A start-menu shortcut of an old installation gives way to the Run-key entry, which the
+    // next load or save writes.
+    const QString shortcut = qEnvironmentVariable("USERPROFILE") +
+                             QStringLiteral("\\Start Menu\\Programs\\Startup\\Tovik IM.lnk");
+    if (QFile::exists(shortcut) && QFile::remove(shortcut))
+        options.autostartup = true;
+#endif
     setSplashProgress(60);
     loadgroups();
     setSplashProgress(70);
@@ -235,6 +243,7 @@ void Messenger::loadusers_Click()
     winLeftTwips = qMax(0.0, winLeftTwips);
     winTopTwips = qMax(0.0, winTopTwips);
     Q_EMIT optionsApplied(result);
+    applyAutoStart();
     UsersFile(folder_).loadusers_Click(directory, cachecleared);
 }
 
@@ -249,8 +258,23 @@ bool Messenger::saveallsettings_Click()
     const bool saved =
         SettingsFile::save(SettingsFile::path(folder_), options, winLeftTwips, winTopTwips);
     Q_EMIT settingsSaved();
+    applyAutoStart();
     Processes::KillProcess(QStringLiteral("tovikwatchdog.exe"));
     return saved;
+}
+
+AutoStartEntry::Change Messenger::applyAutoStart()
+{
+    if (!autostartEntry)
+        return AutoStartEntry::Change::None;
+    const AutoStartEntry::Change change =
+        autostartEntry->apply(options.autostartup, autostartProgram);
+    // Nothing waits for the entry: the option stays as chosen and the next load or save
+    // tries again; the failure is only noted.
+    if (change == AutoStartEntry::Change::Failed)
+        qWarning("vtmessenger: the start-at-logon entry %s could not be changed",
+                 qPrintable(autostartEntry->location()));
+    return change;
 }
 
 void Messenger::Command1_Click()

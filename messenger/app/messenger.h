@@ -3,6 +3,7 @@
 // the message-window slots, the live options, the activity log and the history. The
 // windows are views over it; they observe its signals and call its operations. Everything
 // that asks a person goes through the Prompter with the receive queue held.
+#include "messenger/app/autostartentry.h"
 #include "messenger/app/networkmonitor.h"
 #include "messenger/app/options.h"
 #include "messenger/app/prompter.h"
@@ -23,6 +24,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Messenger final : public QObject
@@ -108,6 +110,12 @@ public:
     // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
     // test counts the calls instead.
     std::function<void()> resetPortsHook;
+    // The desktop's start-at-logon entry that every load and save of the settings brings in
+    // line with STARTWITHWINDOWS, and the program it starts. None (the default, and what
+    // tests get unless they give one) leaves the desktop alone.
+    std::unique_ptr<AutoStartEntry> autostartEntry;
+    QString autostartProgram;
+    AutoStartEntry::Change applyAutoStart();
     // Every Send, reply and change of the compose box switches automatic response off.
     void switchAutoResponseOff();
 
