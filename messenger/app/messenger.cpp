@@ -226,10 +226,26 @@ void Messenger::shutdown()
     // Any other failure of the sign-off ends the program all the same, but not before the
     // history is saved: skipping that would lose this run's messages.
     transport.close();
+    saveHistory();
+    Q_EMIT quitRequested();
+}
+
+void Messenger::endForInstaller()
+{
+    transport.setBoxOpen(true);
+    monitor.stop();
+    transport.close();
+    saveusers_Click();
+    // The older program lost this run's messages here; they are kept as at every exit.
+    saveHistory();
+    Q_EMIT quitRequested();
+}
+
+void Messenger::saveHistory()
+{
     // A run that never read the stored history must not replace it with an empty one.
     if (historyLoaded || !QFile::exists(file(QStringLiteral("hist.dat"))))
         history.save(file(QStringLiteral("hist.dat")));
-    Q_EMIT quitRequested();
 }
 
 void Messenger::loadusers_Click()

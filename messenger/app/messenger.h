@@ -85,6 +85,9 @@ public:
     // The shutdown sequence (the exit dialog's "No"): users and settings saved, the log
     // archived, the sign-off sent, the sockets closed, the history saved.
     void shutdown();
+    // The end for the update installer: sockets closed, users, settings and history saved,
+    // no sign-off; the activity log stays in logtemp.txt and the next start brings it back.
+    void endForInstaller();
 
     // --- Operations with the program's names ---
     void loadusers_Click();
@@ -154,6 +157,7 @@ private:
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);
+    void saveHistory();
 
     QString folder_;
     Prompter &prompter_;

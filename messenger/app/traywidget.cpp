@@ -2,6 +2,7 @@
 
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsdialog.h"
 #include "messenger/windows/groupeditor.h"
 #include "messenger/windows/historywindow.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QUrl>
@@ -36,7 +38,6 @@ static void initTrayResources()
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("Vantrell Messenger");
 const QString kDefaultSound = QStringLiteral("tovik.wav");
 const QString kHelpFile = QStringLiteral("QMhelp.html");
@@ -52,8 +53,11 @@ QString menuText(QString text)
 
 const QString TrayWidget::tip = QStringLiteral("Vantrell Messenger");
 const QString TrayWidget::awayTip = QStringLiteral("QM AWAY");
-// The vendor's help page; the messenger never sends anything there, it only opens it.
-const QString TrayWidget::onlineHelpUrl = QStringLiteral("https://www.vantrell.com/help");
+QString TrayWidget::onlineHelpUrl()
+{
+    // The messenger never sends anything there, it only opens it.
+    return UpdateCheck::vendorHost() + QStringLiteral("/help");
+}
 
 TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     : QObject(parent), session_(session), main_(main), icon_(std::make_unique<QSystemTrayIcon>())
@@ -63,6 +67,14 @@ TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     playFile = [this](const QString &path) { play(path); };
     changeSettings = [this] { SettingsDialog::changeSettings(session_, &main_); };
+    updates_ = std::make_unique<UpdateCheck>(session_);
+    updates_->openUrl = [this](const QUrl &url) { return openUrl && openUrl(url); };
+    updates_->busyPointer = [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
 
     buildMenus();
     icon_->setContextMenu(closepopups_.get());
@@ -370,14 +382,7 @@ void TrayWidget::menutools_Click(int index)
         break;
     }
     case CheckForUpdates:
-        // This release has no update check: it says so instead of pretending to look.
-        session_.withBox([&] {
-            session_.prompter().message(
-                SettingsFile::header() + kCrLf + kCrLf +
-                    QStringLiteral("This copy does not check for updates itself.") + kCrLf +
-                    QStringLiteral("New versions are installed by your administrator."),
-                kTitle);
-        });
+        updates_->updates_Click();
         break;
     case ViewLogs: {
         QWidget *log = main_.logWindow();
@@ -394,7 +399,7 @@ void TrayWidget::menutools_Click(int index)
         break;
     case OnlineHelp:
         if (openUrl)
-            openUrl(QUrl(onlineHelpUrl));
+            openUrl(QUrl(onlineHelpUrl()));
         break;
     default:
         break;

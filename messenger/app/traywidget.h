@@ -22,6 +22,7 @@ class QMenu;
 class QSoundEffect;
 class QTextBrowser;
 class QUrl;
+class UpdateCheck;
 
 class TrayWidget final : public QObject
 {
@@ -31,8 +32,8 @@ public:
 
     static const QString tip;     // "Vantrell Messenger"
     static const QString awayTip; // "QM AWAY"
-    // The on-line help page.
-    static const QString onlineHelpUrl;
+    // The on-line help page: "/help" on the vendor's web host.
+    static QString onlineHelpUrl();
 
     // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
     static constexpr int ToolsItems = 15;
@@ -93,6 +94,8 @@ public:
     void menutools_Click(int index);
     void closeall_Click(int index);
     void armenu_Click(int index);
+    // "Check for Updates".
+    UpdateCheck &updateCheck() const { return *updates_; }
     // The help window ("Help"), made on first use.
     QTextBrowser *helpWindow() const { return help_.get(); }
 
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<QMenu> closepopups_;
     std::unique_ptr<QMenu> autores_;
     std::unique_ptr<QTextBrowser> help_;
+    std::unique_ptr<UpdateCheck> updates_;
     QSoundEffect *sound_ = nullptr;
     Look look_ = Look::Idle;
     bool added_ = false;

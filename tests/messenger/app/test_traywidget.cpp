@@ -8,12 +8,14 @@
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/traywidget.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/windows/historywindow.h"
 #include "messenger/windows/logwindow.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -533,12 +535,22 @@ private Q_SLOTS:
         QCOMPARE(f->settingsRuns, 1);
 
         f->tray->menutools(TrayWidget::OnlineHelp)->trigger();
-        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl)});
+        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl())});
+        QVERIFY(TrayWidget::onlineHelpUrl().endsWith(QLatin1String("/help")));
         f->opened.clear();
 
+        // The update check, against a host where nobody listens: the busy pointer while it
+        // runs, then the failure box with the queue held, and the normal pointer again.
+        UpdateCheck &updates = f->tray->updateCheck();
+        updates.host = QStringLiteral("http://127.0.0.1:1");
+        QSignalSpy over(&updates, &UpdateCheck::finished);
         f->tray->menutools(TrayWidget::CheckForUpdates)->trigger();
-        QCOMPARE(f->prompter.texts.size(), 1);
-        QVERIFY(f->prompter.texts.first().startsWith(SettingsFile::header() + kCrLf));
+        QVERIFY(updates.running());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(over.wait(20000));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(f->prompter.texts, QStringList{UpdateCheck::failureMessage()});
         QCOMPARE(f->prompter.held, QList<bool>{true});
         f->prompter.texts.clear();
         f->prompter.held.clear();
