@@ -1,5 +1,6 @@
 #include "traywidget.h"
 
+#include "common/shippeddata.h"
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/updatecheck.h"
@@ -453,11 +454,12 @@ void TrayWidget::showHelp()
         help_->setOpenExternalLinks(true);
         help_->resize(560, 520);
     }
-    // A help file put into the program folder by the office replaces the built-in one.
-    const QString local = session_.file(kHelpFile);
-    help_->setSource(QFileInfo(local).isFile()
-                         ? QUrl::fromLocalFile(local)
-                         : QUrl(QStringLiteral("qrc:/resources/") + kHelpFile));
+    // A help file put into the program folder by the office replaces the shipped one.
+    QString local = session_.file(kHelpFile);
+    if (!QFileInfo(local).isFile())
+        local = ShippedData::file(kHelpFile);
+    help_->setSource(!local.isEmpty() ? QUrl::fromLocalFile(local)
+                                      : QUrl(QStringLiteral("qrc:/resources/") + kHelpFile));
     help_->scrollToAnchor(QStringLiteral("1"));
     help_->showNormal();
     help_->raise();
@@ -511,10 +513,10 @@ bool TrayWidget::ensureDefaultSound(const QString &programFolder, const QString 
     const QString target = QDir(programFolder).filePath(kDefaultSound);
     if (QFileInfo::exists(target))
         return true;
-    const QString shipped = QDir(executableFolder).filePath(kDefaultSound);
-    const QString source = !executableFolder.isEmpty() && QFileInfo(shipped).isFile()
-                               ? shipped
-                               : QStringLiteral(":/resources/") + kDefaultSound;
+    const QString shipped =
+        executableFolder.isEmpty() ? QString() : ShippedData::file(kDefaultSound, executableFolder);
+    const QString source =
+        !shipped.isEmpty() ? shipped : QStringLiteral(":/resources/") + kDefaultSound;
     if (!QDir().mkpath(programFolder) || !QFile::copy(source, target))
         return false;
     // A copy out of the program's resources is read-only; the office may replace the file.

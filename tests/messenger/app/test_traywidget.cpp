@@ -685,6 +685,25 @@ private Q_SLOTS:
         }
     }
 
+    // An installed copy: the sound lies in the install's data folder, not beside the program.
+    void defaultSoundFromTheInstallsDataFolder()
+    {
+        QTemporaryDir root;
+        QTemporaryDir folder;
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("usr/bin")));
+        QVERIFY(dir.mkpath(QStringLiteral("usr/share/vtmessenger")));
+        QFile shipped(dir.filePath(QStringLiteral("usr/share/vtmessenger/tovik.wav")));
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("INSTALLED");
+        shipped.close();
+        QVERIFY(
+            TrayWidget::ensureDefaultSound(folder.path(), dir.filePath(QStringLiteral("usr/bin"))));
+        QFile copy(QDir(folder.path()).filePath(QStringLiteral("tovik.wav")));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("INSTALLED"));
+    }
+
     void defaultSoundInAFolderThatCannotBeMade()
     {
         QTemporaryDir dir;
