@@ -1,6 +1,6 @@
 #include "shippeddata.h"
 
-#include "common/environment.h"
+#include "common/programfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ namespace
 {
 QString executableFolderOr(const QString &given)
 {
-    return given.isEmpty() ? Environment::executableFolder() : given;
+    return given.isEmpty() ? ProgramFolder::executableFolder() : given;
 }
 } // namespace
 

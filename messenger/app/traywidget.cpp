@@ -1,6 +1,10 @@
 #include "traywidget.h"
 
+#include "common/messagesfolder.h"
+#include "common/product.h"
+#include "common/settingskeys.h"
 #include "common/shippeddata.h"
+#include "common/text.h"
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/updatecheck.h"
@@ -39,7 +43,6 @@ static void initTrayResources()
 
 namespace
 {
-const QString kTitle = QStringLiteral("Vantrell Messenger");
 const QString kDefaultSound = QStringLiteral("tovik.wav");
 const QString kHelpFile = QStringLiteral("QMhelp.html");
 // How often the panel is looked for; Qt has no signal for a tray that comes or goes.
@@ -52,7 +55,7 @@ QString menuText(QString text)
 }
 } // namespace
 
-const QString TrayWidget::tip = QStringLiteral("Vantrell Messenger");
+const QString TrayWidget::tip = Product::caption;
 const QString TrayWidget::awayTip = QStringLiteral("QM AWAY");
 QString TrayWidget::onlineHelpUrl()
 {
@@ -214,7 +217,7 @@ void TrayWidget::leftClick()
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("Vantrell Messenger is still starting: ") +
                                             QString::number(session_.splashProgress),
-                                        kTitle);
+                                        Product::caption);
         });
         if (session_.silent) {
             session_.history.setWasopen(false);
@@ -437,12 +440,13 @@ void TrayWidget::findOtherUsers()
 
 void TrayWidget::openSavedFolder()
 {
-    const QString folder = SavedMessage::defaultFolder();
+    const QString folder = MessagesFolder::path();
     const bool opened = QDir().mkpath(folder) && openUrl &&
                         openUrl(QUrl::fromLocalFile(QDir(folder).absolutePath()));
     if (!opened)
-        session_.withBox(
-            [&] { session_.prompter().message(QStringLiteral("Cannot find folder"), kTitle); });
+        session_.withBox([&] {
+            session_.prompter().message(QStringLiteral("Cannot find folder"), Product::caption);
+        });
 }
 
 void TrayWidget::showHelp()

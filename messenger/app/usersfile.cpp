@@ -1,5 +1,6 @@
 #include "usersfile.h"
 
+#include "common/codec.h"
 #include "common/fieldreader.h"
 #include "common/textfile.h"
 #include "messenger/app/options.h"
@@ -30,8 +31,7 @@ bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
 
     const Options &options = directory.options();
     if (options.startclearusers && !cachecleared) {
-        const QString own =
-            Datagram::upper(directory.user + QLatin1Char('=') + options.friendlyname);
+        const QString own = Codec::upper(directory.user + QLatin1Char('=') + options.friendlyname);
         if (!TextFile::writeLines(path_, {own}))
             return false;
         cachecleared = true;
@@ -44,7 +44,7 @@ bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
         return false;
     FieldReader reader(text);
     while (!reader.atEnd()) {
-        const QString item = Datagram::upper(reader.next());
+        const QString item = Codec::upper(reader.next());
         // Blank lines of a hand-edited file are no entries. Every "[ALL]" item is skipped,
         // not only "[ALL]=ALL": an entry "[ALL]=BOB" would send Bob's private messages to
         // everybody.
@@ -59,7 +59,7 @@ bool UsersFile::saveusers_Click(const Directory &directory) const
 {
     QStringList lines;
     for (const QString &entry : directory.userlist) {
-        const QString upper = Datagram::upper(entry);
+        const QString upper = Codec::upper(entry);
         if (!isEverybody(upper))
             lines.append(upper);
     }
