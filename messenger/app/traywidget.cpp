@@ -325,6 +325,10 @@ void TrayWidget::wireSession()
             [this](const QPoint &at) { autores_->popup(at); });
     connect(&main_, &MainWindow::configureGroupsRequested, this,
             [this] { menutools_Click(ConfigureGroups); });
+    connect(&main_, &MainWindow::webSiteRequested, this, [this] {
+        if (openUrl)
+            openUrl(QUrl(UpdateCheck::vendorHost()));
+    });
 }
 
 QAction *TrayWidget::menutools(int index) const

@@ -534,6 +534,15 @@ private Q_SLOTS:
         f->tray->menutools(TrayWidget::ChangeSettings)->trigger();
         QCOMPARE(f->settingsRuns, 1);
 
+        // The web label (the title) opens the vendor's site, with the hand pointer over it.
+        auto *title = f->window->findChild<QLabel *>(QStringLiteral("title"));
+        QVERIFY(title);
+        QCOMPARE(title->toolTip(), QStringLiteral("Click to visit web site"));
+        QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(f->opened, QList<QUrl>{QUrl(UpdateCheck::vendorHost())});
+        f->opened.clear();
+
         f->tray->menutools(TrayWidget::OnlineHelp)->trigger();
         QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl())});
         QVERIFY(TrayWidget::onlineHelpUrl().endsWith(QLatin1String("/help")));
