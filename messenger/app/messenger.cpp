@@ -15,15 +15,38 @@ namespace
 } // namespace
 
 Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
-    : QObject(parent), directory(options), popupSlots(clock), log(folder, clock), dispatcher(*this),
-      monitor(*this), buttons(folder), groups(folder, directory), autoResponder(*this),
-      sender(*this), folder_(folder), prompter_(prompter), clock_(std::move(clock))
+    : QObject(parent), outbox(transport), boxes(transport, prompter), directory(options),
+      popupSlots(clock), log(folder, clock), history(),
+      inbox(options, directory, log, popupSlots, history, clock),
+      dispatcher(transport, directory, options), monitor(*this), buttons(folder),
+      groups(folder, directory),
+      autoResponder(options, away, directory, popupSlots, history, outbox, clock),
+      sender(outbox, boxes, directory, options, away, popupSlots, log, history, clock),
+      folder_(folder), prompter_(prompter), clock_(std::move(clock))
 {
+    // The parts only keep references while they are built; every connection is made here,
+    // once all of them exist.
     connect(&transport, &Transport::tick, &dispatcher, &Dispatcher::tick);
     connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&dispatcher, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
+        if (away)
+            handleAway(m);
+        else
+            inbox.show(m);
+    });
+    connect(&dispatcher, &Dispatcher::messageHandled, this, &Messenger::cleanlog_Click);
+    connect(&inbox, &Inbox::playSound, this, &Messenger::playSound);
+    connect(&inbox, &Inbox::popupFilled, this, &Messenger::popupFilled);
     connect(&directory, &Directory::send, this, [this](const QString &text) { broadcast(text); });
     connect(&directory, &Directory::statusText, this, &Messenger::setStatus);
     connect(&directory, &Directory::directoryGrew, this, &Messenger::saveusers_Click);
+    connect(&directory, &Directory::allusersChanged, &sender, &Sender::usersChanged);
+    connect(&sender, &Sender::statusText, this, &Messenger::setStatus);
+    connect(&sender, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
+    connect(&sender, &Sender::resetPortsRequested, this, [this] {
+        if (resetPortsHook)
+            resetPortsHook();
+    });
     resetPortsHook = [this] { monitor.resetPorts(); };
     awayHandler = [this](const Datagram::Message &message) { autoResponder.handle(message); };
     // The send routines take the groups from the group file as the main window lists them.
@@ -68,13 +91,12 @@ void Messenger::switchAutoResponseOff()
 
 bool Messenger::broadcast(const QString &text, SocketError *err)
 {
-    SocketError error;
-    const bool ok = sendHook ? sendHook(text, &error) : transport.send(text, &error);
-    if (!ok)
-        lastSendError_ = error;
-    if (err)
-        *err = error;
-    return ok;
+    return outbox.broadcast(text, err);
+}
+
+SavedMessage Messenger::savedMessage(const QString &folder, SavedMessage::Opener opener)
+{
+    return SavedMessage(boxes, options, directory, popupSlots, clock_, folder, std::move(opener));
 }
 
 Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
@@ -136,11 +158,11 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     // Announce twice when nobody answered the first time (the replies of the first are
     // still queued, held by the box, so the list is empty unless filled from before).
     for (int attempt = 0; attempt < 2; ++attempt) {
-        lastSendError_ = SocketError();
+        outbox.clearLastError();
         transport.withBoxOpen([this] { directory.announce(); });
-        if (lastSendError_.number != 0) {
-            if (lastSendError_.description == Transport::noRouteText)
-                return stopWithoutNetwork(lastSendError_);
+        if (outbox.lastError().number != 0) {
+            if (outbox.lastError().description == Transport::noRouteText)
+                return stopWithoutNetwork(outbox.lastError());
             break;
         }
         if (!directory.allusers.isEmpty())
@@ -213,9 +235,9 @@ void Messenger::shutdown()
     monitor.stop();
     saveusers_Click();
     log.archiveAtExit();
-    lastSendError_ = SocketError();
+    outbox.clearLastError();
     directory.signOff();
-    if (lastSendError_.description == Transport::addressInUseText) {
+    if (outbox.lastError().description == Transport::addressInUseText) {
         // The sending port was taken from under this copy: the end is abandoned and the
         // program runs on, its users, settings and log already saved.
         transport.setBoxOpen(false);

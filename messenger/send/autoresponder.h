@@ -9,12 +9,17 @@
 // forth without end. Such a message is recorded as received and nothing is sent.
 #include "messenger/net/datagram.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class Messenger;
+class Directory;
+class History;
+class Outbox;
+class PopupSlots;
+struct Options;
 
 class AutoResponder final : public QObject
 {
@@ -30,9 +35,15 @@ public:
 
     enum class TrayLook { Idle, Message, Away };
 
-    explicit AutoResponder(Messenger &session, QObject *parent = nullptr);
+    using Clock = std::function<QDateTime()>;
 
-    // Datagrams go through `send` instead of the session's socket (tests capture them).
+    // `away` is the session's away flag, which this object switches; the options give the
+    // texts (and take the current automatic response).
+    AutoResponder(Options &options, bool &away, const Directory &directory,
+                  const PopupSlots &popupSlots, History &history, Outbox &outbox, Clock clock = {},
+                  QObject *parent = nullptr);
+
+    // Datagrams go through `send` instead of the outbox (tests capture them).
     void setSender(Sender send) { send_ = std::move(send); }
 
     // Menu entry i (0..3): its text becomes the current automatic response and the mode
@@ -73,7 +84,12 @@ Q_SIGNALS:
 private:
     void record(const QString &kind, const Datagram::Message &message);
 
-    Messenger &session_;
+    Options &options_;
+    bool &away_;
+    const Directory &directory_;
+    const PopupSlots &popupSlots_;
+    History &history_;
     Sender send_;
+    Clock clock_;
     int checked_ = OffEntry;
 };

@@ -280,7 +280,7 @@ private Q_SLOTS:
         session->history.addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
                                                      QStringLiteral("ANN> today"), kMe,
                                                      QStringLiteral("Ann Msg 10:15 pm")));
-        session->sendHook = [&](const QString &, SocketError *err) {
+        session->outbox.sendHook = [&](const QString &, SocketError *err) {
             err->number = description == Transport::addressInUseText ? Transport::addressInUseNumber
                                                                      : Transport::noRouteNumber;
             err->description = description;

@@ -75,7 +75,7 @@ private:
 
         prompter = std::make_unique<ScriptedPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-        session->sendHook = [this](const QString &text, SocketError *) {
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };

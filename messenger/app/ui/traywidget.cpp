@@ -5,14 +5,14 @@
 #include "common/settingskeys.h"
 #include "common/shippeddata.h"
 #include "common/text.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/updatecheck.h"
-#include "messenger/settings/settingsdialog.h"
-#include "messenger/windows/groupeditor.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/settings/ui/settingsdialog.h"
 #include "messenger/windows/savedmessage.h"
+#include "messenger/windows/ui/groupeditor.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
 
 #include <QAction>
 #include <QApplication>
