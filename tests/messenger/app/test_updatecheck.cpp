@@ -123,7 +123,7 @@ private Q_SLOTS:
             std::make_unique<ScriptedPrompter>([this] { return session->transport.boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter);
         session->options.friendlyname = QStringLiteral("ME");
-        session->sendHook = [this](const QString &text, SocketError *) {
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
