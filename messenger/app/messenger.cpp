@@ -161,7 +161,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
         outbox.clearLastError();
         transport.withBoxOpen([this] { directory.announce(); });
         if (outbox.lastError().number != 0) {
-            if (outbox.lastError().description == Transport::noRouteText)
+            if (outbox.lastError().number == Transport::noRouteNumber)
                 return stopWithoutNetwork(outbox.lastError());
             break;
         }
@@ -191,15 +191,13 @@ Messenger::StartResult Messenger::stopWithoutNetwork(const SocketError &err)
 std::optional<Messenger::StartResult> Messenger::handleStartupError(const SocketError &err,
                                                                     bool listening)
 {
-    if (err.description == Transport::addressInUseText) {
-        const int port = err.port ? err.port : (listening ? options.listenPort : options.sendPort);
+    if (err.number == Transport::addressInUseNumber) {
+        SocketError taken = err;
+        if (!taken.port)
+            taken.port = listening ? options.listenPort : options.sendPort;
         NetworkMonitor::Pause pause(monitor);
         if (!silent)
-            withBox([&] {
-                prompter_.message(QStringLiteral("Port ") + QString::number(port) +
-                                      QStringLiteral(" is in use."),
-                                  Product::caption);
-            });
+            withBox([&] { prompter_.message(NetworkMonitor::portText(taken), Product::caption); });
         // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
         if (!log.lstMessages().isEmpty())
@@ -207,7 +205,7 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
         Q_EMIT quitRequested();
         return StartResult::PortInUse;
     }
-    if (err.description == Transport::noRouteText)
+    if (err.number == Transport::noRouteNumber)
         return stopWithoutNetwork(err);
     // Any other failure skips the step.
     return std::nullopt;
@@ -237,7 +235,7 @@ void Messenger::shutdown()
     log.archiveAtExit();
     outbox.clearLastError();
     directory.signOff();
-    if (outbox.lastError().description == Transport::addressInUseText) {
+    if (outbox.lastError().number == Transport::addressInUseNumber) {
         // The sending port was taken from under this copy: the end is abandoned and the
         // program runs on, its users, settings and log already saved.
         transport.setBoxOpen(false);
@@ -367,6 +365,13 @@ bool Messenger::loadgroups()
                               Product::caption);
         });
     return ok;
+}
+
+void Messenger::findOtherUsers()
+{
+    directory.clearList();
+    loadusers_Click();
+    getusers_Click();
 }
 
 void Messenger::cleanlog_Click()

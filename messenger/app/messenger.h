@@ -105,6 +105,10 @@ public:
     bool saveallsettings_Click();
     void cleanlog_Click();
     void getusers_Click() { directory.announce(); }
+    // "Find Other Users" (and a settings save that changed the user list's rules): the list
+    // is emptied, the settings and known users are read again and the presence announcement
+    // goes out, so every copy that answers is listed afresh.
+    void findOtherUsers();
     // Own-name change: asks for the display name (the current one as default); an empty or
     // blank answer, or Cancel, changes nothing. Otherwise announces the new name and saves
     // the settings.

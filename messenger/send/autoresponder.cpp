@@ -70,6 +70,31 @@ AutoResponder::TrayLook AutoResponder::trayLook() const
     return popupSlots_.pucount().toInt() >= 10 ? TrayLook::Idle : TrayLook::Message;
 }
 
+const QString AutoResponder::noTarget = QStringLiteral("None");
+
+QStringList AutoResponder::forwardChoices(const QStringList &allusers, const QString &friendlyname)
+{
+    QStringList out{noTarget};
+    const QString own = friendlyname.toLower();
+    for (const QString &name : allusers) {
+        if (name.toLower() != own)
+            out.append(name);
+    }
+    return out;
+}
+
+void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *ar3,
+                                       QString *ar3temp)
+{
+    if (row <= 0 || row >= choices.size()) {
+        ar3->clear();
+        ar3temp->clear();
+    } else {
+        *ar3 = forwardPrefix + choices.at(row);
+        *ar3temp = choices.at(row);
+    }
+}
+
 QString AutoResponder::forwardLine(const QString &name)
 {
     return QStringLiteral("-- Msg auto fwded by ") + name + QStringLiteral(" --");

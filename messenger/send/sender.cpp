@@ -172,9 +172,9 @@ bool Sender::transmit(const QString &datagram, Routine routine)
 void Sender::handleSendError(const SocketError &error, Routine routine)
 {
     Q_EMIT showMainWindow();
-    if (error.description == Transport::addressInUseText)
+    if (error.number == Transport::addressInUseNumber)
         return;
-    const bool noRoute = error.description == Transport::noRouteText;
+    const bool noRoute = error.number == Transport::noRouteNumber;
     Q_EMIT statusText(QStringLiteral("Network Error"));
     log_.addNetworkError(error.description);
     const QString text = noRoute ? QStringLiteral("No Network Connection.")

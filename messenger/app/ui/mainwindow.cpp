@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "messenger/windows/ui/clicklabel.h"
 #include "messenger/windows/ui/conversationview.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
@@ -43,31 +45,8 @@ constexpr int kTitleBand = 46;
 
 using Text::toLf;
 
-QString colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
+using ViewHelpers::colourCss;
 
-// A label that runs an action when clicked (the notice switches automatic response off).
-class ClickLabel final : public QLabel
-{
-public:
-    ClickLabel(std::function<void()> onClick, QWidget *parent)
-        : QLabel(parent), onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 } // namespace
 
 MainWindow::MainWindow(Messenger &session, QWidget *parent)
@@ -112,6 +91,7 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     messagetext_->setTabChangesFocus(true);
     messagetext_->installEventFilter(this);
     notice_ = new ClickLabel(
+        QString(),
         [this] {
             if (session_.away)
                 session_.autoResponder.switchOff();

@@ -436,10 +436,7 @@ void TrayWidget::armenu_Click(int index)
 
 void TrayWidget::findOtherUsers()
 {
-    session_.directory.allusers.clear();
-    Q_EMIT session_.directory.allusersChanged();
-    session_.loadusers_Click();
-    session_.getusers_Click();
+    session_.findOtherUsers();
 }
 
 void TrayWidget::openSavedFolder()

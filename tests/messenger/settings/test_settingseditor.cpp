@@ -206,7 +206,8 @@ private Q_SLOTS:
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            editor->forwardChoices(),
+            AutoResponder::forwardChoices(session->directory.allusers,
+                                          session->options.friendlyname),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
         QVERIFY(!editor->autoreplyEnabled());
         edit(*editor);
