@@ -267,8 +267,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildTitleBar()
 {
     // The product's name is the web label: a click opens the vendor's web site.
-    title_ = new ClickLabel([this] { Q_EMIT webSiteRequested(); }, this);
-    title_->setText(QStringLiteral("Vantrell Messenger "));
+    title_ = new ClickLabel(
+        QStringLiteral("Vantrell Messenger "), [this] { Q_EMIT webSiteRequested(); }, this);
     title_->setObjectName(QStringLiteral("title"));
     title_->setToolTip(QStringLiteral("Click to visit web site"));
     title_->setCursor(Qt::PointingHandCursor);
