@@ -23,10 +23,27 @@ QString ProgramFolder::path()
     QString folder = qEnvironmentVariable(homeVariable);
     if (folder.isEmpty()) {
         const QString exe = executableFolder();
+#ifdef Q_OS_WIN
         folder = QFileInfo(exe).isWritable() ? exe : perUserFolder();
+#else
+        folder = isPortable(exe) ? exe : perUserFolder();
+#endif
     }
     QDir().mkpath(folder);
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+bool ProgramFolder::isPortable(const QString &executableFolder)
+{
+    const QString exe = QDir::cleanPath(QFileInfo(executableFolder).absoluteFilePath());
+    for (const char *system : {"/usr", "/bin", "/sbin"}) {
+        const QString prefix = QString::fromLatin1(system);
+        if (exe == prefix || exe.startsWith(prefix + QLatin1Char('/')))
+            return false;
+    }
+    const QDir dir(exe);
+    return QFileInfo(exe).isWritable() && (QFileInfo(dir.filePath(settingsFile)).isFile() ||
+                                           QFileInfo::exists(dir.filePath(portableMarker)));
 }
 
 QString ProgramFolder::file(const QString &name)

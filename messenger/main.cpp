@@ -1,3 +1,4 @@
+#include "common/commandline.h"
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/settingskeys.h"
@@ -77,6 +78,13 @@ void shutdownOnTerminationSignal(Messenger &session, QObject *owner)
 
 int main(int argc, char *argv[])
 {
+    const CommandLine::Program program{
+        QStringLiteral("vtmessenger"),
+        QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
+        true};
+    // --help and --version answer before anything else: no window, no file, no display.
+    if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+        return *status;
     const bool noBoxes = headless();
     if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -92,9 +100,10 @@ int main(int argc, char *argv[])
 
     app.setWindowIcon(TrayWidget::lookIcon(TrayWidget::Look::Idle));
 
-    bool silent = false;
-    for (const QString &arg : app.arguments().mid(1))
-        silent = silent || arg.compare(QLatin1String("/m"), Qt::CaseInsensitive) == 0;
+    std::optional<int> commandLineEnd;
+    const bool silent = CommandLine::checked(app.arguments(), program, &commandLineEnd).minimized;
+    if (commandLineEnd)
+        return *commandLineEnd;
 
     MessageBoxPrompter dialogs;
     // Without a person the boxes go to stderr, so that a copy that ends says why.
@@ -117,6 +126,8 @@ int main(int argc, char *argv[])
 
     Messenger session(folder, prompter);
     session.silent = silent;
+    session.autostartEntry = AutoStartEntry::forThisPlatform();
+    session.autostartProgram = QCoreApplication::applicationFilePath();
     MainWindow window(session);
     dialogs.setParent(&window);
     // The tray form comes first: its icon is there before the start-up asks anything.

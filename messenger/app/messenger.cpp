@@ -127,6 +127,14 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     log.recoverUnfinished();
     setSplashProgress(55);
     loadusers_Click();
+#ifdef Q_OS_WIN
+    // A start-menu shortcut of an old installation gives way to the Run-key entry, which the
+    // next load or save writes.
+    const QString shortcut = qEnvironmentVariable("USERPROFILE") +
+                             QStringLiteral("\\Start Menu\\Programs\\Startup\\Tovik IM.lnk");
+    if (QFile::exists(shortcut) && QFile::remove(shortcut))
+        options.autostartup = true;
+#endif
     setSplashProgress(60);
     loadgroups();
     setSplashProgress(70);
@@ -238,10 +246,26 @@ void Messenger::shutdown()
     // Any other failure of the sign-off ends the program all the same, but not before the
     // history is saved: skipping that would lose this run's messages.
     transport.close();
+    saveHistory();
+    Q_EMIT quitRequested();
+}
+
+void Messenger::endForInstaller()
+{
+    transport.setBoxOpen(true);
+    monitor.stop();
+    transport.close();
+    saveusers_Click();
+    // The older program lost this run's messages here; they are kept as at every exit.
+    saveHistory();
+    Q_EMIT quitRequested();
+}
+
+void Messenger::saveHistory()
+{
     // A run that never read the stored history must not replace it with an empty one.
     if (historyLoaded || !QFile::exists(file(QStringLiteral("hist.dat"))))
         history.save(file(QStringLiteral("hist.dat")));
-    Q_EMIT quitRequested();
 }
 
 void Messenger::loadusers_Click()
@@ -255,6 +279,7 @@ void Messenger::loadusers_Click()
     winLeftTwips = qMax(0.0, winLeftTwips);
     winTopTwips = qMax(0.0, winTopTwips);
     Q_EMIT optionsApplied(result);
+    applyAutoStart();
     UsersFile(folder_).loadusers_Click(directory, cachecleared);
 }
 
@@ -269,8 +294,23 @@ bool Messenger::saveallsettings_Click()
     const bool saved =
         SettingsFile::save(SettingsFile::path(folder_), options, winLeftTwips, winTopTwips);
     Q_EMIT settingsSaved();
+    applyAutoStart();
     Processes::KillProcess(QStringLiteral("tovikwatchdog.exe"));
     return saved;
+}
+
+AutoStartEntry::Change Messenger::applyAutoStart()
+{
+    if (!autostartEntry)
+        return AutoStartEntry::Change::None;
+    const AutoStartEntry::Change change =
+        autostartEntry->apply(options.autostartup, autostartProgram);
+    // Nothing waits for the entry: the option stays as chosen and the next load or save
+    // tries again; the failure is only noted.
+    if (change == AutoStartEntry::Change::Failed)
+        qWarning("vtmessenger: the start-at-logon entry %s could not be changed",
+                 qPrintable(autostartEntry->location()));
+    return change;
 }
 
 void Messenger::Command1_Click()

@@ -4,6 +4,7 @@
 // windows are views over it; they observe its signals and call its operations. Everything
 // that asks a person goes through the Prompter with the receive queue held.
 #include "common/prompter.h"
+#include "messenger/app/autostartentry.h"
 #include "messenger/app/networkmonitor.h"
 #include "messenger/app/options.h"
 #include "messenger/app/settingsfile.h"
@@ -27,6 +28,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Messenger final : public QObject
@@ -92,6 +94,9 @@ public:
     // The shutdown sequence (the exit dialog's "No"): users and settings saved, the log
     // archived, the sign-off sent, the sockets closed, the history saved.
     void shutdown();
+    // The end for the update installer: sockets closed, users, settings and history saved,
+    // no sign-off; the activity log stays in logtemp.txt and the next start brings it back.
+    void endForInstaller();
 
     // --- Operations with the program's names ---
     void loadusers_Click();
@@ -122,6 +127,12 @@ public:
     // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
     // test counts the calls instead.
     std::function<void()> resetPortsHook;
+    // The desktop's start-at-logon entry that every load and save of the settings brings in
+    // line with STARTWITHWINDOWS, and the program it starts. None (the default, and what
+    // tests get unless they give one) leaves the desktop alone.
+    std::unique_ptr<AutoStartEntry> autostartEntry;
+    QString autostartProgram;
+    AutoStartEntry::Change applyAutoStart();
     // Every Send, reply and change of the compose box switches automatic response off.
     void switchAutoResponseOff();
 
@@ -160,6 +171,7 @@ private:
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);
+    void saveHistory();
 
     QString folder_;
     Prompter &prompter_;

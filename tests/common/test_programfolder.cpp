@@ -14,7 +14,11 @@ private Q_SLOTS:
     void cleanup();
     void honoursHomeAndCreatesIt_data();
     void honoursHomeAndCreatesIt();
-    void withoutHomeIsTheExecutablesWhenWritable();
+    void portableCopies_data();
+    void portableCopies();
+    void systemFoldersAreNeverPortable_data();
+    void systemFoldersAreNeverPortable();
+    void withoutHomeIsThePerUserFolderUnlessPortable();
     void perUserFolderIsTheSameForEveryProgram_data();
     void perUserFolderIsTheSameForEveryProgram();
     void backupNames_data();
@@ -79,15 +83,81 @@ void TestProgramFolder::honoursHomeAndCreatesIt()
              folder + QStringLiteral("/settings.txt"));
 }
 
-// A portable install keeps its files beside the program, as the Windows copies do.
-void TestProgramFolder::withoutHomeIsTheExecutablesWhenWritable()
+// A portable copy keeps its files beside the program, as the Windows copies do; any other
+// copy (an installed one above all, even when run by root, who may write /usr/bin) keeps
+// them in the per-user folder.
+void TestProgramFolder::portableCopies_data()
+{
+    QTest::addColumn<QString>("where");  // the executable's folder under the temporary one
+    QTest::addColumn<QString>("marker"); // a file put there first; empty: none
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("settings.txt there") << "copy"
+                                        << "settings.txt" << true << true;
+    QTest::newRow("marker file there") << "copy"
+                                       << "portable" << true << true;
+    QTest::newRow("nothing there") << "copy" << QString() << true << false;
+    QTest::newRow("other data only") << "copy"
+                                     << "users.txt" << true << false;
+    QTest::newRow("settings.txt, read-only") << "copy"
+                                             << "settings.txt" << false << false;
+    QTest::newRow("installed bin folder") << "usr/bin" << QString() << true << false;
+    QTest::newRow("settings.txt in usr/bin") << "usr/bin"
+                                             << "settings.txt" << true << true;
+}
+
+void TestProgramFolder::portableCopies()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, marker);
+    QFETCH(bool, writable);
+    QFETCH(bool, portable);
+    QDir base(dir_->path());
+    QVERIFY(base.mkpath(where));
+    const QString exe = base.filePath(where);
+    if (!marker.isEmpty()) {
+        QFile file(QDir(exe).filePath(marker));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (!writable) {
+        QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::ExeOwner));
+        // root may write where the permissions say no: the row then tells nothing.
+        if (QFileInfo(exe).isWritable()) {
+            QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user may write to a read-only folder");
+        }
+    }
+    const bool result = ProgramFolder::isPortable(exe);
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, portable);
+}
+
+// The system's own program folders never hold data, whatever lies there.
+void TestProgramFolder::systemFoldersAreNeverPortable_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("/usr/bin") << "/usr/bin";
+    QTest::newRow("/usr/local/bin") << "/usr/local/bin";
+    QTest::newRow("/bin") << "/bin";
+    QTest::newRow("/usr/games") << "/usr/games";
+}
+
+void TestProgramFolder::systemFoldersAreNeverPortable()
+{
+    QFETCH(QString, folder);
+    QVERIFY(!ProgramFolder::isPortable(folder));
+}
+
+// Without VTMESSENGER_HOME the test's own folder (the build's bin folder, neither marked
+// nor holding settings.txt) is no portable copy: the per-user folder is used.
+void TestProgramFolder::withoutHomeIsThePerUserFolderUnlessPortable()
 {
     qunsetenv(ProgramFolder::homeVariable);
     const QString exe = QCoreApplication::applicationDirPath();
     QCOMPARE(ProgramFolder::executableFolder(), exe);
-    if (!QFileInfo(exe).isWritable())
-        QSKIP("the test's own folder is not writable");
-    QCOMPARE(ProgramFolder::path(), QDir::cleanPath(exe));
+    if (ProgramFolder::isPortable(exe))
+        QSKIP("the test's own folder was made a portable copy");
+    QCOMPARE(ProgramFolder::path(), QDir::cleanPath(ProgramFolder::perUserFolder()));
 }
 
 // Started from a read-only install, the messenger, the transfer utility and the log viewer

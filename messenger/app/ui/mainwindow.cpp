@@ -313,8 +313,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTitleBar()
 {
-    title_ = new QLabel(QStringLiteral("Vantrell Messenger "), this);
+    // The product's name is the web label: a click opens the vendor's web site.
+    title_ = new ClickLabel(
+        QStringLiteral("Vantrell Messenger "), [this] { Q_EMIT webSiteRequested(); }, this);
     title_->setObjectName(QStringLiteral("title"));
+    title_->setToolTip(QStringLiteral("Click to visit web site"));
+    title_->setCursor(Qt::PointingHandCursor);
     title_->setStyleSheet(QStringLiteral(
         "color: white; font-size: 13pt; font-weight: bold; background: transparent;"));
     const QString titleButton = QStringLiteral(

@@ -94,6 +94,8 @@ Q_SIGNALS:
     void autoMenuRequested(const QPoint &globalPos);
     // "Config Grps": the group editor.
     void configureGroupsRequested();
+    // The web label (the title): the vendor's web site.
+    void webSiteRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

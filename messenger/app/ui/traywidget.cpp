@@ -3,8 +3,10 @@
 #include "common/messagesfolder.h"
 #include "common/product.h"
 #include "common/settingskeys.h"
+#include "common/shippeddata.h"
 #include "common/text.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/app/ui/mainwindow.h"
 #include "messenger/settings/ui/settingsdialog.h"
 #include "messenger/windows/savedmessage.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QUrl>
@@ -48,8 +51,11 @@ QString menuText(QString text)
 
 const QString TrayWidget::tip = Product::caption;
 const QString TrayWidget::awayTip = QStringLiteral("QM AWAY");
-// The vendor's help page; the messenger never sends anything there, it only opens it.
-const QString TrayWidget::onlineHelpUrl = QStringLiteral("https://www.vantrell.com/help");
+QString TrayWidget::onlineHelpUrl()
+{
+    // The messenger never sends anything there, it only opens it.
+    return UpdateCheck::vendorHost() + QStringLiteral("/help");
+}
 
 TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     : QObject(parent), session_(session), main_(main), icon_(std::make_unique<QSystemTrayIcon>())
@@ -59,6 +65,14 @@ TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     playFile = [this](const QString &path) { play(path); };
     changeSettings = [this] { SettingsDialog::changeSettings(session_, &main_); };
+    updates_ = std::make_unique<UpdateCheck>(session_);
+    updates_->openUrl = [this](const QUrl &url) { return openUrl && openUrl(url); };
+    updates_->busyPointer = [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
 
     buildMenus();
     icon_->setContextMenu(closepopups_.get());
@@ -298,6 +312,10 @@ void TrayWidget::wireSession()
             [this](const QPoint &at) { autores_->popup(at); });
     connect(&main_, &MainWindow::configureGroupsRequested, this,
             [this] { menutools_Click(ConfigureGroups); });
+    connect(&main_, &MainWindow::webSiteRequested, this, [this] {
+        if (openUrl)
+            openUrl(QUrl(UpdateCheck::vendorHost()));
+    });
 }
 
 QAction *TrayWidget::menutools(int index) const
@@ -359,14 +377,7 @@ void TrayWidget::menutools_Click(int index)
         break;
     }
     case CheckForUpdates:
-        // This release has no update check: it says so instead of pretending to look.
-        session_.withBox([&] {
-            session_.prompter().message(
-                SettingsKeys::header() + kCrLf + kCrLf +
-                    QStringLiteral("This copy does not check for updates itself.") + kCrLf +
-                    QStringLiteral("New versions are installed by your administrator."),
-                Product::caption);
-        });
+        updates_->updates_Click();
         break;
     case ViewLogs: {
         QWidget *log = main_.logWindow();
@@ -383,7 +394,7 @@ void TrayWidget::menutools_Click(int index)
         break;
     case OnlineHelp:
         if (openUrl)
-            openUrl(QUrl(onlineHelpUrl));
+            openUrl(QUrl(onlineHelpUrl()));
         break;
     default:
         break;
@@ -435,11 +446,12 @@ void TrayWidget::showHelp()
         help_->setOpenExternalLinks(true);
         help_->resize(560, 520);
     }
-    // A help file put into the program folder by the office replaces the built-in one.
-    const QString local = session_.file(kHelpFile);
-    help_->setSource(QFileInfo(local).isFile()
-                         ? QUrl::fromLocalFile(local)
-                         : QUrl(QStringLiteral("qrc:/resources/") + kHelpFile));
+    // A help file put into the program folder by the office replaces the shipped one.
+    QString local = session_.file(kHelpFile);
+    if (!QFileInfo(local).isFile())
+        local = ShippedData::file(kHelpFile);
+    help_->setSource(!local.isEmpty() ? QUrl::fromLocalFile(local)
+                                      : QUrl(QStringLiteral("qrc:/resources/") + kHelpFile));
     help_->scrollToAnchor(QStringLiteral("1"));
     help_->showNormal();
     help_->raise();
@@ -485,10 +497,10 @@ bool TrayWidget::ensureDefaultSound(const QString &programFolder, const QString 
     const QString target = QDir(programFolder).filePath(kDefaultSound);
     if (QFileInfo::exists(target))
         return true;
-    const QString shipped = QDir(executableFolder).filePath(kDefaultSound);
-    const QString source = !executableFolder.isEmpty() && QFileInfo(shipped).isFile()
-                               ? shipped
-                               : QStringLiteral(":/resources/") + kDefaultSound;
+    const QString shipped =
+        executableFolder.isEmpty() ? QString() : ShippedData::file(kDefaultSound, executableFolder);
+    const QString source =
+        !shipped.isEmpty() ? shipped : QStringLiteral(":/resources/") + kDefaultSound;
     if (!QDir().mkpath(programFolder) || !QFile::copy(source, target))
         return false;
     // A copy out of the program's resources is read-only; the office may replace the file.

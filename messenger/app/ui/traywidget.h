@@ -20,6 +20,7 @@ class QAction;
 class QMenu;
 class QTextBrowser;
 class QUrl;
+class UpdateCheck;
 
 class TrayWidget final : public QObject
 {
@@ -29,8 +30,8 @@ public:
 
     static const QString tip;     // "Vantrell Messenger"
     static const QString awayTip; // "QM AWAY"
-    // The on-line help page.
-    static const QString onlineHelpUrl;
+    // The on-line help page: "/help" on the vendor's web host.
+    static QString onlineHelpUrl();
 
     // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
     static constexpr int ToolsItems = 15;
@@ -93,6 +94,8 @@ public:
     void menutools_Click(int index);
     void closeall_Click(int index);
     void armenu_Click(int index);
+    // "Check for Updates".
+    UpdateCheck &updateCheck() const { return *updates_; }
     // The help window ("Help"), made on first use.
     QTextBrowser *helpWindow() const { return help_.get(); }
 
@@ -141,6 +144,7 @@ private:
     // The notification sound's player from the sound module, loaded on the first sound.
     QObject *player_ = nullptr;
     bool soundModuleTried_ = false;
+    std::unique_ptr<UpdateCheck> updates_;
     Look look_ = Look::Idle;
     bool added_ = false;
     bool unloaded_ = false;

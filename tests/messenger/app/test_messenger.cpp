@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/xdgautostartentry.h"
 #include "tests/support/testsupport.h"
 
 #include <QNetworkInterface>
@@ -244,6 +245,41 @@ private Q_SLOTS:
         session->dispatcher.tick();
         QVERIFY(!QFile::exists(session->log.currentFile()));
         QCOMPARE(session->popupSlots.pucount(), QStringLiteral("9"));
+    }
+
+    // Every load and every save of the settings brings the start-at-logon entry in line with
+    // STARTWITHWINDOWS; a session given no entry leaves the desktop alone.
+    void settingsLoadAndSaveApplyTheAutoStartEntry()
+    {
+        const QString config = path(QStringLiteral("config"));
+        const QString entryFile = config + QStringLiteral("/autostart/vtmessenger.desktop");
+        prepareSettings(4111, 4112); // option off
+        session->autostartProgram = QStringLiteral("/opt/vt/vtmessenger");
+
+        // Without an entry nothing is written, whatever the option says.
+        session->options.autostartup = true;
+        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(!QFileInfo::exists(entryFile));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
+
+        session->autostartEntry = std::make_unique<XdgAutoStartEntry>(config);
+        // The file says on (just saved): the load writes the entry.
+        session->options.autostartup = false;
+        session->loadusers_Click();
+        QVERIFY(session->options.autostartup);
+        QCOMPARE(session->autostartEntry->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
+
+        // Off and saved: gone; the next load (the file now says off) keeps it gone.
+        session->options.autostartup = false;
+        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(!QFileInfo::exists(entryFile));
+        session->loadusers_Click();
+        QVERIFY(!QFileInfo::exists(entryFile));
+
+        // On and saved: back again.
+        session->options.autostartup = true;
+        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(QFileInfo::exists(entryFile));
     }
 
     // A sign-off that finds the sending port taken abandons the end: the copy runs on. Any

@@ -11,10 +11,12 @@
 #include "messenger/app/ui/traywidget.h"
 #include "messenger/windows/ui/historywindow.h"
 #include "messenger/windows/ui/logwindow.h"
+#include "messenger/app/updatecheck.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -576,13 +578,32 @@ private Q_SLOTS:
         f->tray->menutools(TrayWidget::ChangeSettings)->trigger();
         QCOMPARE(f->settingsRuns, 1);
 
-        f->tray->menutools(TrayWidget::OnlineHelp)->trigger();
-        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl)});
+        // The web label (the title) opens the vendor's site, with the hand pointer over it.
+        auto *title = f->window->findChild<QLabel *>(QStringLiteral("title"));
+        QVERIFY(title);
+        QCOMPARE(title->toolTip(), QStringLiteral("Click to visit web site"));
+        QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(f->opened, QList<QUrl>{QUrl(UpdateCheck::vendorHost())});
         f->opened.clear();
 
+        f->tray->menutools(TrayWidget::OnlineHelp)->trigger();
+        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl())});
+        QVERIFY(TrayWidget::onlineHelpUrl().endsWith(QLatin1String("/help")));
+        f->opened.clear();
+
+        // The update check, against a host where nobody listens: the busy pointer while it
+        // runs, then the failure box with the queue held, and the normal pointer again.
+        UpdateCheck &updates = f->tray->updateCheck();
+        updates.host = QStringLiteral("http://127.0.0.1:1");
+        QSignalSpy over(&updates, &UpdateCheck::finished);
         f->tray->menutools(TrayWidget::CheckForUpdates)->trigger();
-        QCOMPARE(f->prompter.texts.size(), 1);
-        QVERIFY(f->prompter.texts.first().startsWith(SettingsKeys::header() + kCrLf));
+        QVERIFY(updates.running());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(over.wait(20000));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(f->prompter.texts, QStringList{UpdateCheck::failureMessage()});
         QCOMPARE(f->prompter.held, QList<bool>{true});
         f->prompter.texts.clear();
         f->prompter.held.clear();
@@ -715,6 +736,25 @@ private Q_SLOTS:
         } else {
             QCOMPARE(content, expected.toLatin1());
         }
+    }
+
+    // An installed copy: the sound lies in the install's data folder, not beside the program.
+    void defaultSoundFromTheInstallsDataFolder()
+    {
+        QTemporaryDir root;
+        QTemporaryDir folder;
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("usr/bin")));
+        QVERIFY(dir.mkpath(QStringLiteral("usr/share/vtmessenger")));
+        QFile shipped(dir.filePath(QStringLiteral("usr/share/vtmessenger/tovik.wav")));
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("INSTALLED");
+        shipped.close();
+        QVERIFY(
+            TrayWidget::ensureDefaultSound(folder.path(), dir.filePath(QStringLiteral("usr/bin"))));
+        QFile copy(QDir(folder.path()).filePath(QStringLiteral("tovik.wav")));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("INSTALLED"));
     }
 
     void defaultSoundInAFolderThatCannotBeMade()

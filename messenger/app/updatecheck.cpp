@@ -1,0 +1,205 @@
+#include "updatecheck.h"
+
+#include "common/codec.h"
+#include "common/text.h"
+#include "messenger/app/messenger.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#ifndef VT_VENDOR_URL
+#define VT_VENDOR_URL "https://www.vantrell.com"
+#endif
+
+const QString UpdateCheck::versionPath = QStringLiteral("/sw/vtmversion.htm");
+const QString UpdateCheck::whatsNewPath = QStringLiteral("/sw/vtmwhatsnew.htm");
+const QString UpdateCheck::installerPath = QStringLiteral("/sw/vtmupdate.exe");
+const QString UpdateCheck::failureMarker = QStringLiteral("Unable to Connect/err0");
+const QString UpdateCheck::title = QStringLiteral("Vantrell Messenger Updater");
+
+namespace
+{
+const QChar kLf = QLatin1Char('\n');
+
+QString ownVersionText()
+{
+    return QString::number(VT_VERSION_MAJOR) + QLatin1Char('.') +
+           QString::number(VT_VERSION_MINOR) + QLatin1Char('.') + QString::number(VT_VERSION_PATCH);
+}
+} // namespace
+
+qint64 UpdateCheck::Version::composite() const
+{
+    return qint64(major) * 100000 + qint64(minor) * 1000 + revision;
+}
+
+UpdateCheck::UpdateCheck(Messenger &session, QObject *parent)
+    : QObject(parent), host(vendorHost()), session_(session)
+{
+    timeout_.setSingleShot(true);
+    connect(&timeout_, &QTimer::timeout, this, [this] {
+        if (reply_)
+            reply_->abort();
+    });
+}
+
+UpdateCheck::~UpdateCheck()
+{
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+}
+
+QString UpdateCheck::vendorHost()
+{
+    QString url = qEnvironmentVariable("VTMESSENGER_UPDATE_URL").trimmed();
+    if (url.isEmpty())
+        url = QStringLiteral(VT_VENDOR_URL);
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+UpdateCheck::Version UpdateCheck::parseVersion(const QString &fileText)
+{
+    Version version;
+    QString text = fileText;
+    const int tilde = text.indexOf(QLatin1Char('~'));
+    if (tilde >= 0)
+        text.truncate(tilde);
+    text = text.trimmed();
+    version.text = text;
+    const int first = text.indexOf(QLatin1Char('.'));
+    const int second = first < 0 ? -1 : text.indexOf(QLatin1Char('.'), first + 1);
+    if (second < 0)
+        return version;
+    const QString major = text.left(first);
+    version.major = Text::leadingNumber(major);
+    version.minor = Text::leadingNumber(text.mid(first + 1, second - first - 1));
+    version.revision = Text::leadingNumber(text.mid(second + 1));
+    const QString digits = major.trimmed();
+    version.valid = !digits.isEmpty() && digits.at(0).isDigit();
+    return version;
+}
+
+UpdateCheck::Version UpdateCheck::ownVersion()
+{
+    return parseVersion(ownVersionText());
+}
+
+QString UpdateCheck::latestMessage()
+{
+    return QStringLiteral("Vantrell Messenger v") + ownVersionText() + kLf +
+           QStringLiteral("This is the latest Version.");
+}
+
+QString UpdateCheck::failureMessage()
+{
+    return QStringLiteral("Unable to connect to Server at this Time.") + kLf +
+           QStringLiteral("Try again later.");
+}
+
+QString UpdateCheck::question(const QString &versionText, const QString &whatsnew)
+{
+    const QString dashes(72, QLatin1Char('-'));
+    QStringList lines;
+    lines << QStringLiteral("This is version ") + ownVersionText();
+    lines << QStringLiteral("An UPDATED version (") + versionText +
+                 QStringLiteral(") is available!");
+    lines << QString();
+    if (!whatsnew.isEmpty()) {
+        lines << dashes;
+        lines << QStringLiteral("What's NEW in version ") + versionText + QLatin1Char('?');
+        lines << QString();
+        lines << QString(whatsnew).replace(QLatin1Char('~'), kLf);
+        lines << dashes;
+    }
+    lines << QString()
+          << QStringLiteral("(Note: This version will close before installing a "
+                            "newer version)");
+    lines << QString() << QStringLiteral("Would you like to download now?");
+    return lines.join(kLf);
+}
+
+void UpdateCheck::updates_Click()
+{
+    if (running_)
+        return;
+    running_ = true;
+    versionText_.clear();
+    whatsnew.clear();
+    updateurl = host + installerPath;
+    if (busyPointer)
+        busyPointer(true);
+    get(versionPath, &UpdateCheck::versionArrived);
+}
+
+void UpdateCheck::get(const QString &path, void (UpdateCheck::*done)(QNetworkReply *))
+{
+    QNetworkRequest request(QUrl(host + path));
+    // Always the file on the host, never a copy kept on the way.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    QNetworkReply *reply = network_.get(request);
+    reply_ = reply;
+    timeout_.start(timeoutMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+        timeout_.stop();
+        reply_ = nullptr;
+        reply->deleteLater();
+        (this->*done)(reply);
+    });
+}
+
+void UpdateCheck::versionArrived(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        conclude(failureMarker);
+        return;
+    }
+    versionText_ = Codec::decode(reply->readAll());
+    get(whatsNewPath, &UpdateCheck::whatsNewArrived);
+}
+
+void UpdateCheck::whatsNewArrived(QNetworkReply *reply)
+{
+    if (reply->error() == QNetworkReply::NoError)
+        whatsnew = Codec::decode(reply->readAll()).trimmed();
+    conclude(versionText_);
+}
+
+void UpdateCheck::conclude(const QString &result)
+{
+    if (busyPointer)
+        busyPointer(false);
+    running_ = false;
+    Prompter &prompter = session_.prompter();
+
+    const Version offered = parseVersion(result);
+    if (result == failureMarker || !offered.valid) {
+        session_.withBox([&] { prompter.message(failureMessage(), title); });
+        Q_EMIT finished();
+        return;
+    }
+    if (offered.composite() <= ownVersion().composite()) {
+        session_.withBox([&] { prompter.message(latestMessage(), title); });
+        Q_EMIT finished();
+        return;
+    }
+    const Prompter::Answer answer = session_.withBox(
+        [&] { return prompter.question(question(offered.text, whatsnew), title, false); });
+    if (answer != Prompter::Answer::Yes) {
+        Q_EMIT finished();
+        return;
+    }
+    session_.withBox(
+        [&] { prompter.message(QStringLiteral("This program will close now."), title); });
+    if (openUrl)
+        openUrl(QUrl(updateurl));
+    Q_EMIT finished();
+    session_.endForInstaller();
+}

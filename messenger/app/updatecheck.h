@@ -1,0 +1,94 @@
+#pragma once
+// "Check for Updates": fetches the newest version number and the what's-new text from the
+// vendor's web host, compares it with this release and, when it is newer, offers the
+// installer; Yes opens the installer's address and ends the program for it.
+//
+// Decisions where the older program left a choice:
+// - The host is a build-time default that $VTMESSENGER_UPDATE_URL ("http://host[:port]")
+//   replaces; the three paths are appended to it. Nothing is cached.
+// - The fetch runs in the background, so the windows stay live; the receive queue is held
+//   only while a box is open. A second request while one runs is ignored. Each download
+//   gives up after `timeoutMs` and then counts as failed.
+// - A version file whose text is no version (fewer than two ".", no number in front, a web
+//   page instead of the file) is reported like a failed download. Blanks and line ends
+//   around the version and the what's-new text are not part of them; a what's-new file that
+//   cannot be fetched counts as empty.
+// - Ending for the installer saves this run's history (as the exit does) besides the users
+//   and the settings; the activity log stays in logtemp.txt for the next start.
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class Messenger;
+class QNetworkReply;
+
+class UpdateCheck final : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString versionPath;   // "/sw/vtmversion.htm"
+    static const QString whatsNewPath;  // "/sw/vtmwhatsnew.htm"
+    static const QString installerPath; // "/sw/vtmupdate.exe"
+    static const QString failureMarker; // "Unable to Connect/err0"
+    static const QString title;         // "Vantrell Messenger Updater"
+
+    struct Version {
+        int major = 0;
+        int minor = 0;
+        int revision = 0;
+        QString text;       // as offered: before any "~", without surrounding blanks
+        bool valid = false; // two "." and a number in front
+        // major × 100000 + minor × 1000 + revision
+        qint64 composite() const;
+    };
+
+    explicit UpdateCheck(Messenger &session, QObject *parent = nullptr);
+    ~UpdateCheck() override;
+
+    // The vendor's web host: $VTMESSENGER_UPDATE_URL, else the build's default; no "/" at
+    // the end.
+    static QString vendorHost();
+    static Version parseVersion(const QString &fileText);
+    static Version ownVersion();
+    // "Vantrell Messenger v1.5.1" + LF + "This is the latest Version."
+    static QString latestMessage();
+    static QString failureMessage();
+    // The offer with its exact lines; `whatsnew` with "~" for line breaks.
+    static QString question(const QString &versionText, const QString &whatsnew);
+
+    // Set from vendorHost() on construction.
+    QString host;
+    int timeoutMs = 10000;
+    // The main window's hidden `whatsnew` and `updateurl` labels.
+    QString whatsnew;
+    QString updateurl;
+    // The busy mouse pointer on (true) and off again; opening the installer's address.
+    std::function<void(bool)> busyPointer;
+    std::function<bool(const QUrl &)> openUrl;
+
+    // The whole check, started from the Tools menu; returns at once.
+    void updates_Click();
+    bool running() const { return running_; }
+
+Q_SIGNALS:
+    // The check is over: a box was shown, or the question answered.
+    void finished();
+
+private:
+    void get(const QString &path, void (UpdateCheck::*done)(QNetworkReply *));
+    void versionArrived(QNetworkReply *reply);
+    void whatsNewArrived(QNetworkReply *reply);
+    void conclude(const QString &result);
+
+    Messenger &session_;
+    QNetworkAccessManager network_;
+    QPointer<QNetworkReply> reply_;
+    QTimer timeout_;
+    QString versionText_;
+    bool running_ = false;
+};

@@ -1,0 +1,93 @@
+// The messenger executable's answers to --help, --version and an unknown option: printed
+// and ended without a display, a window or a single file written, in a fresh home.
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProgramCommandLine final : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void answersWithoutSideEffects_data();
+    void answersWithoutSideEffects();
+};
+
+static QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+void TestProgramCommandLine::answersWithoutSideEffects_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("vtmessenger %1.%2.%3\n")
+                                .arg(VT_VERSION_MAJOR)
+                                .arg(VT_VERSION_MINOR)
+                                .arg(VT_VERSION_PATCH);
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("/M --version") << QStringList{"/M", "--version"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << QStringLiteral("Usage: vtmessenger [options] [/m]") << QString();
+    QTest::newRow("unknown option") << QStringList{"--no-such-thing"} << 1 << QString()
+                                    << QStringLiteral("Unknown option 'no-such-thing'");
+}
+
+void TestProgramCommandLine::answersWithoutSideEffects()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // The programs are built next to the tests; ctest names the folder as well.
+    const QString bin = qEnvironmentVariable("VT_BIN_DIR", QCoreApplication::applicationDirPath());
+    const QString program = QDir(bin).filePath(QStringLiteral("vtmessenger"));
+    const QStringList binBefore = filesUnder(bin);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "VTMESSENGER_HOME",
+                             "VTMESSENGER_NO_BOXES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home.path());
+    process.start(program, arguments);
+    QVERIFY2(process.waitForFinished(30000), "the program ends by itself");
+    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == status, qPrintable(stdErr));
+    if (!out.isEmpty())
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+    if (err.isEmpty())
+        QCOMPARE(stdErr, QString());
+    else
+        QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+
+    QCOMPARE(filesUnder(home.path()), QStringList());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(filesUnder(bin), binBefore);
+}
+
+QTEST_GUILESS_MAIN(TestProgramCommandLine)
+#include "test_programcommandline.moc"

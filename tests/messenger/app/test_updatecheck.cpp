@@ -1,0 +1,357 @@
+// "Check for Updates" against a small HTTP server on the loopback address: the version
+// arithmetic and the exact offer, the what's-new block, a server that is down, one that
+// never answers, a version file that is no version, and Yes ending for the installer with
+// this run's history saved and no sign-off.
+#include "messenger/app/messenger.h"
+#include "messenger/app/updatecheck.h"
+#include "tests/support/testsupport.h"
+
+#include <QHash>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+const QString kMe = QStringLiteral("[PC1\\ME]");
+const QString kDashes(72, QLatin1Char('-'));
+
+QString own()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(VT_VERSION_MAJOR)
+        .arg(VT_VERSION_MINOR)
+        .arg(VT_VERSION_PATCH);
+}
+
+// Answers GET requests from a table of paths; a path not in it gets 404. A silent server
+// takes the connection and never answers.
+class HttpServer final : public QObject
+{
+public:
+    struct Page {
+        int status = 200;
+        QByteArray body;
+    };
+    QHash<QString, Page> pages;
+    QStringList requested;
+    bool silent = false;
+    QStringList silentPaths; // these alone are never answered
+
+    HttpServer()
+    {
+        QVERIFY(server_.listen(QHostAddress::LocalHost));
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = server_.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        QByteArray &request = buffers_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
+        requested << QString::fromLatin1(words.value(1));
+        if (silent || silentPaths.contains(QString::fromLatin1(words.value(1))))
+            return;
+        const Page page = pages.value(QString::fromLatin1(words.value(1)), Page{404, "missing"});
+        socket->write("HTTP/1.1 " + QByteArray::number(page.status) +
+                      (page.status == 200 ? " OK" : " Not Found") +
+                      "\r\nContent-Type: text/html\r\nContent-Length: " +
+                      QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n" +
+                      page.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QHash<QTcpSocket *, QByteArray> buffers_;
+};
+} // namespace
+
+using TestSupport::ScriptedPrompter;
+
+class TestUpdateCheck final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedPrompter> prompter;
+    std::unique_ptr<Messenger> session;
+    std::unique_ptr<UpdateCheck> check;
+    std::unique_ptr<HttpServer> server;
+    QList<QUrl> opened;
+    QList<bool> busy;
+    QStringList sent;
+
+    void serve(const QByteArray &version, int whatsNewStatus, const QByteArray &whatsNew)
+    {
+        server->pages.insert(UpdateCheck::versionPath, {200, version});
+        if (whatsNewStatus)
+            server->pages.insert(UpdateCheck::whatsNewPath, {whatsNewStatus, whatsNew});
+    }
+
+    // Runs the check to its end.
+    void runCheck()
+    {
+        QSignalSpy over(check.get(), &UpdateCheck::finished);
+        check->updates_Click();
+        QVERIFY(check->running());
+        QVERIFY(over.wait(20000));
+        QVERIFY(!check->running());
+        QCOMPARE(busy, (QList<bool>{true, false}));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("COMPUTERNAME", "pc1"), qputenv("USERNAME", "me"); }
+
+    void init()
+    {
+        REQUIRE_PRIVATE_NETWORK();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        TestSupport::isolateUser(dir->path());
+        prompter =
+            std::make_unique<ScriptedPrompter>([this] { return session->transport.boxopen(); });
+        session = std::make_unique<Messenger>(dir->path(), *prompter);
+        session->options.friendlyname = QStringLiteral("ME");
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
+            sent << text;
+            return true;
+        };
+        server = std::make_unique<HttpServer>();
+        check = std::make_unique<UpdateCheck>(*session);
+        check->host = server->url();
+        check->openUrl = [this](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        check->busyPointer = [this](bool on) { busy << on; };
+        opened.clear();
+        busy.clear();
+        sent.clear();
+    }
+
+    void cleanup()
+    {
+        check.reset();
+        server.reset();
+        session.reset();
+        prompter.reset();
+        dir.reset();
+    }
+
+    void outcome_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("whatsNewStatus"); // 0: no such file on the host
+        QTest::addColumn<QByteArray>("whatsNew");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+
+        const QString latest = QStringLiteral("Vantrell Messenger v") + own() +
+                               QStringLiteral("\nThis is the latest Version.");
+        const QString failed =
+            QStringLiteral("Unable to connect to Server at this Time.\nTry again later.");
+        const QString tail = QStringLiteral("\n\n(Note: This version will close before "
+                                            "installing a newer version)\n\nWould you like to "
+                                            "download now?");
+        auto offer = [&](const QString &version, const QString &block) {
+            return QStringLiteral("This is version ") + own() +
+                   QStringLiteral("\nAn UPDATED version (") + version +
+                   QStringLiteral(") is available!\n") + block + tail;
+        };
+        const QByteArray nextRevision =
+            QString(own())
+                .replace(QRegularExpression("\\d+$"), QString::number(VT_VERSION_PATCH + 1))
+                .toLatin1();
+        const QString next = QString::fromLatin1(nextRevision);
+
+        QTest::newRow("next revision, comment after ~")
+            << nextRevision + "~fixes the tray icon" << 200
+            << QByteArray("Faster start~Fewer crashes") << "question"
+            << offer(next, QStringLiteral("\n") + kDashes +
+                               QStringLiteral("\nWhat's NEW in version ") + next +
+                               QStringLiteral("?\n\nFaster start\nFewer crashes\n") + kDashes);
+        QTest::newRow("this version")
+            << own().toLatin1() << 200 << QByteArray("x") << "message" << latest;
+        QTest::newRow("older version")
+            << QByteArray("1.4.999") << 200 << QByteArray("x") << "message" << latest;
+        // 0.99.999 gives 99999, below 1.5.1's 105001, though each later part is larger.
+        QTest::newRow("older major, larger parts")
+            << QByteArray("0.99.999") << 200 << QByteArray() << "message" << latest;
+        QTest::newRow("newer major") << QByteArray("2.0.0") << 200 << QByteArray() << "question"
+                                     << offer(QStringLiteral("2.0.0"), QString());
+        QTest::newRow("no what's-new file")
+            << QByteArray("2.0.0") << 0 << QByteArray() << "question"
+            << offer(QStringLiteral("2.0.0"), QString());
+        QTest::newRow("what's-new of line ends only")
+            << QByteArray("2.0.0") << 200 << QByteArray("\r\n") << "question"
+            << offer(QStringLiteral("2.0.0"), QString());
+        // Each part's leading number counts; the text is offered as written.
+        QTest::newRow("file with a line end, words after the revision")
+            << QByteArray("1.6.0 beta\r\n") << 200 << QByteArray() << "question"
+            << offer(QStringLiteral("1.6.0 beta"), QString());
+        QTest::newRow("Windows-1252 in what's new")
+            << QByteArray("3.0.0") << 200 << QByteArray("Caf\xe9 menu") << "question"
+            << offer(QStringLiteral("3.0.0"), QStringLiteral("\n") + kDashes +
+                                                  QStringLiteral("\nWhat's NEW in version "
+                                                                 "3.0.0?\n\nCaf\u00e9 menu\n") +
+                                                  kDashes);
+        QTest::newRow("a web page, not a version")
+            << QByteArray("<html><body>Log in to the network</body></html>") << 200 << QByteArray()
+            << "message" << failed;
+        QTest::newRow("only one dot")
+            << QByteArray("9.9") << 200 << QByteArray() << "message" << failed;
+        QTest::newRow("empty version file")
+            << QByteArray() << 200 << QByteArray() << "message" << failed;
+    }
+
+    void outcome()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(int, whatsNewStatus);
+        QFETCH(QByteArray, whatsNew);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+
+        serve(version, whatsNewStatus, whatsNew);
+        runCheck();
+        QCOMPARE(server->requested, (QStringList{"/sw/vtmversion.htm", "/sw/vtmwhatsnew.htm"}));
+        QCOMPARE(prompter->boxes.size(), 1);
+        const ScriptedPrompter::Box box = prompter->boxes.first();
+        QCOMPARE(box.kind, kind);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Updater"));
+        QVERIFY(box.held);
+        QVERIFY(!session->transport.boxopen());
+        // No (the prompter's answer) ends nothing.
+        QVERIFY(opened.isEmpty());
+    }
+
+    void versionFileMissing()
+    {
+        runCheck();
+        QCOMPARE(server->requested, QStringList{"/sw/vtmversion.htm"});
+        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+    }
+
+    void serverDown()
+    {
+        const QString url = server->url();
+        server.reset();
+        check->host = url;
+        runCheck();
+        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        QVERIFY(prompter->boxes.first().held);
+    }
+
+    // A host that takes the connection and never answers: the time-out ends the wait, for
+    // the version file and for the what's-new file alike.
+    void serverNeverAnswers_data()
+    {
+        QTest::addColumn<bool>("versionAnswers");
+        QTest::newRow("version file") << false;
+        QTest::newRow("what's-new file") << true;
+    }
+    void serverNeverAnswers()
+    {
+        QFETCH(bool, versionAnswers);
+        check->timeoutMs = 300;
+        if (versionAnswers) {
+            serve("7.0.0", 200, "never seen");
+            server->silentPaths << UpdateCheck::whatsNewPath;
+        } else {
+            server->silent = true;
+        }
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 1);
+        if (versionAnswers) {
+            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+            QVERIFY(!prompter->boxes.first().text.contains(kDashes));
+        } else {
+            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        }
+    }
+
+    // A second request while one runs is not a second check.
+    void secondRequestWhileRunning()
+    {
+        server->silent = true;
+        check->timeoutMs = 300;
+        QSignalSpy over(check.get(), &UpdateCheck::finished);
+        check->updates_Click();
+        check->updates_Click();
+        QVERIFY(over.wait(20000));
+        QCOMPARE(over.size(), 1);
+        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(busy, (QList<bool>{true, false}));
+    }
+
+    // Yes: the notice, the installer's address opened, the program ended without a sign-off,
+    // and this run's users, settings and history saved.
+    void yesEndsForTheInstaller()
+    {
+        serve("99.0.0", 200, "All new");
+        prompter->questionAnswer = Prompter::Answer::Yes;
+        QVERIFY(session->transport.bindListening(47611));
+        session->history.addRow(History::receivedRow(
+            QDateTime::currentDateTime(), QStringLiteral("Ann"),
+            QStringLiteral("ANN> before the update"), kMe, QStringLiteral("Ann Msg")));
+        session->historyLoaded = true;
+        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 2);
+        QCOMPARE(prompter->boxes.at(1).kind, QStringLiteral("message"));
+        QCOMPARE(prompter->boxes.at(1).text, QStringLiteral("This program will close now."));
+        QVERIFY(prompter->boxes.at(1).held);
+        QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/vtmupdate.exe"))});
+        QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/vtmupdate.exe"));
+        QCOMPARE(check->whatsnew, QStringLiteral("All new"));
+        QCOMPARE(quit.size(), 1);
+        QCOMPARE(sent, QStringList());
+        QCOMPARE(session->transport.listeningState(), 0);
+
+        History stored;
+        QVERIFY(stored.load(dir->filePath(QStringLiteral("hist.dat"))));
+        QCOMPARE(stored.rows().size(), 1);
+        QCOMPARE(stored.rows().first()[HistoryRow::MessageMain],
+                 QStringLiteral("before the update"));
+        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("settings.txt"))));
+        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("users.txt"))));
+    }
+
+    void hostFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host and port")
+            << QByteArray("http://127.0.0.1:8080") << "http://127.0.0.1:8080";
+        QTest::newRow("trailing slash")
+            << QByteArray("http://updates.example/") << "http://updates.example";
+        QTest::newRow("blanks") << QByteArray("  http://h:1  ") << "http://h:1";
+    }
+    void hostFromTheEnvironment()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, host);
+        qputenv("VTMESSENGER_UPDATE_URL", value);
+        QCOMPARE(UpdateCheck::vendorHost(), host);
+        QCOMPARE(UpdateCheck(*session).host, host);
+        qunsetenv("VTMESSENGER_UPDATE_URL");
+        QVERIFY(UpdateCheck::vendorHost().startsWith(QLatin1String("http")));
+        QVERIFY(!UpdateCheck::vendorHost().endsWith(QLatin1Char('/')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateCheck)
+#include "test_updatecheck.moc"
