@@ -3,14 +3,22 @@
 #include "cfgrelay/reportingprompter.h"
 #include "cfgrelay/ui/relayboxes.h"
 #include "cfgrelay/ui/relaywindow.h"
+#include "common/commandline.h"
 #include "common/programfolder.h"
 #include "common/singleinstance.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
+    const CommandLine::Program program{
+        QStringLiteral("cfgrelay"),
+        QStringLiteral("Copies the quick-send buttons, shared settings and groups of one "
+                       "workstation to the others on the local network."),
+        false};
+    // --help and --version answer before anything else: no window, no file, no display.
+    if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+        return *status;
     // Started without a person at the screen (the office tests do): the boxes go to stderr.
     const bool noBoxes = qgetenv("VTMESSENGER_NO_BOXES") == "1";
     if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -18,13 +26,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("cfgrelay"));
     app.setApplicationVersion(Relay::version());
-    QCommandLineParser options;
-    options.setApplicationDescription(
-        QStringLiteral("Copies the quick-send buttons, shared settings and groups of one "
-                       "workstation to the others on the local network."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.process(app);
+    std::optional<int> commandLineEnd;
+    (void)CommandLine::checked(app.arguments(), program, &commandLineEnd);
+    if (commandLineEnd)
+        return *commandLineEnd;
 
     RelayBoxes boxes;
     ReportingPrompter noPerson(stderr);

@@ -1,4 +1,5 @@
 // vtlogviewer: lists, shows, searches, exports and deletes the messenger's activity logs.
+#include "common/commandline.h"
 #include "common/messagesfolder.h"
 #include "common/product.h"
 #include "common/programfolder.h"
@@ -8,7 +9,6 @@
 #include "logviewer/ui/logviewerwindow.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
@@ -34,17 +34,23 @@ bool openFolder(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    const CommandLine::Program program{
+        QStringLiteral("vtlogviewer"),
+        QStringLiteral(
+            "Lists, shows, searches, exports and deletes the messenger's activity logs."),
+        false};
+    // --help and --version answer before anything else: no window, no file, no display.
+    if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vtlogviewer"));
     QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists, shows, searches, exports and deletes the messenger's activity logs."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
+    std::optional<int> commandLineEnd;
+    (void)CommandLine::checked(app.arguments(), program, &commandLineEnd);
+    if (commandLineEnd)
+        return *commandLineEnd;
 
     SingleInstance instance(QStringLiteral("vtlogviewer"));
     if (instance.acquire() == SingleInstance::Status::AlreadyRunning) {

@@ -1,4 +1,4 @@
-// The messenger executable's answers to --help, --version and an unknown option: printed
+// The three programs' answers to --help, --version and an unknown option: printed
 // and ended without a display, a window or a single file written, in a fresh home.
 #include <QDir>
 #include <QDirIterator>
@@ -27,25 +27,42 @@ static QStringList filesUnder(const QString &folder)
 
 void TestProgramCommandLine::answersWithoutSideEffects_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
+    for (const QString name : {QStringLiteral("vtmessenger"), QStringLiteral("cfgrelay"),
+                               QStringLiteral("vtlogviewer")}) {
+        const QString version = QStringLiteral("%1 %2.%3.%4\n")
+                                    .arg(name)
+                                    .arg(VT_VERSION_MAJOR)
+                                    .arg(VT_VERSION_MINOR)
+                                    .arg(VT_VERSION_PATCH);
+        const QString usage = name == QLatin1String("vtmessenger")
+                                  ? QStringLiteral("Usage: vtmessenger [options] [/m]")
+                                  : QStringLiteral("Usage: %1 [options]").arg(name);
+        const QByteArray tag = name.toLatin1();
+        QTest::newRow(tag + " --version")
+            << name << QStringList{"--version"} << 0 << version << QString();
+        QTest::newRow(tag + " --help") << name << QStringList{"--help"} << 0 << usage << QString();
+        QTest::newRow(tag + " unknown option")
+            << name << QStringList{"--no-such-thing"} << 1 << QString()
+            << QStringLiteral("Unknown option 'no-such-thing'");
+    }
     const QString version = QStringLiteral("vtmessenger %1.%2.%3\n")
                                 .arg(VT_VERSION_MAJOR)
                                 .arg(VT_VERSION_MINOR)
                                 .arg(VT_VERSION_PATCH);
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-    QTest::newRow("/M --version") << QStringList{"/M", "--version"} << 0 << version << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << QStringLiteral("Usage: vtmessenger [options] [/m]") << QString();
-    QTest::newRow("unknown option") << QStringList{"--no-such-thing"} << 1 << QString()
-                                    << QStringLiteral("Unknown option 'no-such-thing'");
+    QTest::newRow("vtmessenger /M --version")
+        << QStringLiteral("vtmessenger") << QStringList{"/M", "--version"} << 0 << version
+        << QString();
 }
 
 void TestProgramCommandLine::answersWithoutSideEffects()
 {
+    QFETCH(QString, name);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, out);
@@ -53,7 +70,7 @@ void TestProgramCommandLine::answersWithoutSideEffects()
 
     // The programs are built next to the tests; ctest names the folder as well.
     const QString bin = qEnvironmentVariable("VT_BIN_DIR", QCoreApplication::applicationDirPath());
-    const QString program = QDir(bin).filePath(QStringLiteral("vtmessenger"));
+    const QString program = QDir(bin).filePath(name);
     const QStringList binBefore = filesUnder(bin);
 
     QTemporaryDir home;
