@@ -1,0 +1,32 @@
+// groups.txt as found on disk, with a directory that knows a few users: any bytes load, and
+// the groups saved and loaded again are the same groups.
+#include "fuzzsupport.h"
+#include "messenger/app/options.h"
+#include "messenger/net/directory.h"
+#include "messenger/windows/groups.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::putFile(QStringLiteral("groups.txt"), FuzzSupport::bytes(data, size));
+    Options options;
+    options.friendlyname = QStringLiteral("ME");
+    Directory directory(options);
+    directory.userlist = {QStringLiteral("[PC1\\ANN]=ANN"), QStringLiteral("[PC2\\BOB]=BOB, JR"),
+                          QStringLiteral("[PC3\\Q]=\"Q\"")};
+    Groups groups(FuzzSupport::folder(), directory);
+    groups.loadgroups_Click();
+    FUZZ_CHECK(groups.List1.size() <= Groups::SlotCount);
+    for (const QString &entry : std::as_const(groups.List1)) {
+        const int slot = Groups::slotOf(entry);
+        FUZZ_CHECK(slot >= 0 && slot < Groups::SlotCount);
+        FUZZ_CHECK(groups.usedgroups[std::size_t(slot)]);
+    }
+
+    FUZZ_CHECK(groups.savegroups_Click());
+    Groups again(FuzzSupport::folder(), directory);
+    FUZZ_CHECK(again.loadgroups_Click());
+    FUZZ_CHECK(again.List1 == groups.List1);
+    FUZZ_CHECK(again.usedgroups == groups.usedgroups);
+    FUZZ_CHECK(again.group == groups.group);
+    return 0;
+}
