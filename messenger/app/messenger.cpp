@@ -18,6 +18,8 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
       sender(*this), folder_(folder), prompter_(prompter), clock_(std::move(clock))
 {
     connect(&transport, &Transport::tick, &dispatcher, &Dispatcher::tick);
+    transport.setArrivalFilter(
+        [this](const QString &datagram) { return dispatcher.wanted(datagram); });
     connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
     connect(&directory, &Directory::send, this, [this](const QString &text) { broadcast(text); });
     connect(&directory, &Directory::statusText, this, &Messenger::setStatus);

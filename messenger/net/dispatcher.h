@@ -19,6 +19,10 @@ public:
     void tick();
     // True when the message concerns this copy (addressee filter with SHOWOWN).
     bool concernsMe(const Datagram::Message &message) const;
+    // The arrival filter of the receive queue: false for what a tick would only throw away
+    // (neither presence with "=" nor a message that concerns this copy), so a flood of it
+    // never takes a place in the queue.
+    bool wanted(const QString &datagram) const;
     // Shows a message that concerns this copy while it is not away; returns the slot used.
     int show(const Datagram::Message &message);
 
