@@ -40,3 +40,19 @@ QString Codec::decode(const QByteArray &bytes)
     }
     return out;
 }
+
+QString Codec::upper(const QString &text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        const QChar u = c.toUpper();
+        if (u == c)
+            continue;
+        // Only letters whose capital the code page can carry; anything else would reach
+        // the wire as "?" and no longer match the sender's own upper-case text.
+        if (u.unicode() < 0x80 || encode(QString(u)) != QByteArrayLiteral("?"))
+            out[i] = u;
+    }
+    return out;
+}

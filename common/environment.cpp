@@ -1,40 +1,11 @@
 #include "environment.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
 #endif
-
-QString Environment::executableFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QDir::currentPath();
-}
-
-QString Environment::programFolder()
-{
-    QString folder = qEnvironmentVariable("VTMESSENGER_HOME");
-    if (folder.isEmpty()) {
-        const QString exe = executableFolder();
-        if (QFileInfo(exe).isWritable())
-            folder = exe;
-        else
-            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
-    QDir().mkpath(folder);
-    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-}
-
-QString Environment::programFile(const QString &name)
-{
-    return QDir(programFolder()).filePath(name);
-}
 
 QString Environment::computerName()
 {

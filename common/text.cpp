@@ -16,9 +16,15 @@ QString Text::properCase(const QString &text)
     return out;
 }
 
-QString Text::settingsKey(const QString &name)
+QString Text::toLf(QString text)
 {
-    return QLatin1Char('[') + name.leftJustified(20, QLatin1Char(' '), true) + QLatin1String("]=");
+    return text.replace(kCrLf, QStringLiteral("\n"));
+}
+
+QString Text::toCrLf(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    return text.replace(QLatin1Char('\n'), kCrLf);
 }
 
 int Text::leadingNumber(const QString &text)

@@ -12,7 +12,7 @@
 // 120 ms is then the measured position in the queue times 120 ms.
 #include "common/codec.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/prompter.h"
+#include "common/prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

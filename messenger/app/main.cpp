@@ -1,9 +1,11 @@
-#include "common/environment.h"
+#include "common/product.h"
+#include "common/programfolder.h"
+#include "common/settingskeys.h"
 #include "common/singleinstance.h"
+#include "common/ui/messageboxprompter.h"
 #include "messenger/app/loadingwindow.h"
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/promptdialog.h"
 #include "messenger/app/settingsfile.h"
 #include "messenger/app/traywidget.h"
 
@@ -94,7 +96,7 @@ int main(int argc, char *argv[])
     for (const QString &arg : app.arguments().mid(1))
         silent = silent || arg.compare(QLatin1String("/m"), Qt::CaseInsensitive) == 0;
 
-    PromptDialog dialogs;
+    MessageBoxPrompter dialogs;
     // Without a person the boxes go to stderr, so that a copy that ends says why.
     SilentPrompter noPerson(stderr);
     Prompter &prompter = noBoxes ? static_cast<Prompter &>(noPerson) : dialogs;
@@ -103,12 +105,12 @@ int main(int argc, char *argv[])
     // no lock can be made at all, nothing guards the run and the start goes on.
     SingleInstance instance(QStringLiteral("vtmessenger"));
     if (instance.acquire() == SingleInstance::Status::AlreadyRunning) {
-        prompter.message(SettingsFile::header() + QStringLiteral("\r\n     is already running."),
-                         QStringLiteral("Vantrell Messenger"));
+        prompter.message(SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
+                         Product::caption);
         return 0;
     }
 
-    const QString folder = Environment::programFolder();
+    const QString folder = ProgramFolder::path();
     // Before the settings are read: they name the folder's "tovik.wav" when no other sound is
     // chosen. A folder that cannot take it plays the plain beep instead.
     TrayWidget::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "common/text.h"
 #include "messenger/windows/conversationview.h"
 
 #include "messenger/app/messenger.h"
@@ -37,11 +38,10 @@ static void initResources()
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 // Height of the painted title band at the top of the background picture.
 constexpr int kTitleBand = 46;
 
-using ConversationView::toLf;
+using Text::toLf;
 
 QString colourCss(unsigned rgb)
 {

@@ -1,7 +1,10 @@
 #include "messenger.h"
 
+#include "common/codec.h"
 #include "common/environment.h"
 #include "common/processes.h"
+#include "common/product.h"
+#include "common/text.h"
 #include "messenger/app/usersfile.h"
 
 #include <QDir>
@@ -9,7 +12,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
@@ -93,7 +95,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
                                    QStringLiteral("Vantrell Messenger Setup"),
                                    Environment::userName(), &answer);
         });
-        options.friendlyname = given ? Datagram::upper(answer) : QString();
+        options.friendlyname = given ? Codec::upper(answer) : QString();
         directory.refreshUser();
         setSplashProgress(40);
         const double left = (screenTwips.width() - SettingsFile::MainWindowWidth) / 2;
@@ -168,7 +170,7 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
             withBox([&] {
                 prompter_.message(QStringLiteral("Port ") + QString::number(port) +
                                       QStringLiteral(" is in use."),
-                                  QStringLiteral("Vantrell Messenger"));
+                                  Product::caption);
             });
         // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
@@ -192,10 +194,8 @@ void Messenger::reportNoNetwork(const SocketError &err)
     monitor.start();
     NetworkMonitor::Pause pause(monitor);
     if (!silent)
-        withBox([&] {
-            prompter_.message(QStringLiteral("No Network Connection."),
-                              QStringLiteral("Vantrell Messenger"));
-        });
+        withBox(
+            [&] { prompter_.message(QStringLiteral("No Network Connection."), Product::caption); });
 }
 
 void Messenger::shutdown()
@@ -269,7 +269,7 @@ void Messenger::Command1_Click()
     // A line break would make every copy drop the announcement as malformed.
     answer.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    options.friendlyname = Datagram::upper(answer);
+    options.friendlyname = Codec::upper(answer);
     directory.refreshUser();
     directory.announce();
     saveallsettings_Click();
@@ -293,7 +293,7 @@ ButtonSet::LoadResult Messenger::loadbuttons()
         problem = QStringLiteral("The quick-send button file could not be created:") + kCrLf +
                   buttons.path();
     if (!problem.isEmpty() && !silent)
-        withBox([&] { prompter_.message(problem, QStringLiteral("Vantrell Messenger")); });
+        withBox([&] { prompter_.message(problem, Product::caption); });
     return result;
 }
 
@@ -304,7 +304,7 @@ bool Messenger::loadgroups()
         withBox([&] {
             prompter_.message(QStringLiteral("The group file could not be read or created:") +
                                   kCrLf + groups.path(),
-                              QStringLiteral("Vantrell Messenger"));
+                              Product::caption);
         });
     return ok;
 }

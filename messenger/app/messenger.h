@@ -3,9 +3,9 @@
 // the message-window slots, the live options, the activity log and the history. The
 // windows are views over it; they observe its signals and call its operations. Everything
 // that asks a person goes through the Prompter with the receive queue held.
+#include "common/prompter.h"
 #include "messenger/app/networkmonitor.h"
 #include "messenger/app/options.h"
-#include "messenger/app/prompter.h"
 #include "messenger/app/settingsfile.h"
 #include "messenger/net/datagram.h"
 #include "messenger/net/directory.h"

@@ -1,13 +1,12 @@
 #include "networkmonitor.h"
 
+#include "common/product.h"
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/net/datagram.h"
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("Vantrell Messenger");
 } // namespace
 
 const QString NetworkMonitor::networkErrorText = QStringLiteral("Network Error");
@@ -138,7 +137,7 @@ void NetworkMonitor::changePort(Which which)
         session_.withBox([&] {
             prompter.message(QStringLiteral("   Listening and Sending") + kCrLf +
                                  QStringLiteral("Ports cannot be the same."),
-                             kTitle);
+                             Product::caption);
         });
         return;
     }
@@ -146,7 +145,8 @@ void NetworkMonitor::changePort(Which which)
     // no other copy sends to.
     if (wanted < 1 || wanted > 65535) {
         session_.withBox([&] {
-            prompter.message(QStringLiteral("Please enter a port number from 1 to 65535."), kTitle);
+            prompter.message(QStringLiteral("Please enter a port number from 1 to 65535."),
+                             Product::caption);
         });
         return;
     }
@@ -161,7 +161,7 @@ void NetworkMonitor::changePort(Which which)
         SocketError again;
         if (!bindBoth(&again))
             reportBindFailure(again);
-        session_.withBox([&] { prompter.message(bindFailureText(err), kTitle); });
+        session_.withBox([&] { prompter.message(bindFailureText(err), Product::caption); });
         return;
     }
     Q_EMIT portsChanged(options.listenPort, options.sendPort);

@@ -1,12 +1,13 @@
 #include "settingsfile.h"
 
-#include "common/fieldreader.h"
+#include "common/programfolder.h"
+#include "common/settingskeys.h"
+#include "common/settingsvalues.h"
 #include "common/text.h"
 #include "common/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -15,14 +16,10 @@
 namespace
 {
 
+using SettingsKeys::Id;
+
 constexpr int DefaultListenPort = 4111;
 constexpr int DefaultSendPort = 4112;
-constexpr int KeyLength = 23;
-
-QString key(const char *name)
-{
-    return Text::settingsKey(QLatin1String(name));
-}
 
 // A value never carries a line break of its own into the file.
 QString oneLine(QString value)
@@ -33,13 +30,9 @@ QString oneLine(QString value)
     return value;
 }
 
-QString line(const char *name, const QString &value)
+QString flagText(bool flag)
 {
-    return key(name) + oneLine(value);
-}
-QString line(const char *name, bool flag)
-{
-    return key(name) + QLatin1Char(flag ? '1' : '0');
+    return QString(QLatin1Char(flag ? '1' : '0'));
 }
 
 bool startsWithNumber(const QString &text)
@@ -66,139 +59,113 @@ bool validPort(int port)
     return port >= 1 && port <= 65535;
 }
 
-// The loader's items: last value of every line item that starts with a known key.
-class Items final
-{
-public:
-    explicit Items(const QString &text)
-    {
-        const QStringList lines = TextFile::splitLines(text);
-        for (const QString &fileLine : lines) {
-            FieldReader reader(fileLine);
-            while (!reader.atEnd()) {
-                const QString item = reader.next();
-                if (item.size() >= KeyLength)
-                    values_.insert(item.left(KeyLength), item.mid(KeyLength));
-            }
-        }
-    }
-
-    std::optional<QString> value(const char *name) const
-    {
-        const auto it = values_.constFind(key(name));
-        if (it == values_.constEnd())
-            return std::nullopt;
-        return *it;
-    }
-
-private:
-    QHash<QString, QString> values_;
-};
-
 class Loader final
 {
 public:
-    Loader(const Items &items, SettingsFile::LoadResult &result) : items_(items), result_(result) {}
-
-    void text(const char *name, QString &target)
+    Loader(const SettingsValues &items, SettingsFile::LoadResult &result)
+        : items_(items), result_(result)
     {
-        if (const auto value = items_.value(name))
+    }
+
+    void text(Id id, QString &target)
+    {
+        if (const auto value = items_.value(id))
             target = *value;
     }
 
-    void number(const char *name, int &target)
+    void number(Id id, int &target)
     {
-        if (const auto value = items_.value(name)) {
+        if (const auto value = items_.value(id)) {
             if (!startsWithNumber(*value))
-                problem(name, *value, QStringLiteral("is not a number; read as 0"));
+                problem(id, *value, QStringLiteral("is not a number; read as 0"));
             target = Text::leadingNumber(*value);
         }
     }
 
-    void flag(const char *name, bool &target)
+    void flag(Id id, bool &target)
     {
         int n = target ? 1 : 0;
-        number(name, n);
+        number(id, n);
         target = n != 0;
     }
 
-    bool has(const char *name) const { return items_.value(name).has_value(); }
-    std::optional<QString> value(const char *name) const { return items_.value(name); }
+    bool has(Id id) const { return items_.has(id); }
+    std::optional<QString> value(Id id) const { return items_.value(id); }
 
-    void problem(const char *name, const QString &value, const QString &what)
+    void problem(Id id, const QString &value, const QString &what)
     {
-        result_.problems.append(
-            QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(name), value, what));
+        result_.problems.append(QStringLiteral("%1 \"%2\" %3")
+                                    .arg(QLatin1String(SettingsKeys::entry(id).name), value, what));
     }
 
 private:
-    const Items &items_;
+    const SettingsValues &items_;
     SettingsFile::LoadResult &result_;
 };
 
-void applyFileValues(const Items &items, Options &options, bool startupRunning,
+void applyFileValues(const SettingsValues &items, Options &options, bool startupRunning,
                      SettingsFile::LoadResult &result)
 {
     Loader in(items, result);
     options.usewatchdog = false;
 
-    if (in.has("MY NAME")) {
-        in.text("MY NAME", options.friendlyname);
+    if (in.has(Id::MyName)) {
+        in.text(Id::MyName, options.friendlyname);
         options.friendlyname = options.friendlyname.toUpper();
     }
-    in.number("LISTENINGPORT", options.listenPort);
-    in.number("SENDINGPORT", options.sendPort);
-    in.flag("PLAYSOUND", options.soundon);
-    in.flag("REPLYTOALL", options.replytoall);
-    in.flag("SHOWOWN", options.myown);
+    in.number(Id::ListeningPort, options.listenPort);
+    in.number(Id::SendingPort, options.sendPort);
+    in.flag(Id::PlaySound, options.soundon);
+    in.flag(Id::ReplyToAll, options.replytoall);
+    in.flag(Id::ShowOwn, options.myown);
 
-    if (in.has("AUTORESPONSEMSG")) {
-        in.text("AUTORESPONSEMSG", options.ar[0]);
+    if (in.has(Id::AutoResponseMsg)) {
+        in.text(Id::AutoResponseMsg, options.ar[0]);
         options.autorespond = options.ar[0];
     }
-    in.text("AUTORESPONSEMSG1", options.ar[1]);
-    in.text("AUTORESPONSEMSG2", options.ar[2]);
-    if (in.has("AUTORESPONSEMSG3")) {
-        in.text("AUTORESPONSEMSG3", options.ar[3]);
+    in.text(Id::AutoResponseMsg1, options.ar[1]);
+    in.text(Id::AutoResponseMsg2, options.ar[2]);
+    if (in.has(Id::AutoResponseMsg3)) {
+        in.text(Id::AutoResponseMsg3, options.ar[3]);
         // Only a forward instruction may stand in the fourth entry.
         if (!options.ar[3].startsWith(QLatin1String("Forw")))
             options.ar[3].clear();
         options.ar3temp = options.ar[3].mid(12);
     }
 
-    in.flag("AUTORESPONSEFORWARD", options.autoreply);
-    if (in.has("AUTORESPONSEALLOW")) {
-        in.flag("AUTORESPONSEALLOW", options.autoresmaster);
+    in.flag(Id::AutoResponseForward, options.autoreply);
+    if (in.has(Id::AutoResponseAllow)) {
+        in.flag(Id::AutoResponseAllow, options.autoresmaster);
         result.autoResponseAllowApplied = true;
     }
-    in.flag("SHOWMEINLIST", options.showme);
-    in.flag("STARTWITHWINDOWS", options.autostartup);
-    in.flag("MINIMIZEONSTART", options.startminimized);
-    in.flag("KEEPINFRONT", options.ontop);
+    in.flag(Id::ShowMeInList, options.showme);
+    in.flag(Id::StartWithWindows, options.autostartup);
+    in.flag(Id::MinimizeOnStart, options.startminimized);
+    in.flag(Id::KeepInFront, options.ontop);
 
-    if (const auto size = in.value("MESSAGEFONTSIZE")) {
+    if (const auto size = in.value(Id::MessageFontSize)) {
         const int points = Text::leadingNumber(*size);
         if (points < 1 || points > 72) {
-            in.problem("MESSAGEFONTSIZE", *size, QStringLiteral("is no font size; 10 is used"));
+            in.problem(Id::MessageFontSize, *size, QStringLiteral("is no font size; 10 is used"));
             options.msgfontsize = QStringLiteral("10");
         } else {
             options.msgfontsize = *size;
         }
     }
-    in.flag("USERLISTFONT", options.userlistfont);
-    in.flag("STARTCLEARUSERCACHE", options.startclearusers);
-    in.flag("RESETPORTS", options.resetports);
-    in.flag("ENTERSEND", options.entersend);
-    in.flag("HIDEENTERSENDTIP", options.hidetip);
-    in.text("WAVEFILE", options.wavefile);
+    in.flag(Id::UserListFont, options.userlistfont);
+    in.flag(Id::StartClearUserCache, options.startclearusers);
+    in.flag(Id::ResetPorts, options.resetports);
+    in.flag(Id::EnterSend, options.entersend);
+    in.flag(Id::HideEnterSendTip, options.hidetip);
+    in.text(Id::WaveFile, options.wavefile);
 
     // The saved position counts only for the window that is just being placed.
     if (startupRunning) {
-        if (const auto x = in.value("WINPOSX")) {
+        if (const auto x = in.value(Id::WinPosX)) {
             options.winPosX = std::max(0.0, leadingDecimal(*x));
             result.windowLeft = options.winPosX;
         }
-        if (const auto y = in.value("WINPOSY")) {
+        if (const auto y = in.value(Id::WinPosY)) {
             options.winPosY = std::max(0.0, leadingDecimal(*y));
             result.windowTop = options.winPosY;
         }
@@ -256,6 +223,66 @@ void applyFallbacks(const QString &programFolder, Options &options,
     }
 }
 
+// The text the saver writes for a key.
+QString savedValue(Id id, const Options &options, double winLeftTwips, double winTopTwips)
+{
+    switch (id) {
+    case Id::MyName:
+        return options.friendlyname;
+    case Id::ListeningPort:
+        return QString::number(options.listenPort);
+    case Id::SendingPort:
+        return QString::number(options.sendPort);
+    case Id::PlaySound:
+        return flagText(options.soundon);
+    case Id::ReplyToAll:
+        return flagText(options.replytoall);
+    case Id::ShowOwn:
+        return flagText(options.myown);
+    case Id::AutoResponseMsg:
+        return options.ar[0];
+    case Id::AutoResponseMsg1:
+        return options.ar[1];
+    case Id::AutoResponseMsg2:
+        return options.ar[2];
+    case Id::AutoResponseMsg3:
+        return options.ar[3];
+    case Id::AutoResponseForward:
+        return flagText(options.autoreply);
+    case Id::AutoResponseAllow:
+        return flagText(options.autoresmaster);
+    case Id::ShowMeInList:
+        return flagText(options.showme);
+    case Id::StartWithWindows:
+        return flagText(options.autostartup);
+    case Id::MinimizeOnStart:
+        return flagText(options.startminimized);
+    case Id::KeepInFront:
+        return flagText(options.ontop);
+    case Id::MessageFontSize:
+        return options.msgfontsize;
+    case Id::UserListFont:
+        return flagText(options.userlistfont);
+    case Id::StartClearUserCache:
+        return flagText(options.startclearusers);
+    case Id::ResetPorts:
+        return flagText(options.resetports);
+    case Id::EnterSend:
+        return flagText(options.entersend);
+    case Id::HideEnterSendTip:
+        return flagText(options.hidetip);
+    case Id::WaveFile:
+        return options.wavefile;
+    case Id::WinPosX:
+        return SettingsFile::formatTwips(winLeftTwips);
+    case Id::WinPosY:
+        return SettingsFile::formatTwips(winTopTwips);
+    case Id::UseWatchdog:
+        return flagText(options.usewatchdog);
+    }
+    return QString();
+}
+
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -264,22 +291,14 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
-QString SettingsFile::header()
-{
-    return QStringLiteral("Vantrell Messenger v%1.%2.%3")
-        .arg(VT_VERSION_MAJOR)
-        .arg(VT_VERSION_MINOR)
-        .arg(VT_VERSION_PATCH);
-}
-
 QString SettingsFile::path(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("settings.txt"));
+    return QDir(programFolder).filePath(ProgramFolder::settingsFile);
 }
 
 QString SettingsFile::defaultWavefile(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("tovik.wav"));
+    return QDir(programFolder).filePath(ProgramFolder::soundFile);
 }
 
 QString SettingsFile::formatTwips(double twips)
@@ -300,36 +319,31 @@ bool SettingsFile::writeDefaults(const QString &path, const QString &friendlynam
                                  const QString &programFolder, double winLeftTwips,
                                  double winTopTwips, QString *error)
 {
-    const QStringList lines = {
-        header(),
-        line("MY NAME", friendlyname.toUpper()),
-        line("LISTENINGPORT", QString::number(DefaultListenPort)),
-        line("SENDINGPORT", QString::number(DefaultSendPort)),
-        line("PLAYSOUND", true),
-        line("REPLYTOALL", false),
-        line("SHOWOWN", false),
-        line("AUTORESPONSEALLOW", false),
-        line("SHOWMEINLIST", true),
-        line("STARTWITHWINDOWS", true),
-        line("MINIMIZEONSTART", false),
-        line("KEEPINFRONT", false),
-        line("AUTORESPONSEMSG", QStringLiteral("I'm away from my desk")),
-        line("AUTORESPONSEMSG1", QStringLiteral("I'm out of the office")),
-        line("AUTORESPONSEMSG2", QStringLiteral("I'm in a meeting")),
-        line("AUTORESPONSEMSG3", QString()),
-        line("AUTORESPONSEFORWARD", true),
-        line("MESSAGEFONTSIZE", QStringLiteral("10")),
-        line("USERLISTFONT", false),
-        line("USEWATCHDOG", true),
-        line("STARTCLEARUSERCACHE", false),
-        line("RESETPORTS", false),
-        line("ENTERSEND", false),
-        line("HIDEENTERSENDTIP", false),
-        line("WAVEFILE", defaultWavefile(programFolder)),
-        line("WINPOSX", formatTwips(winLeftTwips)),
-        line("WINPOSY", formatTwips(winTopTwips)),
-        QString(),
-    };
+    const auto &table = SettingsKeys::table();
+    QStringList keyLines(int(table.size()));
+    for (const SettingsKeys::Entry &entry : table) {
+        QString value;
+        switch (entry.id) {
+        case Id::MyName:
+            value = friendlyname.toUpper();
+            break;
+        case Id::WaveFile:
+            value = defaultWavefile(programFolder);
+            break;
+        case Id::WinPosX:
+            value = formatTwips(winLeftTwips);
+            break;
+        case Id::WinPosY:
+            value = formatTwips(winTopTwips);
+            break;
+        default:
+            value = QLatin1String(entry.firstRunValue);
+            break;
+        }
+        keyLines[entry.firstRunPosition] = SettingsKeys::key(entry.id) + oneLine(value);
+    }
+    const QStringList lines =
+        QStringList{SettingsKeys::header()} + keyLines + QStringList{QString()};
     if (!TextFile::writeLines(path, lines)) {
         setError(error, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
         return false;
@@ -346,7 +360,7 @@ SettingsFile::LoadResult SettingsFile::load(const QString &path, Options &option
         QString text;
         if (info.isFile() && TextFile::read(path, &text)) {
             result.status = LoadResult::Status::Loaded;
-            applyFileValues(Items(text), options, startupRunning, result);
+            applyFileValues(SettingsValues(text), options, startupRunning, result);
         } else {
             result.status = LoadResult::Status::ReadFailed;
             result.error = QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(path));
@@ -359,36 +373,13 @@ SettingsFile::LoadResult SettingsFile::load(const QString &path, Options &option
 bool SettingsFile::save(const QString &path, const Options &options, double winLeftTwips,
                         double winTopTwips, QString *error)
 {
-    const QStringList lines = {
-        header(),
-        QStringLiteral("Settings file"),
-        line("MY NAME", options.friendlyname),
-        line("LISTENINGPORT", QString::number(options.listenPort)),
-        line("SENDINGPORT", QString::number(options.sendPort)),
-        line("PLAYSOUND", options.soundon),
-        line("REPLYTOALL", options.replytoall),
-        line("SHOWOWN", options.myown),
-        line("AUTORESPONSEMSG", options.ar[0]),
-        line("AUTORESPONSEMSG1", options.ar[1]),
-        line("AUTORESPONSEMSG2", options.ar[2]),
-        line("AUTORESPONSEMSG3", options.ar[3]),
-        line("AUTORESPONSEFORWARD", options.autoreply),
-        line("AUTORESPONSEALLOW", options.autoresmaster),
-        line("SHOWMEINLIST", options.showme),
-        line("STARTWITHWINDOWS", options.autostartup),
-        line("MINIMIZEONSTART", options.startminimized),
-        line("KEEPINFRONT", options.ontop),
-        line("MESSAGEFONTSIZE", options.msgfontsize),
-        line("USERLISTFONT", options.userlistfont),
-        line("STARTCLEARUSERCACHE", options.startclearusers),
-        line("RESETPORTS", options.resetports),
-        line("ENTERSEND", options.entersend),
-        line("HIDEENTERSENDTIP", options.hidetip),
-        line("WAVEFILE", options.wavefile),
-        line("WINPOSX", formatTwips(winLeftTwips)),
-        line("WINPOSY", formatTwips(winTopTwips)),
-        QStringLiteral("End"),
-    };
+    QStringList lines = {SettingsKeys::header(), QStringLiteral("Settings file")};
+    for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
+        if (entry.saved)
+            lines.append(SettingsKeys::key(entry.id) +
+                         oneLine(savedValue(entry.id, options, winLeftTwips, winTopTwips)));
+    }
+    lines.append(QStringLiteral("End"));
     if (!TextFile::writeLines(path, lines)) {
         setError(error, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file "settings.txt": the first-run writer, the loader (`loadusers_Click`,
 // settings part) and the saver (`saveallsettings_Click`). It reads and writes `Options`
-// only; what the windows must do with the loaded values comes back in a LoadResult.
+// only; what the windows must do with the loaded values comes back in a LoadResult. The keys,
+// their first-run values and both orders come from the one table in common/settingskeys.h.
 //
 // Decisions where the file alone does not say what to do:
 // - Ports: a port that ends up outside 1..65535 after the load (key missing on the first
@@ -76,8 +77,6 @@ public:
         // entry (`autostartup`) and the message windows' stacking (`ontop`).
     };
 
-    // The header line of this release: "Vantrell Messenger v" + major.minor.patch.
-    static QString header();
     // The file in a program folder.
     static QString path(const QString &programFolder);
     // The default sound file of a program folder.

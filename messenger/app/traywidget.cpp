@@ -1,5 +1,9 @@
 #include "traywidget.h"
 
+#include "common/messagesfolder.h"
+#include "common/product.h"
+#include "common/settingskeys.h"
+#include "common/text.h"
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/settings/settingsdialog.h"
@@ -36,8 +40,6 @@ static void initTrayResources()
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("Vantrell Messenger");
 const QString kDefaultSound = QStringLiteral("tovik.wav");
 const QString kHelpFile = QStringLiteral("QMhelp.html");
 // How often the panel is looked for; Qt has no signal for a tray that comes or goes.
@@ -50,7 +52,7 @@ QString menuText(QString text)
 }
 } // namespace
 
-const QString TrayWidget::tip = QStringLiteral("Vantrell Messenger");
+const QString TrayWidget::tip = Product::caption;
 const QString TrayWidget::awayTip = QStringLiteral("QM AWAY");
 // The vendor's help page; the messenger never sends anything there, it only opens it.
 const QString TrayWidget::onlineHelpUrl = QStringLiteral("https://www.vantrell.com/help");
@@ -201,7 +203,7 @@ void TrayWidget::leftClick()
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("Vantrell Messenger is still starting: ") +
                                             QString::number(session_.splashProgress),
-                                        kTitle);
+                                        Product::caption);
         });
         if (session_.silent) {
             session_.history.setWasopen(false);
@@ -373,10 +375,10 @@ void TrayWidget::menutools_Click(int index)
         // This release has no update check: it says so instead of pretending to look.
         session_.withBox([&] {
             session_.prompter().message(
-                SettingsFile::header() + kCrLf + kCrLf +
+                SettingsKeys::header() + kCrLf + kCrLf +
                     QStringLiteral("This copy does not check for updates itself.") + kCrLf +
                     QStringLiteral("New versions are installed by your administrator."),
-                kTitle);
+                Product::caption);
         });
         break;
     case ViewLogs: {
@@ -431,12 +433,13 @@ void TrayWidget::findOtherUsers()
 
 void TrayWidget::openSavedFolder()
 {
-    const QString folder = SavedMessage::defaultFolder();
+    const QString folder = MessagesFolder::path();
     const bool opened = QDir().mkpath(folder) && openUrl &&
                         openUrl(QUrl::fromLocalFile(QDir(folder).absolutePath()));
     if (!opened)
-        session_.withBox(
-            [&] { session_.prompter().message(QStringLiteral("Cannot find folder"), kTitle); });
+        session_.withBox([&] {
+            session_.prompter().message(QStringLiteral("Cannot find folder"), Product::caption);
+        });
 }
 
 void TrayWidget::showHelp()

@@ -1,5 +1,6 @@
 #include "usersfile.h"
 
+#include "common/codec.h"
 #include "common/fieldreader.h"
 #include "common/textfile.h"
 #include "messenger/app/options.h"
@@ -46,8 +47,7 @@ bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
 
     const Options &options = directory.options();
     if (options.startclearusers && !cachecleared) {
-        const QString own =
-            Datagram::upper(directory.user + QLatin1Char('=') + options.friendlyname);
+        const QString own = Codec::upper(directory.user + QLatin1Char('=') + options.friendlyname);
         if (!TextFile::writeLines(path_, {own}))
             return false;
         cachecleared = true;
@@ -61,7 +61,7 @@ bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
     // Line by line: a comma or a double quote that the network put into a name can neither
     // split an entry nor swallow the lines after it.
     for (const QString &line : TextFile::splitLines(text)) {
-        const QString item = Datagram::upper(entryOfLine(line));
+        const QString item = Codec::upper(entryOfLine(line));
         // Blank lines of a hand-edited file are no entries. Every "[ALL]" item is skipped,
         // not only "[ALL]=ALL": an entry "[ALL]=BOB" would send Bob's private messages to
         // everybody.
@@ -76,7 +76,7 @@ bool UsersFile::saveusers_Click(const Directory &directory) const
 {
     QStringList lines;
     for (const QString &entry : directory.userlist) {
-        QString upper = Datagram::upper(entry);
+        QString upper = Codec::upper(entry);
         if (isEverybody(upper))
             continue;
         // A line break would make the rest of the entry a stray entry of its own.

@@ -1,10 +1,10 @@
 #include "datagram.h"
 
 #include "common/codec.h"
+#include "common/text.h"
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QLatin1Char kClose(']');
 const QLatin1Char kEquals('=');
 } // namespace
@@ -93,8 +93,8 @@ Datagram::Presence Datagram::splitPresence(const QString &datagram)
         return out;
     out.ok = true;
     out.marker = datagram.left(3);
-    out.identity = upper(datagram.mid(3, p - 3));
-    out.name = upper(datagram.mid(p + 1));
+    out.identity = Codec::upper(datagram.mid(3, p - 3));
+    out.name = Codec::upper(datagram.mid(p + 1));
     return out;
 }
 
@@ -117,20 +117,4 @@ Datagram::Message Datagram::splitMessage(const QString &datagram)
 bool Datagram::isAutoResponse(const QString &body)
 {
     return body.startsWith(autoResponseMarker.left(4));
-}
-
-QString Datagram::upper(const QString &text)
-{
-    QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        const QChar u = c.toUpper();
-        if (u == c)
-            continue;
-        // Only letters whose capital the code page can carry; anything else would reach
-        // the wire as "?" and no longer match the sender's own upper-case text.
-        if (u.unicode() < 0x80 || Codec::encode(QString(u)) != QByteArrayLiteral("?"))
-            out[i] = u;
-    }
-    return out;
 }

@@ -68,11 +68,6 @@ public:
     // True for a body that an automatic response produced (starts with ":RE:").
     static bool isAutoResponse(const QString &body);
 
-    // Upper case as the Windows copies make it: one character for one, and only where the
-    // upper-case letter exists in the 8-bit code page ("ß" and "µ" stay as they are), so
-    // identities compare equal across copies.
-    static QString upper(const QString &text);
-
 private:
     static QString presence(const QString &marker, const QString &identity, const QString &name);
 };

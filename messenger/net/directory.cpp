@@ -1,5 +1,6 @@
 #include "directory.h"
 
+#include "common/codec.h"
 #include "common/environment.h"
 #include "common/text.h"
 #include "messenger/app/options.h"
@@ -54,7 +55,7 @@ void Directory::refreshUser()
 
 QString Directory::ownName() const
 {
-    return Datagram::upper(options_.friendlyname);
+    return Codec::upper(options_.friendlyname);
 }
 
 void Directory::announce()
@@ -80,7 +81,7 @@ bool Directory::handlePresence(const QString &datagram)
 
     if (presence.marker == Datagram::signOffMarker) {
         for (const QString &entry : std::as_const(userlist)) {
-            if (!entry.contains(id) || Datagram::upper(namePart(entry)) != name)
+            if (!entry.contains(id) || Codec::upper(namePart(entry)) != name)
                 continue;
             const qsizetype before = allusers.size();
             allusers.removeIf([&name](const QString &shown) {
@@ -101,7 +102,7 @@ bool Directory::handlePresence(const QString &datagram)
     const auto known = std::find_if(userlist.cbegin(), userlist.cend(),
                                     [&id](const QString &entry) { return entry.contains(id); });
     if (known != userlist.cend()) {
-        if (Datagram::upper(namePart(*known)) == name) {
+        if (Codec::upper(namePart(*known)) == name) {
             if (allusers.contains(name, Qt::CaseInsensitive))
                 return true;
             if (name != ownName() || options_.showme) {
@@ -133,10 +134,10 @@ void Directory::addUser(const QString &identity, const QString &name)
 
 QString Directory::lookupName(const QString &name) const
 {
-    const QString wanted = Datagram::upper(name);
+    const QString wanted = Codec::upper(name);
     for (const QString &entry : userlist) {
         const QString identity = identityPart(entry);
-        if (!identity.isEmpty() && Datagram::upper(namePart(entry)) == wanted)
+        if (!identity.isEmpty() && Codec::upper(namePart(entry)) == wanted)
             return identity;
     }
     return wanted == QLatin1String("ALL") ? Datagram::everybody : Datagram::nobody;
@@ -144,11 +145,11 @@ QString Directory::lookupName(const QString &name) const
 
 QString Directory::lookupIdentity(const QString &memberLine) const
 {
-    const QString identity = Datagram::upper(memberLine.mid(16));
+    const QString identity = Codec::upper(memberLine.mid(16));
     if (!identity.isEmpty()) {
         for (const QString &entry : userlist) {
             if (identityPart(entry) == identity)
-                return Datagram::upper(namePart(entry));
+                return Codec::upper(namePart(entry));
         }
     }
     return QStringLiteral("not found");

@@ -1,11 +1,8 @@
 #include "replylogic.h"
 
-#include <cstdlib>
+#include "common/text.h"
 
-namespace
-{
-const QString kCrLf = QStringLiteral("\r\n");
-} // namespace
+#include <cstdlib>
 
 int ReplyLogic::room(const QString &ownName, const QString &senderName, const QString &response)
 {

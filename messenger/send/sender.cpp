@@ -1,5 +1,9 @@
 #include "sender.h"
 
+#include "common/codec.h"
+#include "common/product.h"
+#include "common/text.h"
+
 #include "messenger/app/messenger.h"
 #include "messenger/net/datagram.h"
 #include "messenger/send/replylogic.h"
@@ -8,22 +12,11 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kCaption = QStringLiteral("Vantrell Messenger");
 const QString kSentTo = QStringLiteral("Message sent to ");
 
 // The reply routine looks for a pending reply target in this order: the recall window, then
 // popup1 .. popup9, then popup0.
 const int kTargetScan[] = {PopupSlots::RecallWindow, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-
-// The compose box keeps the wire's CR LF; a view that hands over bare LF line breaks would
-// otherwise send texts the older copies show on one line.
-QString withCrLf(QString text)
-{
-    text.replace(kCrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), kCrLf);
-    return text;
-}
 } // namespace
 
 Sender::Sender(Messenger &session, QObject *parent) : QObject(parent), session_(session)
@@ -98,7 +91,9 @@ int Sender::groupNumber(int row) const
 
 void Sender::composeChanged(const QString &text)
 {
-    messagetext = withCrLf(text);
+    // The compose box keeps the wire's CR LF; a view that hands over bare LF line breaks
+    // would otherwise send texts the older copies show on one line.
+    messagetext = Text::toCrLf(text);
     applyComposeRules();
 }
 
@@ -177,7 +172,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
     const QString text = noRoute ? QStringLiteral("No Network Connection.")
                                  : QStringLiteral("Error :") + error.description + kCrLf +
                                        QStringLiteral("Error #") + QString::number(error.number);
-    session_.withBox([&] { session_.prompter().message(text, kCaption); });
+    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
     // A failed reply empties only its own text: the compose box may hold an unrelated draft.
     if (routine == Routine::Send)
         setMessagetext(QString());
@@ -245,13 +240,13 @@ void Sender::sendToGroup()
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
     for (const QString &member : members) {
-        const QString identity = directory.lookupName(Datagram::upper(member));
+        const QString identity = directory.lookupName(Codec::upper(member));
         if (identity == Datagram::nobody)
             continue;
         if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
             return;
     }
-    session_.log.addMessage(ActivityLog::MessageKind::To, Datagram::upper(name), text);
+    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
     addSentRow(name, text);
     if (fwd)
         endForward();
@@ -298,12 +293,12 @@ void Sender::sendToUsers()
                     Datagram::message(from, identity, Datagram::composeBody(fwdCaption, text)),
                     Routine::Send))
                 return;
-            session_.log.addMessage(ActivityLog::MessageKind::Forward, Datagram::upper(name), text);
+            session_.log.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
             const QString body = Datagram::composeBody(session_.options.friendlyname, text);
             if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
                 return;
-            session_.log.addMessage(ActivityLog::MessageKind::To, Datagram::upper(name), text);
+            session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
         }
         addSentRow(name, text);
     }
@@ -350,7 +345,7 @@ void Sender::cmdSend_Click()
             session_.withBox([&] {
                 session_.prompter().message(QStringLiteral("User: ") + target +
                                                 QStringLiteral(" could not be found"),
-                                            kCaption);
+                                            Product::caption);
             });
             return;
         }
@@ -377,7 +372,7 @@ void Sender::cmdSend_Click()
 
     if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
         return;
-    session_.log.addMessage(ActivityLog::MessageKind::To, Datagram::upper(target), txtSendMessage);
+    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), txtSendMessage);
     addRepliedRow(target);
     session_.setStatus(kSentTo + target);
     txtSendMessage.clear();
@@ -396,11 +391,11 @@ bool Sender::replyToGroup()
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
     // Unlike Send, members missing from the directory are addressed all the same ("[---]").
     for (const QString &member : members) {
-        const QString identity = directory.lookupName(Datagram::upper(member));
+        const QString identity = directory.lookupName(Codec::upper(member));
         if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
             return false;
     }
-    session_.log.addMessage(ActivityLog::MessageKind::To, Datagram::upper(name), txtSendMessage);
+    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
     addRepliedRow(name);
     txtSendMessage.clear();
     session_.cleanlog_Click();
@@ -451,7 +446,7 @@ void Sender::forwardFromWindow(int index)
     PopupState &window = session_.popupSlots.state(index);
     setMessagetext(ReplyLogic::forwardText(window.message, session_.options.friendlyname));
     fwd = true;
-    fwdCaption = Datagram::upper(window.messagefrom);
+    fwdCaption = Codec::upper(window.messagefrom);
     quickSendEnabled = false;
     Q_EMIT quickSendEnabledChanged(false);
     if (index != PopupSlots::RecallWindow) {

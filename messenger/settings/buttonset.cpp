@@ -10,7 +10,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kFieldsPerRecord = 3;
 
 QString flagText(bool on)

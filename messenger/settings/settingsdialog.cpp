@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/forwarddialog.h"
 
@@ -27,11 +28,6 @@ namespace
 QString colourCss(unsigned rgb)
 {
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
-
-QString toLf(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
@@ -462,7 +458,7 @@ void SettingsDialog::showStats()
     portlisten_->setText(QString::number(editor_.portlisten()));
     portsend_->setText(QString::number(editor_.portsend()));
     statsFrame_->setTitle(SettingsEditor::frameCaption);
-    localinfo_->setText(toLf(editor_.localinfo()));
+    localinfo_->setText(Text::toLf(editor_.localinfo()));
     transferFrame_->setTitle(editor_.transferHeading());
     transfer_->setEnabled(editor_.transferAvailable());
     transferDescription_->setEnabled(editor_.transferAvailable());

@@ -1,6 +1,10 @@
 #include "settingseditor.h"
 
+#include "common/codec.h"
 #include "common/environment.h"
+#include "common/product.h"
+#include "common/siblingprogram.h"
+#include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/net/datagram.h"
@@ -8,13 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("Vantrell Messenger");
 } // namespace
 
 const QString SettingsEditor::caption = QStringLiteral("Vantrell Messenger - Settings");
@@ -89,12 +89,7 @@ QString SettingsEditor::stateName(int state, bool listening)
 
 QString SettingsEditor::defaultTransferProgram()
 {
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("cfgrelay.exe");
-#else
-    const QString name = QStringLiteral("cfgrelay");
-#endif
-    return QDir(Environment::executableFolder()).filePath(name);
+    return SiblingProgram::path(QStringLiteral("cfgrelay"));
 }
 
 QString SettingsEditor::transferHeading() const
@@ -104,14 +99,8 @@ QString SettingsEditor::transferHeading() const
 
 bool SettingsEditor::transfer()
 {
-    QProcess process;
-    process.setProgram(transferProgram_);
-    process.setWorkingDirectory(session_.folder());
     // The utility works on this copy's files, wherever they live.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VTMESSENGER_HOME"), session_.folder());
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
+    return SiblingProgram::start(transferProgram_, session_.folder());
 }
 
 // --- Edits of the options ---
@@ -230,7 +219,7 @@ bool SettingsEditor::autoClean()
     const QString usersPath = session_.file(QStringLiteral("users.txt"));
     const bool written = TextFile::writeLines(
         usersPath,
-        {Datagram::upper(directory.user + QLatin1Char('=') + session_.options.friendlyname)});
+        {Codec::upper(directory.user + QLatin1Char('=') + session_.options.friendlyname)});
     acchanged_ = true;
     session_.getusers_Click();
     if (!written)
@@ -340,5 +329,5 @@ void SettingsEditor::cancel()
 
 void SettingsEditor::tell(const QString &text)
 {
-    session_.withBox([&] { session_.prompter().message(text, kTitle); });
+    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
 }

@@ -72,7 +72,7 @@ public:
     QString transferHeading() const;
     // "Transfer": starts the utility detached, in the program folder, passing the folder on.
     // False when it could not be started (the dialog ignores that, as the program did).
-    bool transfer();
+    [[nodiscard]] bool transfer();
 
     // --- Edits of the options; each sets `acchanged` ---
     void setFlag(bool Options::*flag, bool value);

@@ -1,6 +1,8 @@
 #include "activitylog.h"
 
 #include "common/datetimeformat.h"
+#include "common/logarchive.h"
+#include "common/text.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -9,7 +11,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kCurrentName = QStringLiteral("logtemp.txt");
 // The list is archived once it holds more entries than this (entry count - 1 > 300).
 constexpr qsizetype kMaxEntries = 301;
@@ -111,12 +112,7 @@ bool ActivityLog::removeCurrent() const
 bool ActivityLog::writeArchive() const
 {
     ensureFolder();
-    const QString path =
-        QDir(logsFolder_)
-            .filePath(
-                QStringLiteral("log") +
-                DateTimeFormat::format(now(), QString::fromLatin1(DateTimeFormat::ArchiveName)) +
-                QStringLiteral(".txt"));
+    const QString path = QDir(logsFolder_).filePath(LogArchive::fileName(now()));
     QString text;
     if (QFileInfo::exists(path)) {
         // A second archive within the same second: keep what the first one holds.

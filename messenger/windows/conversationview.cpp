@@ -1,5 +1,7 @@
 #include "conversationview.h"
 
+#include "common/text.h"
+
 #include <QColor>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -7,7 +9,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Moves runs over a text with CR LF line ends onto the same text with LF line ends.
 QList<ConversationColour::Run> withoutCr(const QString &text, QList<ConversationColour::Run> runs)
@@ -28,21 +29,10 @@ QList<ConversationColour::Run> withoutCr(const QString &text, QList<Conversation
 }
 } // namespace
 
-QString ConversationView::toLf(QString text)
-{
-    return text.replace(kCrLf, QStringLiteral("\n"));
-}
-
-QString ConversationView::toCrLf(QString text)
-{
-    text.replace(kCrLf, QStringLiteral("\n"));
-    return text.replace(QLatin1Char('\n'), kCrLf);
-}
-
 void ConversationView::show(QTextEdit *area, const QString &text,
                             const QList<ConversationColour::Run> &runs)
 {
-    area->setPlainText(toLf(text));
+    area->setPlainText(Text::toLf(text));
     QTextCursor cursor(area->document());
     for (const ConversationColour::Run &run : withoutCr(text, runs)) {
         QTextCharFormat format;

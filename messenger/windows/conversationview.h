@@ -11,10 +11,6 @@ class QTextEdit;
 
 namespace ConversationView
 {
-// CR LF (as kept in the session and sent on the wire) to LF (as a text area holds it).
-QString toLf(QString text);
-// Back to CR LF; a lone LF typed in an area becomes CR LF too.
-QString toCrLf(QString text);
 // Shows `text` in `area`, coloured by `runs` (positions in `text` as given), with the caret
 // at the end.
 void show(QTextEdit *area, const QString &text, const QList<ConversationColour::Run> &runs);

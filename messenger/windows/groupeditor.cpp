@@ -1,5 +1,7 @@
 #include "groupeditor.h"
 
+#include "common/product.h"
+#include "common/text.h"
 #include "messenger/app/messenger.h"
 
 #include <QGridLayout>
@@ -12,8 +14,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("Vantrell Messenger");
 
 QStringList texts(const QListWidget *list)
 {
@@ -168,7 +168,7 @@ void GroupEditor::refresh()
 
 void GroupEditor::message(const QString &text)
 {
-    session_.withBox([&] { session_.prompter().message(text, kTitle); });
+    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
 }
 
 void GroupEditor::newGroup_Click()

@@ -133,7 +133,7 @@ bool Groups::savegroups_Click() const
         if (usedgroups[std::size_t(i)]) {
             for (const QString &e : List1) {
                 if (slotOf(e) == i) {
-                    line += Datagram::upper(nameOf(e));
+                    line += Codec::upper(nameOf(e));
                     break;
                 }
             }
@@ -144,7 +144,7 @@ bool Groups::savegroups_Click() const
         if (!usedgroups[std::size_t(i)])
             continue;
         for (const QString &member : group[std::size_t(i)])
-            lines.append(memberKey(i) + directory_.lookupName(Datagram::upper(member)));
+            lines.append(memberKey(i) + directory_.lookupName(Codec::upper(member)));
     }
     return TextFile::writeLines(path_, lines);
 }
@@ -165,13 +165,13 @@ void Groups::rebuildUsers()
     QStringList current;
     if (curgroup >= 0 && curgroup < SlotCount) {
         for (const QString &member : group[std::size_t(curgroup)])
-            current.append(Datagram::upper(member));
+            current.append(Codec::upper(member));
     }
     for (const QString &item : directory_.userlist) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        const QString name = Datagram::upper(item.mid(eq + 1));
+        const QString name = Codec::upper(item.mid(eq + 1));
         if (!current.contains(name))
             users.append(name);
     }
@@ -217,7 +217,7 @@ bool Groups::changeName(const QString &name)
 {
     if (selectedGroup < 0 || name.isEmpty())
         return false;
-    List1[selectedGroup] = entry(Datagram::upper(name), curgroup);
+    List1[selectedGroup] = entry(Codec::upper(name), curgroup);
     Q_EMIT changed();
     return true;
 }

@@ -9,7 +9,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kEnd = QStringLiteral("--END--");
 // The file's stand-in for a double quote, which a quoted field cannot hold.
 const QChar kQuoteCode(4);

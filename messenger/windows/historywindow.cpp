@@ -1,5 +1,6 @@
 #include "historywindow.h"
 
+#include "common/product.h"
 #include "messenger/windows/conversationview.h"
 
 #include "messenger/app/messenger.h"
@@ -280,9 +281,8 @@ void HistoryWindow::Savebtn_Click()
     const QString path = session_.file(QStringLiteral("hist.dat"));
     if (!session_.history.save(path))
         session_.withBox([&] {
-            session_.prompter().message(QStringLiteral("The history could not be saved:\r\n") +
-                                            path,
-                                        QStringLiteral("Vantrell Messenger"));
+            session_.prompter().message(
+                QStringLiteral("The history could not be saved:\r\n") + path, Product::caption);
         });
 }
 
@@ -300,7 +300,8 @@ void HistoryWindow::clear_Click()
 
 void HistoryWindow::searchlogs_Click()
 {
-    LogWindow::startLogViewer(session_.folder());
+    // A log viewer that cannot be started is ignored, as on the Windows copies.
+    static_cast<void>(LogWindow::startLogViewer(session_.folder()));
 }
 
 void HistoryWindow::changeEvent(QEvent *event)

@@ -1,8 +1,10 @@
 #include "logwindow.h"
 
+#include "common/product.h"
+#include "common/text.h"
 #include "messenger/windows/conversationview.h"
 
-#include "common/environment.h"
+#include "common/siblingprogram.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/savedmessage.h"
 
@@ -13,8 +15,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -24,9 +24,8 @@
 
 namespace
 {
-const QString kCaption = QStringLiteral("Vantrell Messenger");
 
-using ConversationView::toLf;
+using Text::toLf;
 } // namespace
 
 LogWindow::LogWindow(Messenger &session, QWidget *parent)
@@ -117,18 +116,7 @@ QString LogWindow::listText(const QString &entry)
 
 bool LogWindow::startLogViewer(const QString &folder)
 {
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("vtlogviewer.exe");
-#else
-    const QString name = QStringLiteral("vtlogviewer");
-#endif
-    QProcess process;
-    process.setProgram(QDir(Environment::executableFolder()).filePath(name));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VTMESSENGER_HOME"), folder);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    return process.startDetached();
+    return SiblingProgram::start(SiblingProgram::path(QStringLiteral("vtlogviewer")), folder);
 }
 
 void LogWindow::reload()
@@ -173,7 +161,7 @@ void LogWindow::logsave_Click()
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("The log could not be saved in:\r\n") +
                                             QDir::toNativeSeparators(session_.log.logsFolder()),
-                                        kCaption);
+                                        Product::caption);
         });
 }
 
@@ -184,7 +172,8 @@ void LogWindow::openlogdir_Click()
 
 void LogWindow::searchlogs_Click()
 {
-    startLogViewer(session_.folder());
+    // A log viewer that cannot be started is ignored, as on the Windows copies.
+    static_cast<void>(startLogViewer(session_.folder()));
     hide();
 }
 

@@ -22,7 +22,7 @@ public:
     static QString listText(const QString &entry);
     // Starts the log viewer next to this program, for the program folder `folder`; a
     // failure to start it is ignored, as the log viewer is an optional companion.
-    static bool startLogViewer(const QString &folder);
+    [[nodiscard]] static bool startLogViewer(const QString &folder);
 
     // The window's operations.
     void showEntry(int row);

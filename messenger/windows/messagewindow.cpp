@@ -1,5 +1,6 @@
 #include "messagewindow.h"
 
+#include "common/text.h"
 #include "messenger/windows/conversationview.h"
 
 #include "messenger/app/messenger.h"
@@ -30,8 +31,8 @@ const QString kSentToAll = QStringLiteral("(Sent to ALL)");
 
 // The controls hold LF line breaks, the state and the wire CR LF (so lengths count as the
 // older copies count them).
-using ConversationView::toCrLf;
-using ConversationView::toLf;
+using Text::toCrLf;
+using Text::toLf;
 
 QString colourCss(unsigned rgb)
 {

@@ -1,6 +1,8 @@
 #include "savedmessage.h"
 
 #include "common/datetimeformat.h"
+#include "common/messagesfolder.h"
+#include "common/product.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 const QString SavedMessage::separator = QString(60, QLatin1Char('-'));
 
@@ -16,37 +17,12 @@ namespace
 {
 const QString kDatePattern = QStringLiteral("ddd mmm d, yyyy");
 const QString kStampPattern = QStringLiteral("yymmddhhnnss");
-
-// Lines go out with CR LF; a text with bare LF line breaks (from a view) is made to match.
-QString withCrLf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
 } // namespace
 
 SavedMessage::SavedMessage(Messenger &session, const QString &folder, Opener opener)
-    : session_(session), folder_(folder.isEmpty() ? defaultFolder() : folder),
+    : session_(session), folder_(folder.isEmpty() ? MessagesFolder::path() : folder),
       opener_(opener ? std::move(opener) : Opener(&SavedMessage::openInEditor))
 {
-}
-
-QString SavedMessage::defaultFolder()
-{
-#ifdef Q_OS_WIN
-    return folderForProfile(qEnvironmentVariable("USERPROFILE"));
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/QMmessages");
-#endif
-}
-
-QString SavedMessage::folderForProfile(const QString &userprofile)
-{
-    if (userprofile.toLower().indexOf(QLatin1String("users")) >= 1)
-        return userprofile + QStringLiteral("\\Documents\\QMmessages");
-    return userprofile + QStringLiteral("\\My Documents\\QMmessages");
 }
 
 bool SavedMessage::openInEditor(const QString &path)
@@ -91,7 +67,7 @@ QStringList SavedMessage::messageLines(const QString &path, const QString &ownNa
                                        const QString &response)
 {
     QStringList lines{QString(),
-                      QStringLiteral("Vantrell Messenger"),
+                      Product::caption,
                       QString(),
                       separator,
                       QStringLiteral("To       : ") + Text::properCase(ownName),
@@ -101,10 +77,10 @@ QStringList SavedMessage::messageLines(const QString &path, const QString &ownNa
                       separator,
                       QString(),
                       QStringLiteral("Message:"),
-                      withCrLf(conversation),
+                      Text::toCrLf(conversation),
                       QString()};
     if (!response.isEmpty())
-        lines << QStringLiteral("Response (not sent):") << withCrLf(response);
+        lines << QStringLiteral("Response (not sent):") << Text::toCrLf(response);
     lines << QString() << separator << QString() << QString() << QStringLiteral("Saved to:") << path
           << QString();
     return lines;
@@ -114,14 +90,14 @@ QStringList SavedMessage::logLines(const QString &path, const QString &ownName, 
                                    const QDateTime &when, const QString &viewerText)
 {
     return {QString(),
-            QStringLiteral("Vantrell Messenger"),
+            Product::caption,
             QString(),
             separator,
             QStringLiteral("Vantrell Messenger Log for ") + ownName + QLatin1Char(' ') + user,
             QStringLiteral("Saved : ") + DateTimeFormat::format(when, kDatePattern) +
                 QLatin1Char(' ') + DateTimeFormat::format(when, QStringLiteral("h:nn am/pm")),
             separator,
-            withCrLf(viewerText),
+            Text::toCrLf(viewerText),
             separator,
             QString(),
             QString(),
@@ -156,8 +132,7 @@ QString SavedMessage::saveLog(const QString &viewerText)
 
 QString SavedMessage::save(const QString &fileName, const Builder &lines)
 {
-    // A fresh Linux account often has no Documents folder yet: make the whole path.
-    if (!QFileInfo(folder_).isDir() && !QDir().mkpath(folder_)) {
+    if (!MessagesFolder::make(folder_)) {
         reportFailure();
         return QString();
     }
@@ -172,7 +147,6 @@ QString SavedMessage::save(const QString &fileName, const Builder &lines)
 void SavedMessage::reportFailure()
 {
     session_.withBox([this] {
-        session_.prompter().message(QStringLiteral("Cannot create file"),
-                                    QStringLiteral("Vantrell Messenger"));
+        session_.prompter().message(QStringLiteral("Cannot create file"), Product::caption);
     });
 }

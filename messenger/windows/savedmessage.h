@@ -18,19 +18,13 @@ public:
 
     static const QString separator; // 60 hyphens
 
-    // `folder` is the QMmessages folder (defaultFolder() when empty); `opener` starts the
+    // `folder` is the QMmessages folder (MessagesFolder::path() when empty); `opener` starts the
     // editor (openInEditor() when empty).
     explicit SavedMessage(Messenger &session, const QString &folder = QString(),
                           Opener opener = {});
 
     QString folder() const { return folder_; }
 
-    // Where saved files go: on Windows by the profile rule below, elsewhere the documents
-    // folder + "/QMmessages".
-    static QString defaultFolder();
-    // The Windows rule: a profile path with "users" after its first character (any case)
-    // keeps its files in "\Documents\QMmessages", any other in "\My Documents\QMmessages".
-    static QString folderForProfile(const QString &userprofile);
     // The default opener: the platform's text editor ("notepad.exe" on Windows), detached.
     static bool openInEditor(const QString &path);
 

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void everyByteSurvivesARoundTrip();
     void unsupportedCharactersBecomeOneQuestionMark_data();
     void unsupportedCharactersBecomeOneQuestionMark();
+    void upperKeepsCodePage_data();
+    void upperKeepsCodePage();
 };
 
 void TestCodec::encodesAndDecodes_data()
@@ -82,6 +84,29 @@ void TestCodec::unsupportedCharactersBecomeOneQuestionMark()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Codec::encode(text), bytes);
+}
+
+// Identities are compared exactly, so upper-casing must give what a Windows copy gives:
+// one character for one, and never a capital the 8-bit code page cannot carry.
+void TestCodec::upperKeepsCodePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ascii") << QStringLiteral("[pc7\\operator]")
+                           << QStringLiteral("[PC7\\OPERATOR]");
+    QTest::newRow("latin-1 letters")
+        << QStringLiteral("jürgen élan") << QStringLiteral("JÜRGEN ÉLAN");
+    QTest::newRow("code page capitals") << QStringLiteral("šœžÿ") << QStringLiteral("ŠŒŽŸ");
+    QTest::newRow("sharp s stays one character")
+        << QStringLiteral("straße") << QStringLiteral("STRAßE");
+    QTest::newRow("micro sign has no capital in the code page")
+        << QStringLiteral("µ") << QStringLiteral("µ");
+}
+
+void TestCodec::upperKeepsCodePage()
+{
+    QFETCH(QString, text);
+    QTEST(Codec::upper(text), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestCodec)

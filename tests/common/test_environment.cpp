@@ -1,12 +1,11 @@
-// The program folder decides which files all three programs share, and the identity is a
-// user's address on the wire; both come from the environment.
+// The identity is a user's address on the wire; it comes from the environment.
 #include "common/environment.h"
 
 #include <QtTest>
 
 namespace
 {
-const char *const kVariables[] = {"VTMESSENGER_HOME", "COMPUTERNAME", "USERNAME", "USER"};
+const char *const kVariables[] = {"COMPUTERNAME", "USERNAME", "USER"};
 
 void setOrUnset(const char *name, const QString &value)
 {
@@ -25,9 +24,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void programFolderHonoursHomeAndCreatesIt_data();
-    void programFolderHonoursHomeAndCreatesIt();
-    void programFolderWithoutHomeIsTheExecutablesWhenWritable();
     void identityIsUpperCaseComputerAndUser_data();
     void identityIsUpperCaseComputerAndUser();
     void namesFallBackWhenTheVariablesAreMissing();
@@ -59,45 +55,6 @@ void TestEnvironment::cleanup()
         else
             qunsetenv(name);
     }
-}
-
-void TestEnvironment::programFolderHonoursHomeAndCreatesIt_data()
-{
-    QTest::addColumn<QString>("home");     // relative to the temporary folder
-    QTest::addColumn<QString>("expected"); // likewise
-    QTest::newRow("existing") << "."
-                              << ".";
-    QTest::newRow("missing, several levels") << "a/b/vtm"
-                                             << "a/b/vtm";
-    QTest::newRow("trailing slash and dots") << "a/./b/../vtm/"
-                                             << "a/vtm";
-    QTest::newRow("blank in the name") << "Vantrell Messenger"
-                                       << "Vantrell Messenger";
-}
-
-void TestEnvironment::programFolderHonoursHomeAndCreatesIt()
-{
-    QFETCH(QString, home);
-    QFETCH(QString, expected);
-    const QDir base(dir_->path());
-    qputenv("VTMESSENGER_HOME", base.filePath(home).toUtf8());
-
-    const QString folder = Environment::programFolder();
-    QCOMPARE(folder, QDir::cleanPath(base.filePath(expected)));
-    QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(Environment::programFile(QStringLiteral("settings.txt")),
-             folder + QStringLiteral("/settings.txt"));
-}
-
-// A portable install keeps its files beside the program, as the Windows copies do.
-void TestEnvironment::programFolderWithoutHomeIsTheExecutablesWhenWritable()
-{
-    qunsetenv("VTMESSENGER_HOME");
-    const QString exe = QCoreApplication::applicationDirPath();
-    QCOMPARE(Environment::executableFolder(), exe);
-    if (!QFileInfo(exe).isWritable())
-        QSKIP("the test's own folder is not writable");
-    QCOMPARE(Environment::programFolder(), QDir::cleanPath(exe));
 }
 
 void TestEnvironment::identityIsUpperCaseComputerAndUser_data()

@@ -11,10 +11,10 @@ class TestText final : public QObject
 private Q_SLOTS:
     void properCase_data();
     void properCase();
-    void settingsKey_data();
-    void settingsKey();
     void leadingNumber_data();
     void leadingNumber();
+    void lineEnds_data();
+    void lineEnds();
 };
 
 void TestText::properCase_data()
@@ -49,32 +49,6 @@ void TestText::properCase()
     QCOMPARE(Text::properCase(text), expected);
 }
 
-void TestText::settingsKey_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("LISTENINGPORT") << "LISTENINGPORT"
-                                   << "[LISTENINGPORT       ]=";
-    QTest::newRow("name with a blank") << "MY NAME"
-                                       << "[MY NAME             ]=";
-    QTest::newRow("19 characters") << "STARTCLEARUSERCACHE"
-                                   << "[STARTCLEARUSERCACHE ]=";
-    QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST"
-                                << "[ABCDEFGHIJKLMNOPQRST]=";
-    QTest::newRow("longer than 20 is cut") << "ABCDEFGHIJKLMNOPQRSTUV"
-                                           << "[ABCDEFGHIJKLMNOPQRST]=";
-}
-
-void TestText::settingsKey()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, expected);
-    const QString key = Text::settingsKey(name);
-    QCOMPARE(key, expected);
-    QCOMPARE(key.size(), 23);
-}
-
 void TestText::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
@@ -99,6 +73,34 @@ void TestText::leadingNumber()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(Text::leadingNumber(text), expected);
+}
+
+// A view holds bare LF; the wire and the files hold CR LF. A text that goes through a view and
+// back must keep every line break exactly once.
+void TestText::lineEnds_data()
+{
+    QTest::addColumn<QString>("crlf"); // as the wire holds it
+    QTest::addColumn<QString>("lf");   // as a view holds it
+    QTest::newRow("one break") << "a\r\nb"
+                               << "a\nb";
+    QTest::newRow("empty lines kept") << "a\r\n\r\nb\r\n"
+                                      << "a\n\nb\n";
+    QTest::newRow("no break") << "abc"
+                              << "abc";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestText::lineEnds()
+{
+    QFETCH(QString, crlf);
+    QFETCH(QString, lf);
+    QCOMPARE(Text::toLf(crlf), lf);
+    QCOMPARE(Text::toCrLf(lf), crlf);
+    // Already CR LF, or a mix typed into a view: never a doubled CR.
+    QCOMPARE(Text::toCrLf(crlf), crlf);
+    QCOMPARE(Text::toCrLf(QString(lf).replace(QStringLiteral("a\n"), QStringLiteral("a\r\n"))),
+             crlf);
 }
 
 QTEST_APPLESS_MAIN(TestText)

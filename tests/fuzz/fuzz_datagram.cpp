@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (presence.ok) {
         FUZZ_CHECK(presence.marker == text.left(3));
         FUZZ_CHECK(!presence.identity.contains(QLatin1Char('=')));
-        FUZZ_CHECK(presence.identity == Datagram::upper(presence.identity));
+        FUZZ_CHECK(presence.identity == Codec::upper(presence.identity));
         FUZZ_CHECK(3 + presence.identity.size() + 1 + presence.name.size() == text.size());
     }
 

@@ -1,5 +1,6 @@
 #include "localcopy.h"
 
+#include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
 #include "office.h"
@@ -10,8 +11,8 @@
 
 LocalCopy::LocalCopy(const QString &folder, const QString &computer, const QString &user,
                      const QString &name, const QMap<QString, QString> &settings)
-    : folder_(folder), name_(Datagram::upper(name)),
-      identity_(QStringLiteral("[%1\\%2]").arg(Datagram::upper(computer), Datagram::upper(user)))
+    : folder_(folder), name_(Codec::upper(name)),
+      identity_(QStringLiteral("[%1\\%2]").arg(Codec::upper(computer), Codec::upper(user)))
 {
     qputenv("COMPUTERNAME", computer.toUtf8());
     qputenv("USERNAME", user.toUtf8());

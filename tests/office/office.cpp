@@ -1,5 +1,7 @@
 #include "office.h"
 
+#include "common/codec.h"
+#include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
@@ -71,7 +73,7 @@ QString Office::readText(const QString &path)
 QString Office::settingsText(const QString &name, const QMap<QString, QString> &overrides)
 {
     const QList<QPair<QString, QString>> defaults = {
-        {QStringLiteral("MY NAME"), Datagram::upper(name)},
+        {QStringLiteral("MY NAME"), Codec::upper(name)},
         {QStringLiteral("LISTENINGPORT"), QString::number(ListeningPort)},
         {QStringLiteral("SENDINGPORT"), QString::number(SendingPort)},
         {QStringLiteral("PLAYSOUND"), QStringLiteral("0")},
@@ -100,7 +102,7 @@ QString Office::settingsText(const QString &name, const QMap<QString, QString> &
     QStringList lines = {QStringLiteral("Vantrell Messenger v1.5.1"),
                          QStringLiteral("Settings file")};
     for (const auto &[key, value] : defaults)
-        lines.append(Text::settingsKey(key) + overrides.value(key, value));
+        lines.append(SettingsKeys::key(key) + overrides.value(key, value));
     lines.append(QStringLiteral("End"));
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

@@ -1,5 +1,6 @@
 #include "officecopy.h"
 
+#include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
 #include "office.h"
@@ -12,8 +13,8 @@ OfficeCopy::OfficeCopy(const QString &folder, int workstation, const QString &co
                        const QString &user, const QString &name,
                        const QMap<QString, QString> &settings)
     : folder_(folder), workstation_(workstation), computer_(computer), user_(user),
-      name_(Datagram::upper(name)),
-      identity_(QStringLiteral("[%1\\%2]").arg(Datagram::upper(computer), Datagram::upper(user)))
+      name_(Codec::upper(name)),
+      identity_(QStringLiteral("[%1\\%2]").arg(Codec::upper(computer), Codec::upper(user)))
 {
     for (const char *sub : {"home", "run", "config", "data", "cache"})
         QDir().mkpath(QDir(folder_).filePath(QStringLiteral("private/") + QLatin1String(sub)));

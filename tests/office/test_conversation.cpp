@@ -7,6 +7,7 @@
 //
 // Runs on a workstation of the office:
 //     scripts/office-lan -- ws-exec 1 test_conversation
+#include "common/text.h"
 #include "localcopy.h"
 #include "office.h"
 #include "tests/support/textcolour.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kAlice = QStringLiteral("[PC1\\ALICE]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 

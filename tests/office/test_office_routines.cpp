@@ -9,6 +9,7 @@
 #include "localcopy.h"
 #include "office.h"
 
+#include "common/text.h"
 #include "messenger/net/datagram.h"
 #include "messenger/windows/messagewindow.h"
 
@@ -26,7 +27,6 @@
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kAlice = QStringLiteral("[PC1\\ALICE]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCarol = QStringLiteral("[PC3\\CAROL]");

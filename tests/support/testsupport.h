@@ -2,7 +2,7 @@
 // Helpers that several tests share: the guard that keeps socket tests inside the private
 // test network, and Prompter doubles that answer the session's boxes without a person and
 // record what was asked.
-#include "messenger/app/prompter.h"
+#include "common/prompter.h"
 #include "messenger/net/transport.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // splash progress value the start-up reports as it goes (50 before the log is brought back,
 // 55 right after, then 60, 70, 80, 100). Used by the start-up test; not a program of its own.
 #include "messenger/app/messenger.h"
-#include "messenger/app/prompter.h"
+#include "common/prompter.h"
 
 #include <QCoreApplication>
 #include <QSizeF>

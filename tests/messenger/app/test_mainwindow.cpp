@@ -3,6 +3,7 @@
 // quick-send buttons and their function keys, the exit dialog, a forward from a message
 // window, the history window's recall, Clear and colours, and the log window's viewer.
 // Datagrams are captured by the session's send hook, so no socket is opened.
+#include "common/text.h"
 #include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/historywindow.h"
@@ -28,7 +29,6 @@ namespace
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCarl = QStringLiteral("[PC3\\CARL]");
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Answers questions from a script and records every box with the hold state while open.
 class ScriptedPrompter final : public Prompter

@@ -3,6 +3,7 @@
 // network, and the shutdown (sign-off, archived log, saved files, nothing handled after it).
 // Every case binds sockets, so each refuses to run outside a private network namespace; the
 // no-network cases run in a loopback-only one of their own (VT_LOOPBACK_ONLY=1).
+#include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "tests/support/testsupport.h"
@@ -22,7 +23,6 @@ namespace
 {
 const QString kMe = QStringLiteral("[PC1\\ME]");
 const QString kAnn = QStringLiteral("[PC2\\ANN]");
-const QString kCrLf = QStringLiteral("\r\n");
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
 
 bool loopbackOnly()

@@ -3,6 +3,7 @@
 // port changes with their questions and refusals, "Reset Port", and binds that fail.
 // Socket cases broadcast, so they refuse to run outside a private network namespace; the
 // no-network cases run in a namespace with loopback only (VT_LOOPBACK_ONLY=1).
+#include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/networkmonitor.h"
 #include "tests/support/testsupport.h"
@@ -21,7 +22,6 @@ namespace
 {
 const int kListen = 48111;
 const int kSend = 48112;
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSameMessage =
     QStringLiteral("   Listening and Sending\r\nPorts cannot be the same.");
 const QString kRangeMessage = QStringLiteral("Please enter a port number from 1 to 65535.");

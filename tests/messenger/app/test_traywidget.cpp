@@ -3,6 +3,7 @@
 // windows open and close and the away mode switches, the panel coming back, what a click
 // on the icon restores, the Tools items, the notification sound and the default sound file.
 // Datagrams are captured by the session's send hook, so no socket is opened.
+#include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/mainwindow.h"
@@ -28,7 +29,6 @@
 namespace
 {
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kCrLf = QStringLiteral("\r\n");
 
 class ScriptedPrompter final : public Prompter
 {
@@ -90,14 +90,14 @@ struct Fixture {
     // "Find Other Users" or the start-up load it.
     void loadSettings(bool allow, const QStringList &texts)
     {
-        QStringList lines{SettingsFile::header()};
-        lines << Text::settingsKey(QStringLiteral("MY NAME")) + QStringLiteral("ANN");
-        lines << Text::settingsKey(QStringLiteral("AUTORESPONSEALLOW")) +
+        QStringList lines{SettingsKeys::header()};
+        lines << SettingsKeys::key(QStringLiteral("MY NAME")) + QStringLiteral("ANN");
+        lines << SettingsKeys::key(QStringLiteral("AUTORESPONSEALLOW")) +
                      QString::number(allow ? 1 : 0);
         const char *keys[] = {"AUTORESPONSEMSG", "AUTORESPONSEMSG1", "AUTORESPONSEMSG2",
                               "AUTORESPONSEMSG3"};
         for (int i = 0; i < 4; ++i)
-            lines << Text::settingsKey(QString::fromLatin1(keys[i])) + texts.value(i);
+            lines << SettingsKeys::key(QString::fromLatin1(keys[i])) + texts.value(i);
         lines << QStringLiteral("End");
         QVERIFY(TextFile::writeLines(SettingsFile::path(dir.path()), lines));
         session.loadusers_Click();
@@ -538,7 +538,7 @@ private Q_SLOTS:
 
         f->tray->menutools(TrayWidget::CheckForUpdates)->trigger();
         QCOMPARE(f->prompter.texts.size(), 1);
-        QVERIFY(f->prompter.texts.first().startsWith(SettingsFile::header() + kCrLf));
+        QVERIFY(f->prompter.texts.first().startsWith(SettingsKeys::header() + kCrLf));
         QCOMPARE(f->prompter.held, QList<bool>{true});
         f->prompter.texts.clear();
         f->prompter.held.clear();

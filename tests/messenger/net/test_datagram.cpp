@@ -19,8 +19,6 @@ private Q_SLOTS:
     void builtTextsSplitBack();
     void autoResponseMarker_data();
     void autoResponseMarker();
-    void upperKeepsCodePage_data();
-    void upperKeepsCodePage();
 };
 
 void TestDatagram::builders_data()
@@ -220,29 +218,6 @@ void TestDatagram::autoResponseMarker()
 {
     QFETCH(QString, body);
     QTEST(Datagram::isAutoResponse(body), "marked");
-}
-
-// Identities are compared exactly, so upper-casing must give what a Windows copy gives:
-// one character for one, and never a capital the 8-bit code page cannot carry.
-void TestDatagram::upperKeepsCodePage_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("ascii") << QStringLiteral("[pc7\\operator]")
-                           << QStringLiteral("[PC7\\OPERATOR]");
-    QTest::newRow("latin-1 letters")
-        << QStringLiteral("jürgen élan") << QStringLiteral("JÜRGEN ÉLAN");
-    QTest::newRow("code page capitals") << QStringLiteral("šœžÿ") << QStringLiteral("ŠŒŽŸ");
-    QTest::newRow("sharp s stays one character")
-        << QStringLiteral("straße") << QStringLiteral("STRAßE");
-    QTest::newRow("micro sign has no capital in the code page")
-        << QStringLiteral("µ") << QStringLiteral("µ");
-}
-
-void TestDatagram::upperKeepsCodePage()
-{
-    QFETCH(QString, text);
-    QTEST(Datagram::upper(text), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestDatagram)

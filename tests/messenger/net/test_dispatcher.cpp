@@ -3,6 +3,7 @@
 // message leaves in its window, the activity log, the history and the slots.
 // No datagram fed here makes the session send anything (no announcements), so no socket
 // is ever opened.
+#include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 
@@ -18,7 +19,6 @@ namespace
 const QString kMe = QStringLiteral("[PC1\\ME]");
 const QString kAnn = QStringLiteral("[PC2\\ANN]");
 const QString kBob = QStringLiteral("[PC3\\BOB]");
-const QString kCrLf = QStringLiteral("\r\n");
 
 // 21 Oct 2008, 22:15:30: a pm time, so a 24-hour clock in any pattern would show.
 const QDateTime kEvening(QDate(2008, 10, 21), QTime(22, 15, 30));

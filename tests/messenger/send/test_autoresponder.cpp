@@ -1,6 +1,7 @@
 // Automatic response and forwarding: switching the mode and what it shows, and what a
 // message that arrives while away sends and records (answer, forward with and without the
 // extra answer, the dropped ":RE:", the own message, and the refused forward loop).
+#include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/send/autoresponder.h"
 
@@ -13,7 +14,6 @@ namespace
 const QString kMe = QStringLiteral("[MYPC\\ME]");
 const QString kBob = QStringLiteral("[PC1\\BOB]");
 const QString kAnn = QStringLiteral("[PC2\\ANN]");
-const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 class TestAutoResponder : public QObject

@@ -4,6 +4,7 @@
 // diagnostics, the sound file rule, the name change and the Admin tab (Auto Clean, Reset All,
 // Transfer). Datagrams are caught by the session's send hook; the cases that bind sockets
 // refuse to run outside a private network namespace.
+#include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/settings/settingseditor.h"
@@ -23,7 +24,6 @@
 namespace
 {
 const QString kMe = QStringLiteral("[PC1\\ME]");
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kProbe = QStringLiteral("***[PC1\\ME]=ME");
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
 const int kListen = 47611;

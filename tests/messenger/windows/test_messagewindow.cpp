@@ -3,6 +3,7 @@
 // that looks like markup shown as it is, the speaker colours, the quick responses, Close and
 // the recall window. Messages arrive through the real dispatcher; datagrams are captured by
 // the session's send hook, so no socket is opened.
+#include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/history.h"
 #include "messenger/windows/messagewindow.h"
@@ -22,7 +23,6 @@ namespace
 {
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCrLf = QStringLiteral("\r\n");
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 

@@ -69,30 +69,6 @@ private Q_SLOTS:
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 
-    void folderForProfile_data()
-    {
-        QTest::addColumn<QString>("profile");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("Users folder") << QStringLiteral("C:\\Users\\ann")
-                                      << QStringLiteral("C:\\Users\\ann\\Documents\\QMmessages");
-        QTest::newRow("upper case USERS")
-            << QStringLiteral("C:\\USERS\\ann")
-            << QStringLiteral("C:\\USERS\\ann\\Documents\\QMmessages");
-        QTest::newRow("no users in the path")
-            << QStringLiteral("C:\\Documents and Settings\\ann")
-            << QStringLiteral("C:\\Documents and Settings\\ann\\My Documents\\QMmessages");
-        QTest::newRow("users at the very start does not count")
-            << QStringLiteral("users\\ann")
-            << QStringLiteral("users\\ann\\My Documents\\QMmessages");
-    }
-
-    void folderForProfile()
-    {
-        QFETCH(QString, profile);
-        QFETCH(QString, folder);
-        QCOMPARE(SavedMessage::folderForProfile(profile), folder);
-    }
-
     // Both forms, with and without a response, byte for byte in the 8-bit code page.
     void savedMessageBytes_data()
     {

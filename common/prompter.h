@@ -1,7 +1,8 @@
 #pragma once
-// How the session asks a person something. The widget layer answers with message and input
-// boxes; tests answer with scripted replies. The session holds the receive queue around
-// every call (`boxopen`), exactly as around a modal box.
+// How a program asks a person something. Used by vtmessenger, cfgrelay and vtlogviewer: the
+// widget layer answers with message and input boxes (MessageBoxPrompter in common/ui); tests
+// answer with scripted replies. The messenger holds its receive queue around every call
+// (`boxopen`), exactly as around a modal box.
 #include <QString>
 
 #include <cstdio>

@@ -1,14 +1,15 @@
-#include "promptdialog.h"
+#include "messageboxprompter.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 
-void PromptDialog::message(const QString &text, const QString &title)
+void MessageBoxPrompter::message(const QString &text, const QString &title)
 {
     QMessageBox::information(parent_, title, text);
 }
 
-Prompter::Answer PromptDialog::question(const QString &text, const QString &title, bool withCancel)
+Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString &title,
+                                              bool withCancel)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
@@ -23,8 +24,8 @@ Prompter::Answer PromptDialog::question(const QString &text, const QString &titl
     }
 }
 
-bool PromptDialog::input(const QString &prompt, const QString &title, const QString &defaultText,
-                         QString *answer)
+bool MessageBoxPrompter::input(const QString &prompt, const QString &title,
+                               const QString &defaultText, QString *answer)
 {
     bool ok = false;
     *answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);

@@ -1,13 +1,14 @@
 #pragma once
-// Asks the person at the screen: modal message and input boxes with the program's caption.
-#include "messenger/app/prompter.h"
+// Asks the person at the screen: modal message, question and input boxes over a parent window.
+// The Prompter of every program that has a screen (vtmessenger, cfgrelay, vtlogviewer).
+#include "common/prompter.h"
 
 class QWidget;
 
-class PromptDialog final : public Prompter
+class MessageBoxPrompter final : public Prompter
 {
 public:
-    explicit PromptDialog(QWidget *parent = nullptr) : parent_(parent) {}
+    explicit MessageBoxPrompter(QWidget *parent = nullptr) : parent_(parent) {}
     void setParent(QWidget *parent) { parent_ = parent; }
 
     void message(const QString &text, const QString &title) override;
