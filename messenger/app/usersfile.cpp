@@ -28,7 +28,8 @@ QString entryOfLine(const QString &line)
     while (start < line.size() &&
            (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
         ++start;
-    const QString rest = line.mid(start);
+    // A lone CR (not a line end here) is a blank, as the writer makes it.
+    const QString rest = line.mid(start).replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (rest.startsWith(QLatin1Char('"')))
         return FieldReader(rest).next();
     return rest;

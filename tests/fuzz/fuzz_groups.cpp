@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(again.loadgroups_Click());
     FUZZ_CHECK(again.List1 == groups.List1);
     FUZZ_CHECK(again.usedgroups == groups.usedgroups);
-    FUZZ_CHECK(again.group == groups.group);
+    // Members under a slot without a name are not shown and not written back.
+    for (int i = 0; i < Groups::SlotCount; ++i)
+        if (groups.usedgroups[std::size_t(i)])
+            FUZZ_CHECK(again.group[std::size_t(i)] == groups.group[std::size_t(i)]);
     return 0;
 }

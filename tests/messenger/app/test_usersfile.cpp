@@ -65,6 +65,10 @@ private Q_SLOTS:
         QTest::newRow("unclosed quote in a name swallows nothing")
             << QByteArray("[EVIL\\X]=A,\"\r\n[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n")
             << QStringList({"[EVIL\\X]=A,\"", "[PC1\\BOB]=BOB", "[PC2\\ANN]=ANN"});
+        // The writer can write no line break inside an entry, so the reader makes none.
+        QTest::newRow("lone carriage return inside a line becomes a blank")
+            << QByteArray("[PC1\\B]=A\rB\r\n[PC2\\C]=C\r\n")
+            << QStringList({"[PC1\\B]=A B", "[PC2\\C]=C"});
         QTest::newRow("leading blanks of a hand-edited line dropped")
             << QByteArray("  \t[PC1\\BOB]=BOB\r\n") << QStringList({"[PC1\\BOB]=BOB"});
         QTest::newRow("everybody entries skipped")
