@@ -22,16 +22,21 @@ bool isEverybody(const QString &upperEntry)
 // the "[" of their identity and are taken whole, whatever commas, quotes or "=" the name
 // holds. A line that begins with a double quote is the older hand-quoted form and is read
 // as one quoted field.
-QString entryOfLine(const QString &line)
+QString withoutLeadingBlanks(const QString &text)
 {
     qsizetype start = 0;
-    while (start < line.size() &&
-           (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
+    while (start < text.size() &&
+           (text.at(start) == QLatin1Char(' ') || text.at(start) == QLatin1Char('\t')))
         ++start;
+    return text.mid(start);
+}
+
+QString entryOfLine(const QString &line)
+{
     // A lone CR (not a line end here) is a blank, as the writer makes it.
-    const QString rest = line.mid(start).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString rest = withoutLeadingBlanks(line).replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (rest.startsWith(QLatin1Char('"')))
-        return FieldReader(rest).next();
+        return withoutLeadingBlanks(FieldReader(rest).next());
     return rest;
 }
 } // namespace

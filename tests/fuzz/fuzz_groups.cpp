@@ -1,5 +1,6 @@
 // groups.txt as found on disk, with a directory that knows a few users: any bytes load, and
 // the groups saved and loaded again are the same groups.
+#include "common/codec.h"
 #include "fuzzsupport.h"
 #include "messenger/app/options.h"
 #include "messenger/net/directory.h"
@@ -25,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(groups.savegroups_Click());
     Groups again(FuzzSupport::folder(), directory);
     FUZZ_CHECK(again.loadgroups_Click());
-    FUZZ_CHECK(again.List1 == groups.List1);
+    // The saver writes names in upper case; a hand-edited lower-case name comes back so.
+    QStringList upperNames;
+    for (const QString &entry : std::as_const(groups.List1))
+        upperNames.append(Codec::upper(entry));
+    FUZZ_CHECK(again.List1 == upperNames);
     FUZZ_CHECK(again.usedgroups == groups.usedgroups);
     // Members under a slot without a name are not shown and not written back.
     for (int i = 0; i < Groups::SlotCount; ++i)

@@ -69,6 +69,8 @@ private Q_SLOTS:
         QTest::newRow("lone carriage return inside a line becomes a blank")
             << QByteArray("[PC1\\B]=A\rB\r\n[PC2\\C]=C\r\n")
             << QStringList({"[PC1\\B]=A B", "[PC2\\C]=C"});
+        QTest::newRow("blanks inside the quotes of a hand-quoted line dropped too")
+            << QByteArray("\" \t[PC1\\BOB]=BOB\"\r\n") << QStringList({"[PC1\\BOB]=BOB"});
         QTest::newRow("leading blanks of a hand-edited line dropped")
             << QByteArray("  \t[PC1\\BOB]=BOB\r\n") << QStringList({"[PC1\\BOB]=BOB"});
         QTest::newRow("everybody entries skipped")
