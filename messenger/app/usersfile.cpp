@@ -34,7 +34,8 @@ QString withoutLeadingBlanks(const QString &text)
 QString entryOfLine(const QString &line)
 {
     // A lone CR (not a line end here) is a blank, as the writer makes it.
-    const QString rest = withoutLeadingBlanks(line).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString rest =
+        withoutLeadingBlanks(QString(line).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     if (rest.startsWith(QLatin1Char('"')))
         return withoutLeadingBlanks(FieldReader(rest).next());
     return rest;

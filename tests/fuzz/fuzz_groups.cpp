@@ -6,6 +6,8 @@
 #include "messenger/net/directory.h"
 #include "messenger/windows/groups.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::putFile(QStringLiteral("groups.txt"), FuzzSupport::bytes(data, size));
@@ -26,11 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(groups.savegroups_Click());
     Groups again(FuzzSupport::folder(), directory);
     FUZZ_CHECK(again.loadgroups_Click());
-    // The saver writes names in upper case; a hand-edited lower-case name comes back so.
+    // The saver writes names in upper case and in slot order; a hand-edited file may have
+    // lower case or another order.
     QStringList upperNames;
     for (const QString &entry : std::as_const(groups.List1))
         upperNames.append(Codec::upper(entry));
-    FUZZ_CHECK(again.List1 == upperNames);
+    QStringList reloaded = again.List1;
+    std::sort(upperNames.begin(), upperNames.end());
+    std::sort(reloaded.begin(), reloaded.end());
+    FUZZ_CHECK(reloaded == upperNames);
     FUZZ_CHECK(again.usedgroups == groups.usedgroups);
     // Members under a slot without a name are not shown and not written back.
     for (int i = 0; i < Groups::SlotCount; ++i)

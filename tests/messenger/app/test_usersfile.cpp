@@ -67,7 +67,7 @@ private Q_SLOTS:
             << QStringList({"[EVIL\\X]=A,\"", "[PC1\\BOB]=BOB", "[PC2\\ANN]=ANN"});
         // The writer can write no line break inside an entry, so the reader makes none.
         QTest::newRow("lone carriage return inside a line becomes a blank")
-            << QByteArray("[PC1\\B]=A\rB\r\n[PC2\\C]=C\r\n")
+            << QByteArray("[PC1\\B]=A\rB\r\n\r[PC2\\C]=C\r\n")
             << QStringList({"[PC1\\B]=A B", "[PC2\\C]=C"});
         QTest::newRow("blanks inside the quotes of a hand-quoted line dropped too")
             << QByteArray("\" \t[PC1\\BOB]=BOB\"\r\n") << QStringList({"[PC1\\BOB]=BOB"});
