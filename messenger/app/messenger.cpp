@@ -15,17 +15,40 @@ namespace
 } // namespace
 
 Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
-    : QObject(parent), directory(options), popupSlots(clock), log(folder, clock), dispatcher(*this),
-      monitor(*this), buttons(folder), groups(folder, directory), autoResponder(*this),
-      sender(*this), folder_(folder), prompter_(prompter), clock_(std::move(clock))
+    : QObject(parent), outbox(transport), boxes(transport, prompter), directory(options),
+      popupSlots(clock), log(folder, clock), history(),
+      inbox(options, directory, log, popupSlots, history, clock),
+      dispatcher(transport, directory, options), monitor(*this), buttons(folder),
+      groups(folder, directory),
+      autoResponder(options, away, directory, popupSlots, history, outbox, clock),
+      sender(outbox, boxes, directory, options, away, popupSlots, log, history, clock),
+      folder_(folder), prompter_(prompter), clock_(std::move(clock))
 {
+    // The parts only keep references while they are built; every connection is made here,
+    // once all of them exist.
     connect(&transport, &Transport::tick, &dispatcher, &Dispatcher::tick);
     transport.setArrivalFilter(
         [this](const QString &datagram) { return dispatcher.wanted(datagram); });
     connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&dispatcher, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
+        if (away)
+            handleAway(m);
+        else
+            inbox.show(m);
+    });
+    connect(&dispatcher, &Dispatcher::messageHandled, this, &Messenger::cleanlog_Click);
+    connect(&inbox, &Inbox::playSound, this, &Messenger::playSound);
+    connect(&inbox, &Inbox::popupFilled, this, &Messenger::popupFilled);
     connect(&directory, &Directory::send, this, [this](const QString &text) { broadcast(text); });
     connect(&directory, &Directory::statusText, this, &Messenger::setStatus);
     connect(&directory, &Directory::directoryGrew, this, &Messenger::saveusers_Click);
+    connect(&directory, &Directory::allusersChanged, &sender, &Sender::usersChanged);
+    connect(&sender, &Sender::statusText, this, &Messenger::setStatus);
+    connect(&sender, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
+    connect(&sender, &Sender::resetPortsRequested, this, [this] {
+        if (resetPortsHook)
+            resetPortsHook();
+    });
     resetPortsHook = [this] { monitor.resetPorts(); };
     awayHandler = [this](const Datagram::Message &message) { autoResponder.handle(message); };
     // The send routines take the groups from the group file as the main window lists them.
@@ -70,13 +93,12 @@ void Messenger::switchAutoResponseOff()
 
 bool Messenger::broadcast(const QString &text, SocketError *err)
 {
-    SocketError error;
-    const bool ok = sendHook ? sendHook(text, &error) : transport.send(text, &error);
-    if (!ok)
-        lastSendError_ = error;
-    if (err)
-        *err = error;
-    return ok;
+    return outbox.broadcast(text, err);
+}
+
+SavedMessage Messenger::savedMessage(const QString &folder, SavedMessage::Opener opener)
+{
+    return SavedMessage(boxes, options, directory, popupSlots, clock_, folder, std::move(opener));
 }
 
 Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
@@ -130,11 +152,11 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     // Announce twice when nobody answered the first time (the replies of the first are
     // still queued, held by the box, so the list is empty unless filled from before).
     for (int attempt = 0; attempt < 2; ++attempt) {
-        lastSendError_ = SocketError();
+        outbox.clearLastError();
         transport.withBoxOpen([this] { directory.announce(); });
-        if (lastSendError_.number != 0) {
-            if (lastSendError_.description == Transport::noRouteText)
-                return stopWithoutNetwork(lastSendError_);
+        if (outbox.lastError().number != 0) {
+            if (outbox.lastError().number == Transport::noRouteNumber)
+                return stopWithoutNetwork(outbox.lastError());
             break;
         }
         if (!directory.allusers.isEmpty())
@@ -163,15 +185,13 @@ Messenger::StartResult Messenger::stopWithoutNetwork(const SocketError &err)
 std::optional<Messenger::StartResult> Messenger::handleStartupError(const SocketError &err,
                                                                     bool listening)
 {
-    if (err.description == Transport::addressInUseText) {
-        const int port = err.port ? err.port : (listening ? options.listenPort : options.sendPort);
+    if (err.number == Transport::addressInUseNumber) {
+        SocketError taken = err;
+        if (!taken.port)
+            taken.port = listening ? options.listenPort : options.sendPort;
         NetworkMonitor::Pause pause(monitor);
         if (!silent)
-            withBox([&] {
-                prompter_.message(QStringLiteral("Port ") + QString::number(port) +
-                                      QStringLiteral(" is in use."),
-                                  Product::caption);
-            });
+            withBox([&] { prompter_.message(NetworkMonitor::portText(taken), Product::caption); });
         // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
         if (!log.lstMessages().isEmpty())
@@ -179,7 +199,7 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
         Q_EMIT quitRequested();
         return StartResult::PortInUse;
     }
-    if (err.description == Transport::noRouteText)
+    if (err.number == Transport::noRouteNumber)
         return stopWithoutNetwork(err);
     // Any other failure skips the step.
     return std::nullopt;
@@ -207,9 +227,9 @@ void Messenger::shutdown()
     monitor.stop();
     saveusers_Click();
     log.archiveAtExit();
-    lastSendError_ = SocketError();
+    outbox.clearLastError();
     directory.signOff();
-    if (lastSendError_.description == Transport::addressInUseText) {
+    if (outbox.lastError().number == Transport::addressInUseNumber) {
         // The sending port was taken from under this copy: the end is abandoned and the
         // program runs on, its users, settings and log already saved.
         transport.setBoxOpen(false);
@@ -307,6 +327,13 @@ bool Messenger::loadgroups()
                               Product::caption);
         });
     return ok;
+}
+
+void Messenger::findOtherUsers()
+{
+    directory.clearList();
+    loadusers_Click();
+    getusers_Click();
 }
 
 void Messenger::cleanlog_Click()

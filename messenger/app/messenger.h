@@ -7,17 +7,21 @@
 #include "messenger/app/networkmonitor.h"
 #include "messenger/app/options.h"
 #include "messenger/app/settingsfile.h"
+#include "messenger/net/boxes.h"
 #include "messenger/net/datagram.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/dispatcher.h"
+#include "messenger/net/outbox.h"
 #include "messenger/net/transport.h"
 #include "messenger/send/autoresponder.h"
+#include "messenger/send/inbox.h"
 #include "messenger/send/popupslots.h"
 #include "messenger/send/sender.h"
 #include "messenger/settings/buttonset.h"
 #include "messenger/windows/activitylog.h"
 #include "messenger/windows/groups.h"
 #include "messenger/windows/history.h"
+#include "messenger/windows/savedmessage.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -49,12 +53,18 @@ public:
     Prompter &prompter() { return prompter_; }
 
     // --- Named state of the session ---
+    // The parts take the others by reference and keep them; none uses another while it is
+    // built, so their order here does not matter. The constructor wires them.
     Options options;
+    bool away = false; // automatic response on
     Transport transport;
+    Outbox outbox;
+    Boxes boxes;
     Directory directory;
     PopupSlots popupSlots;
     ActivityLog log;
     History history;
+    Inbox inbox;
     Dispatcher dispatcher;
     NetworkMonitor monitor; // `Timer1`, the port changes and "Reset Port"
     ButtonSet buttons;
@@ -62,7 +72,6 @@ public:
     AutoResponder autoResponder;
     Sender sender;
 
-    bool away = false;            // automatic response on
     bool startupComplete = false; // the start-up-complete marker
     // The splash window's progress (0..100) as the start-up advances; 15 once it is over.
     int splashProgress = 0;
@@ -91,6 +100,10 @@ public:
     bool saveallsettings_Click();
     void cleanlog_Click();
     void getusers_Click() { directory.announce(); }
+    // "Find Other Users" (and a settings save that changed the user list's rules): the list
+    // is emptied, the settings and known users are read again and the presence announcement
+    // goes out, so every copy that answers is listed afresh.
+    void findOtherUsers();
     // Own-name change: asks for the display name (the current one as default); an empty or
     // blank answer, or Cancel, changes nothing. Otherwise announces the new name and saves
     // the settings.
@@ -100,11 +113,12 @@ public:
     ButtonSet::LoadResult loadbuttons();
     bool loadgroups();
 
-    // Broadcasts one datagram; false with `err` filled on a socket error.
+    // Broadcasts one datagram through the outbox; false with `err` filled on a socket error.
     bool broadcast(const QString &text, SocketError *err = nullptr);
+    // "Save / Print" and "Copy / Print" over this session (`folder` and `opener` as
+    // SavedMessage takes them).
+    SavedMessage savedMessage(const QString &folder = QString(), SavedMessage::Opener opener = {});
     void setStatus(const QString &text);
-    // Datagrams go here instead of the sending socket when set (tests capture them).
-    std::function<bool(const QString &text, SocketError *err)> sendHook;
     // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
     // test counts the calls instead.
     std::function<void()> resetPortsHook;
@@ -112,7 +126,7 @@ public:
     void switchAutoResponseOff();
 
     // Runs a box of the Prompter with the receive queue held.
-    template <class F> auto withBox(F &&f) { return transport.withBoxOpen(std::forward<F>(f)); }
+    template <class F> auto withBox(F &&f) { return boxes.hold(std::forward<F>(f)); }
 
     // A message that concerns this copy while away; the automatic-response logic.
     void handleAway(const Datagram::Message &message);
@@ -150,5 +164,4 @@ private:
     QString folder_;
     Prompter &prompter_;
     Clock clock_;
-    SocketError lastSendError_;
 };

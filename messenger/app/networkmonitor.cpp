@@ -71,13 +71,13 @@ void NetworkMonitor::Timer1_Timer()
         SocketError err;
         if (!session_.broadcast(Datagram::networkTest(), &err)) {
             Q_EMIT showMainWindow();
-            if (err.description == Transport::noRouteText) {
+            if (err.number == Transport::noRouteNumber) {
                 // Still down: one entry per tick, and the next tick probes again.
                 session_.setStatus(networkErrorText);
                 session_.log.addNetworkError(err.description);
                 session_.cleanlog_Click();
                 setListsEnabled(false);
-            } else if (err.description != Transport::addressInUseText) {
+            } else if (err.number != Transport::addressInUseNumber) {
                 session_.setStatus(networkErrorText);
             }
             return;
@@ -161,7 +161,7 @@ void NetworkMonitor::changePort(Which which)
         SocketError again;
         if (!bindBoth(&again))
             reportBindFailure(again);
-        session_.withBox([&] { prompter.message(bindFailureText(err), Product::caption); });
+        session_.withBox([&] { prompter.message(portText(err), Product::caption); });
         return;
     }
     Q_EMIT portsChanged(options.listenPort, options.sendPort);
@@ -199,9 +199,9 @@ bool NetworkMonitor::bindBoth(SocketError *failure)
     return listening && sending;
 }
 
-QString NetworkMonitor::bindFailureText(const SocketError &err)
+QString NetworkMonitor::portText(const SocketError &err)
 {
-    if (err.description == Transport::addressInUseText)
+    if (err.number == Transport::addressInUseNumber)
         return QStringLiteral("Port ") + QString::number(err.port) + QStringLiteral(" is in use.");
     return QStringLiteral("Port ") + QString::number(err.port) + QStringLiteral(": ") +
            err.description;
@@ -210,7 +210,7 @@ QString NetworkMonitor::bindFailureText(const SocketError &err)
 void NetworkMonitor::reportBindFailure(const SocketError &err)
 {
     if (session_.statustext != networkErrorText)
-        session_.setStatus(bindFailureText(err));
+        session_.setStatus(portText(err));
     session_.log.addNetworkError(err.description + QStringLiteral(" (port ") +
                                  QString::number(err.port) + QLatin1Char(')'));
     session_.cleanlog_Click();

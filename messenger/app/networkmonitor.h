@@ -71,6 +71,10 @@ public:
     bool resetPorts();
     void Command6_Click() { resetPorts(); }
 
+    // "Port N is in use." for a taken port, else "Port N: " + the error text: the one
+    // wording of a failed bind, wherever it is told.
+    static QString portText(const SocketError &err);
+
 Q_SIGNALS:
     // The main window's caption changed (only on a change).
     void captionChanged(const QString &caption);
@@ -91,7 +95,6 @@ private:
     bool bindBoth(SocketError *failure);
     // Puts a failed bind on the status line and into the activity log.
     void reportBindFailure(const SocketError &err);
-    static QString bindFailureText(const SocketError &err);
     void setListsEnabled(bool enabled);
 
     Messenger &session_;

@@ -125,6 +125,12 @@ bool Directory::handlePresence(const QString &datagram)
     return true;
 }
 
+void Directory::clearList()
+{
+    allusers.clear();
+    Q_EMIT allusersChanged();
+}
+
 void Directory::addUser(const QString &identity, const QString &name)
 {
     userlist.append(identity + kEquals + name);

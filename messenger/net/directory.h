@@ -31,6 +31,8 @@ public:
 
     // Takes `user` from the environment again.
     void refreshUser();
+    // Empties the visible user list (`allusers`) and tells its views.
+    void clearList();
     // Broadcasts "***" + user + "=" + friendlyname (the hidden `getusers` button).
     void announce();
     // Broadcasts "-**" + user + "=" + friendlyname, once at exit.

@@ -1,16 +1,20 @@
 #include "dispatcher.h"
 
-#include "common/datetimeformat.h"
-#include "common/text.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/options.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/transport.h"
 
-Dispatcher::Dispatcher(Messenger &session, QObject *parent) : QObject(parent), session_(session) {}
+Dispatcher::Dispatcher(Transport &transport, Directory &directory, const Options &options,
+                       QObject *parent)
+    : QObject(parent), transport_(transport), directory_(directory), options_(options)
+{
+}
 
 bool Dispatcher::concernsMe(const Datagram::Message &message) const
 {
-    const QString &user = session_.directory.user;
+    const QString &user = directory_.user;
     if (message.recipient == Datagram::everybody)
-        return message.sender != user || session_.options.myown;
+        return message.sender != user || options_.myown;
     return message.sender != user && message.recipient == user;
 }
 
@@ -24,14 +28,14 @@ bool Dispatcher::wanted(const QString &datagram) const
 
 void Dispatcher::tick()
 {
-    Transport &transport = session_.transport;
+    Transport &transport = transport_;
     if (transport.boxopen() || transport.isEmpty())
         return;
     transport.setCuetotalFromCount();
     const QString datagram = transport.current();
 
     if (Datagram::isPresence(datagram)) {
-        session_.directory.handlePresence(datagram);
+        directory_.handlePresence(datagram);
         transport.removeCurrent();
         return;
     }
@@ -40,47 +44,10 @@ void Dispatcher::tick()
         transport.removeCurrent();
         return;
     }
-    session_.directory.refreshUser();
-    if (concernsMe(message)) {
-        if (session_.away)
-            session_.handleAway(message);
-        else
-            show(message);
-    }
+    directory_.refreshUser();
+    if (concernsMe(message))
+        Q_EMIT messageForMe(message);
     // Finish: the log is saved after every message datagram, shown or not.
-    session_.cleanlog_Click();
+    Q_EMIT messageHandled();
     transport.removeCurrent();
-}
-
-int Dispatcher::show(const Datagram::Message &message)
-{
-    const QDateTime now = session_.now();
-    const QString name = session_.directory.displayNameOf(message.sender);
-    const QString proper = Text::properCase(name);
-
-    if (session_.options.soundon)
-        Q_EMIT session_.playSound();
-    session_.log.addMessage(ActivityLog::MessageKind::From, name, message.body);
-
-    PopupSlots &slots = session_.popupSlots;
-    slots.popupcount();
-    const int n = slots.choose();
-    PopupState &window = slots.state(n);
-    window.punumber = n;
-    window.messagefrom = proper;
-    window.message = message.body;
-    window.caption = proper + QStringLiteral(" Msg ") +
-                     DateTimeFormat::format(now, QLatin1String(DateTimeFormat::CaptionTime));
-    window.broadcast =
-        message.recipient == Datagram::everybody ? QStringLiteral("(Sent to ALL)") : QString();
-    if (session_.options.replytoall)
-        window.replyToAll = true;
-    window.temp.clear();
-    Q_EMIT session_.popupFilled(n);
-
-    session_.history.addRow(
-        History::receivedRow(now, proper, message.body, message.recipient, window.caption));
-    session_.history.selectit();
-    slots.popupcount();
-    return n;
 }

@@ -1,19 +1,22 @@
 #pragma once
 // The receive dispatcher: on every tick of the receive timer it handles the oldest queued
-// datagram, handing presence to the directory and showing, logging and recording the
-// messages that concern this copy. A datagram leaves the queue only when its handling is
-// over, whatever failed on the way.
+// datagram, handing presence to the directory and passing on the messages that concern this
+// copy (the session shows them, or answers them while away). A datagram leaves the queue
+// only when its handling is over, whatever failed on the way.
 #include "messenger/net/datagram.h"
 
 #include <QObject>
 
-class Messenger;
+class Directory;
+class Transport;
+struct Options;
 
 class Dispatcher final : public QObject
 {
     Q_OBJECT
 public:
-    explicit Dispatcher(Messenger &session, QObject *parent = nullptr);
+    Dispatcher(Transport &transport, Directory &directory, const Options &options,
+               QObject *parent = nullptr);
 
     // One tick of `Timer3`.
     void tick();
@@ -23,9 +26,15 @@ public:
     // (neither presence with "=" nor a message that concerns this copy), so a flood of it
     // never takes a place in the queue.
     bool wanted(const QString &datagram) const;
-    // Shows a message that concerns this copy while it is not away; returns the slot used.
-    int show(const Datagram::Message &message);
+
+Q_SIGNALS:
+    // A message that concerns this copy, while its datagram is still the current one.
+    void messageForMe(const Datagram::Message &message);
+    // A message datagram was handled, shown or not: the log is saved after every one.
+    void messageHandled();
 
 private:
-    Messenger &session_;
+    Transport &transport_;
+    Directory &directory_;
+    const Options &options_;
 };

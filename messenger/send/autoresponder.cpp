@@ -2,35 +2,43 @@
 
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/options.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/send/popupslots.h"
+#include "messenger/windows/history.h"
 
 #include <algorithm>
 
 const QString AutoResponder::forwardPrefix = QStringLiteral("Forward to: ");
 
-AutoResponder::AutoResponder(Messenger &session, QObject *parent)
-    : QObject(parent), session_(session),
-      send_([this](const QString &datagram) { return session_.broadcast(datagram); })
+AutoResponder::AutoResponder(Options &options, bool &away, const Directory &directory,
+                             const PopupSlots &popupSlots, History &history, Outbox &outbox,
+                             Clock clock, QObject *parent)
+    : QObject(parent), options_(options), away_(away), directory_(directory),
+      popupSlots_(popupSlots), history_(history),
+      send_([&outbox](const QString &datagram) { return outbox.broadcast(datagram); }),
+      clock_(std::move(clock))
 {
 }
 
 bool AutoResponder::switchOn(int entry)
 {
-    if (!session_.options.autoresmaster || entry < 0 || entry >= OffEntry)
+    if (!options_.autoresmaster || entry < 0 || entry >= OffEntry)
         return false;
-    const QString text = session_.options.ar[entry];
+    const QString text = options_.ar[entry];
     if (text.isEmpty())
         return false;
-    session_.options.autorespond = text;
+    options_.autorespond = text;
     checked_ = entry;
-    session_.away = true;
+    away_ = true;
     away_Click();
     return true;
 }
 
 void AutoResponder::switchOff()
 {
-    session_.away = false;
+    away_ = false;
     checked_ = OffEntry;
     away_Click();
 }
@@ -42,25 +50,49 @@ void AutoResponder::away_Click()
 
 QString AutoResponder::noticeText() const
 {
-    return QStringLiteral("Auto Respond On: ") + session_.options.autorespond;
+    return QStringLiteral("Auto Respond On: ") + options_.autorespond;
 }
 
 bool AutoResponder::noticeVisible() const
 {
-    return session_.away;
+    return away_;
 }
 
 QString AutoResponder::toggleText() const
 {
-    return session_.away ? QStringLiteral("Disable Auto Respond")
-                         : QStringLiteral("Enable Auto Respond");
+    return away_ ? QStringLiteral("Disable Auto Respond") : QStringLiteral("Enable Auto Respond");
 }
 
 AutoResponder::TrayLook AutoResponder::trayLook() const
 {
-    if (session_.away)
+    if (away_)
         return TrayLook::Away;
-    return session_.popupSlots.pucount().toInt() >= 10 ? TrayLook::Idle : TrayLook::Message;
+    return popupSlots_.pucount().toInt() >= 10 ? TrayLook::Idle : TrayLook::Message;
+}
+
+const QString AutoResponder::noTarget = QStringLiteral("None");
+
+QStringList AutoResponder::forwardChoices(const QStringList &allusers, const QString &friendlyname)
+{
+    QStringList out{noTarget};
+    const QString own = friendlyname.toLower();
+    for (const QString &name : allusers) {
+        if (name.toLower() != own)
+            out.append(name);
+    }
+    return out;
+}
+
+void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *ar3,
+                                       QString *ar3temp)
+{
+    if (row <= 0 || row >= choices.size()) {
+        ar3->clear();
+        ar3temp->clear();
+    } else {
+        *ar3 = forwardPrefix + choices.at(row);
+        *ar3temp = choices.at(row);
+    }
 }
 
 QString AutoResponder::forwardLine(const QString &name)
@@ -78,8 +110,8 @@ bool AutoResponder::carriesForwardLine(const QString &body, const QString &name)
 
 void AutoResponder::handle(const Datagram::Message &message)
 {
-    const Options &options = session_.options;
-    const QString &user = session_.directory.user;
+    const Options &options = options_;
+    const QString &user = directory_.user;
     // The own message to everybody, received back, is neither answered nor recorded.
     if (message.sender == user)
         return;
@@ -95,7 +127,7 @@ void AutoResponder::handle(const Datagram::Message &message)
             Q_EMIT forwardRefused(message.sender);
             return;
         }
-        const QString target = session_.directory.lookupName(text.mid(forwardPrefix.size()));
+        const QString target = directory_.lookupName(text.mid(forwardPrefix.size()));
         send_(Datagram::message(message.sender, target,
                                 Datagram::autoForwardBody(options.friendlyname, message.body)));
         record(HistoryRow::From, message);
@@ -109,9 +141,9 @@ void AutoResponder::handle(const Datagram::Message &message)
 
 void AutoResponder::record(const QString &kind, const Datagram::Message &message)
 {
-    const QString proper = Text::properCase(session_.directory.displayNameOf(message.sender));
-    session_.history.addRow(History::autoResponseRow(session_.now(), kind, proper, message.body,
-                                                     message.recipient,
-                                                     session_.options.autorespond));
-    session_.history.selectit();
+    const QString proper = Text::properCase(directory_.displayNameOf(message.sender));
+    history_.addRow(History::autoResponseRow((clock_ ? clock_() : QDateTime::currentDateTime()),
+                                             kind, proper, message.body, message.recipient,
+                                             options_.autorespond));
+    history_.selectit();
 }

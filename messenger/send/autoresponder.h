@@ -9,12 +9,17 @@
 // forth without end. Such a message is recorded as received and nothing is sent.
 #include "messenger/net/datagram.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class Messenger;
+class Directory;
+class History;
+class Outbox;
+class PopupSlots;
+struct Options;
 
 class AutoResponder final : public QObject
 {
@@ -30,9 +35,15 @@ public:
 
     enum class TrayLook { Idle, Message, Away };
 
-    explicit AutoResponder(Messenger &session, QObject *parent = nullptr);
+    using Clock = std::function<QDateTime()>;
 
-    // Datagrams go through `send` instead of the session's socket (tests capture them).
+    // `away` is the session's away flag, which this object switches; the options give the
+    // texts (and take the current automatic response).
+    AutoResponder(Options &options, bool &away, const Directory &directory,
+                  const PopupSlots &popupSlots, History &history, Outbox &outbox, Clock clock = {},
+                  QObject *parent = nullptr);
+
+    // Datagrams go through `send` instead of the outbox (tests capture them).
     void setSender(Sender send) { send_ = std::move(send); }
 
     // Menu entry i (0..3): its text becomes the current automatic response and the mode
@@ -59,6 +70,16 @@ public:
     // A message that concerns this copy while away (the session's `awayHandler`).
     void handle(const Datagram::Message &message);
 
+    // The forward-target choices: "None", then every user of `allusers` but the own display
+    // name (any case).
+    static const QString noTarget; // "None"
+    static QStringList forwardChoices(const QStringList &allusers, const QString &friendlyname);
+    // What saving entry `row` of `choices` writes: the fourth automatic response ("Forward
+    // to: " + the name) and the bare target name (`ar3temp`); both empty for row 0, "None".
+    // By position: a user whose name reads "None" is still a user.
+    static void applyForwardChoice(const QStringList &choices, int row, QString *ar3,
+                                   QString *ar3temp);
+
     // "-- Msg auto fwded by NAME --", the first line a forward adds.
     static QString forwardLine(const QString &name);
     // True when a line of `body` is exactly this user's forward line.
@@ -73,7 +94,12 @@ Q_SIGNALS:
 private:
     void record(const QString &kind, const Datagram::Message &message);
 
-    Messenger &session_;
+    Options &options_;
+    bool &away_;
+    const Directory &directory_;
+    const PopupSlots &popupSlots_;
+    History &history_;
     Sender send_;
+    Clock clock_;
     int checked_ = OffEntry;
 };

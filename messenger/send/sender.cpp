@@ -4,9 +4,15 @@
 #include "common/product.h"
 #include "common/text.h"
 
-#include "messenger/app/messenger.h"
+#include "messenger/app/options.h"
+#include "messenger/net/boxes.h"
 #include "messenger/net/datagram.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/send/popupslots.h"
 #include "messenger/send/replylogic.h"
+#include "messenger/windows/activitylog.h"
+#include "messenger/windows/history.h"
 
 #include <algorithm>
 
@@ -19,9 +25,12 @@ const QString kSentTo = QStringLiteral("Message sent to ");
 const int kTargetScan[] = {PopupSlots::RecallWindow, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 } // namespace
 
-Sender::Sender(Messenger &session, QObject *parent) : QObject(parent), session_(session)
+Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
+               const bool &away, PopupSlots &popupSlots, ActivityLog &log, History &history,
+               Clock clock, QObject *parent)
+    : QObject(parent), outbox_(outbox), boxes_(boxes), directory_(directory), options_(options),
+      away_(away), popupSlots_(popupSlots), log_(log), history_(history), clock_(std::move(clock))
 {
-    connect(&session_.directory, &Directory::allusersChanged, this, &Sender::pruneSelection);
 }
 
 // --- Recipient choice ---
@@ -34,7 +43,7 @@ void Sender::setCheckallusers(bool ticked)
 
 void Sender::setUserSelection(const QList<int> &rows, int currentRow)
 {
-    const QStringList &allusers = session_.directory.allusers;
+    const QStringList &allusers = directory_.allusers;
     QList<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -45,20 +54,20 @@ void Sender::setUserSelection(const QList<int> &rows, int currentRow)
     }
     currentUser_ =
         currentRow >= 0 && currentRow < allusers.size() ? allusers.at(currentRow) : QString();
-    session_.directory.selectUsers(sorted);
+    directory_.selectUsers(sorted);
     Q_EMIT focusCompose();
 }
 
 int Sender::currentUserRow() const
 {
-    return currentUser_.isEmpty() ? -1 : int(session_.directory.allusers.indexOf(currentUser_));
+    return currentUser_.isEmpty() ? -1 : int(directory_.allusers.indexOf(currentUser_));
 }
 
 // The visible list is emptied whenever a user is added and loses names at sign-off; the
 // selection goes with the names, so a send never reaches someone who took another's row.
 void Sender::pruneSelection()
 {
-    const QStringList &allusers = session_.directory.allusers;
+    const QStringList &allusers = directory_.allusers;
     selectedUsers_.erase(
         std::remove_if(selectedUsers_.begin(), selectedUsers_.end(),
                        [&](const QString &name) { return !allusers.contains(name); }),
@@ -71,7 +80,7 @@ void Sender::chooseGroup(int row)
 {
     currentGroup_ = row >= 0 && row < groupList.size() ? row : -1;
     if (currentGroup_ >= 0)
-        session_.directory.chooseGroup();
+        directory_.chooseGroup();
     Q_EMIT focusCompose();
 }
 
@@ -106,8 +115,8 @@ void Sender::setMessagetext(const QString &text)
 
 void Sender::applyComposeRules()
 {
-    if (session_.away)
-        session_.switchAutoResponseOff();
+    if (away_)
+        Q_EMIT autoResponseOffRequested();
     notice = messagetext.size() > messlen ? QStringLiteral("Message length exceeded") : QString();
     Q_EMIT noticeChanged(notice);
 }
@@ -122,8 +131,7 @@ bool Sender::enterSends(bool entersend, Qt::KeyboardModifiers modifiers)
 
 bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 {
-    if (session_.directory.multiusers.isEmpty() ||
-        !enterSends(session_.options.entersend, modifiers))
+    if (directory_.multiusers.isEmpty() || !enterSends(options_.entersend, modifiers))
         return false;
     sendbtn_Click();
     return true;
@@ -146,8 +154,8 @@ void Sender::endForward()
 
 void Sender::resetPortsIfOn()
 {
-    if (session_.options.resetports && session_.resetPortsHook)
-        session_.resetPortsHook();
+    if (options_.resetports)
+        Q_EMIT resetPortsRequested();
 }
 
 // --- Errors ---
@@ -155,7 +163,7 @@ void Sender::resetPortsIfOn()
 bool Sender::transmit(const QString &datagram, Routine routine)
 {
     SocketError error;
-    if (session_.broadcast(datagram, &error))
+    if (outbox_.broadcast(datagram, &error))
         return true;
     handleSendError(error, routine);
     return false;
@@ -164,21 +172,21 @@ bool Sender::transmit(const QString &datagram, Routine routine)
 void Sender::handleSendError(const SocketError &error, Routine routine)
 {
     Q_EMIT showMainWindow();
-    if (error.description == Transport::addressInUseText)
+    if (error.number == Transport::addressInUseNumber)
         return;
-    const bool noRoute = error.description == Transport::noRouteText;
-    session_.setStatus(QStringLiteral("Network Error"));
-    session_.log.addNetworkError(error.description);
+    const bool noRoute = error.number == Transport::noRouteNumber;
+    Q_EMIT statusText(QStringLiteral("Network Error"));
+    log_.addNetworkError(error.description);
     const QString text = noRoute ? QStringLiteral("No Network Connection.")
                                  : QStringLiteral("Error :") + error.description + kCrLf +
                                        QStringLiteral("Error #") + QString::number(error.number);
-    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
+    boxes_.message(text);
     // A failed reply empties only its own text: the compose box may hold an unrelated draft.
     if (routine == Routine::Send)
         setMessagetext(QString());
     else
         txtSendMessage.clear();
-    session_.cleanlog_Click();
+    log_.cleanlog_Click();
     if (noRoute)
         resetPortsIfOn();
     if (routine == Routine::Send)
@@ -189,7 +197,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
 
 void Sender::sendbtn_Click()
 {
-    Directory &directory = session_.directory;
+    Directory &directory = directory_;
     recalltext = messagetext;
     recalltab = tab_;
     if (tab_ == UsersTab)
@@ -200,7 +208,7 @@ void Sender::sendbtn_Click()
 
     if (messagetext.size() > messlen)
         setMessagetext(messagetext.left(messlen));
-    session_.switchAutoResponseOff();
+    Q_EMIT autoResponseOffRequested();
 
     // `multiusers` = the selected users, in list order.
     QList<int> rows;
@@ -216,7 +224,7 @@ void Sender::sendbtn_Click()
     if (tab_ == GroupsTab) {
         sendToGroup();
     } else if (tab_ != UsersTab) {
-        session_.cleanlog_Click();
+        log_.cleanlog_Click();
         resetPortsIfOn();
         Q_EMIT focusCompose();
     } else if (checkallusers_) {
@@ -233,10 +241,10 @@ void Sender::sendToGroup()
         resetPortsIfOn();
         return;
     }
-    const Directory &directory = session_.directory;
+    const Directory &directory = directory_;
     const QString name = groupName(currentGroup_);
     const QString text = messagetext;
-    const QString body = Datagram::composeBody(session_.options.friendlyname, text);
+    const QString body = Datagram::composeBody(options_.friendlyname, text);
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
     for (const QString &member : members) {
@@ -246,38 +254,38 @@ void Sender::sendToGroup()
         if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
             return;
     }
-    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
     addSentRow(name, text);
     if (fwd)
         endForward();
     setMessagetext(QString());
-    session_.cleanlog_Click();
+    log_.cleanlog_Click();
     resetPortsIfOn();
     Q_EMIT focusCompose();
 }
 
 void Sender::sendToEverybody()
 {
-    const Directory &directory = session_.directory;
+    const Directory &directory = directory_;
     setCheckallusers(false);
-    const QString text = Datagram::toAllBody(session_.options.friendlyname, messagetext);
+    const QString text = Datagram::toAllBody(options_.friendlyname, messagetext);
     if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
         return;
     const QString all = QStringLiteral("ALL");
-    session_.log.addMessage(ActivityLog::MessageKind::To, all, text);
+    log_.addMessage(ActivityLog::MessageKind::To, all, text);
     addSentRow(all, text);
-    session_.setStatus(kSentTo + all);
+    Q_EMIT statusText(kSentTo + all);
     if (fwd)
         endForward();
     setMessagetext(QString());
-    session_.cleanlog_Click();
+    log_.cleanlog_Click();
     Q_EMIT focusCompose();
     resetPortsIfOn();
 }
 
 void Sender::sendToUsers()
 {
-    const Directory &directory = session_.directory;
+    const Directory &directory = directory_;
     if (currentUserRow() < 0 || directory.multiusers.isEmpty()) {
         resetPortsIfOn();
         return;
@@ -293,35 +301,35 @@ void Sender::sendToUsers()
                     Datagram::message(from, identity, Datagram::composeBody(fwdCaption, text)),
                     Routine::Send))
                 return;
-            session_.log.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
+            log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
-            const QString body = Datagram::composeBody(session_.options.friendlyname, text);
+            const QString body = Datagram::composeBody(options_.friendlyname, text);
             if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
                 return;
-            session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
+            log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
         }
         addSentRow(name, text);
     }
-    session_.setStatus(kSentTo + recipients.join(QStringLiteral(", ")));
+    Q_EMIT statusText(kSentTo + recipients.join(QStringLiteral(", ")));
     setMessagetext(QString());
     if (fwd)
         endForward();
-    session_.cleanlog_Click();
+    log_.cleanlog_Click();
     resetPortsIfOn();
     Q_EMIT focusCompose();
 }
 
 void Sender::addSentRow(const QString &user, const QString &text)
 {
-    session_.history.addRow(History::sentRow(session_.now(), user, text, recalltab, recallindex));
+    history_.addRow(History::sentRow(now(), user, text, recalltab, recallindex));
 }
 
 // --- Reply ---
 
 void Sender::cmdSend_Click()
 {
-    session_.switchAutoResponseOff();
-    Directory &directory = session_.directory;
+    Q_EMIT autoResponseOffRequested();
+    Directory &directory = directory_;
     directory.refreshUser();
     if (txtSendMessage.isEmpty()) {
         resetPortsIfOn();
@@ -330,7 +338,7 @@ void Sender::cmdSend_Click()
 
     QString target;
     for (const int window : kTargetScan) {
-        PopupState &state = session_.popupSlots.state(window);
+        PopupState &state = popupSlots_.state(window);
         if (!state.response.isEmpty()) {
             target = state.response;
             state.response.clear();
@@ -342,24 +350,21 @@ void Sender::cmdSend_Click()
     if (!target.isEmpty()) {
         identity = directory.lookupName(target);
         if (identity == Datagram::nobody) {
-            session_.withBox([&] {
-                session_.prompter().message(QStringLiteral("User: ") + target +
-                                                QStringLiteral(" could not be found"),
-                                            Product::caption);
-            });
+            boxes_.message(QStringLiteral("User: ") + target +
+                           QStringLiteral(" could not be found"));
             return;
         }
     } else if (tab_ == GroupsTab) {
         replyToGroup();
         return;
     } else if (tab_ != UsersTab) {
-        session_.cleanlog_Click();
+        log_.cleanlog_Click();
         return;
     } else if (checkallusers_) {
         target = QStringLiteral("ALL");
         identity = Datagram::everybody;
         setCheckallusers(false);
-        txtSendMessage = Datagram::replyToAllBody(session_.options.friendlyname, txtSendMessage);
+        txtSendMessage = Datagram::replyToAllBody(options_.friendlyname, txtSendMessage);
     } else {
         target = currentUser_;
         // No user chosen either: there is nobody to send to.
@@ -372,9 +377,9 @@ void Sender::cmdSend_Click()
 
     if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
         return;
-    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), txtSendMessage);
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), txtSendMessage);
     addRepliedRow(target);
-    session_.setStatus(kSentTo + target);
+    Q_EMIT statusText(kSentTo + target);
     txtSendMessage.clear();
     resetPortsIfOn();
 }
@@ -385,7 +390,7 @@ bool Sender::replyToGroup()
         resetPortsIfOn();
         return false;
     }
-    const Directory &directory = session_.directory;
+    const Directory &directory = directory_;
     const QString name = groupName(currentGroup_);
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
@@ -395,17 +400,17 @@ bool Sender::replyToGroup()
         if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
             return false;
     }
-    session_.log.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
     addRepliedRow(name);
     txtSendMessage.clear();
-    session_.cleanlog_Click();
+    log_.cleanlog_Click();
     return true;
 }
 
 void Sender::addRepliedRow(const QString &target)
 {
-    session_.history.addRow(History::repliedRow(session_.now(), target, temprec, tempreply));
-    session_.history.selectit();
+    history_.addRow(History::repliedRow(now(), target, temprec, tempreply));
+    history_.selectit();
 }
 
 // --- Message windows ---
@@ -414,9 +419,9 @@ void Sender::replyFromWindow(int index)
 {
     if (index < 0 || index > PopupSlots::RecallWindow)
         return;
-    PopupState &window = session_.popupSlots.state(index);
+    PopupState &window = popupSlots_.state(index);
     const ReplyLogic::Reply reply = ReplyLogic::prepareReply(
-        window.message, window.temp, session_.options.friendlyname, window.messagefrom);
+        window.message, window.temp, options_.friendlyname, window.messagefrom);
     if (window.temp != reply.response) {
         window.temp = reply.response;
         Q_EMIT responseChanged(index);
@@ -431,7 +436,7 @@ void Sender::replyFromWindow(int index)
 
     // The recall window keeps its message for the main window's recall actions.
     if (index != PopupSlots::RecallWindow) {
-        session_.popupSlots.free(index);
+        popupSlots_.free(index);
         window.message.clear();
         window.replyToAll = false;
     }
@@ -443,14 +448,14 @@ void Sender::forwardFromWindow(int index)
 {
     if (index < 0 || index > PopupSlots::RecallWindow)
         return;
-    PopupState &window = session_.popupSlots.state(index);
-    setMessagetext(ReplyLogic::forwardText(window.message, session_.options.friendlyname));
+    PopupState &window = popupSlots_.state(index);
+    setMessagetext(ReplyLogic::forwardText(window.message, options_.friendlyname));
     fwd = true;
     fwdCaption = Codec::upper(window.messagefrom);
     quickSendEnabled = false;
     Q_EMIT quickSendEnabledChanged(false);
     if (index != PopupSlots::RecallWindow) {
-        session_.popupSlots.free(index);
+        popupSlots_.free(index);
         window.broadcast.clear();
         window.message.clear();
         window.replyToAll = false;
@@ -463,10 +468,15 @@ bool Sender::quickResponse(int index, const QString &text, bool sendImmediately)
 {
     if (index < 0 || index > PopupSlots::RecallWindow)
         return false;
-    session_.popupSlots.state(index).temp = text;
+    popupSlots_.state(index).temp = text;
     Q_EMIT responseChanged(index);
     if (!sendImmediately)
         return false;
     replyFromWindow(index);
     return true;
+}
+
+QDateTime Sender::now() const
+{
+    return clock_ ? clock_() : QDateTime::currentDateTime();
 }

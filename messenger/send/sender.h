@@ -2,6 +2,7 @@
 // Composing, sending and replying: the main window's compose box and recipient choice, the
 // main send routine (`sendbtn_Click`), the reply routine (`cmdSend_Click`) and the message
 // windows' Send, Forward and quick responses that feed them. The views observe the signals.
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,7 +10,13 @@
 
 #include <functional>
 
-class Messenger;
+class ActivityLog;
+class Boxes;
+class Directory;
+class History;
+class Outbox;
+class PopupSlots;
+struct Options;
 struct SocketError;
 
 class Sender final : public QObject
@@ -19,7 +26,16 @@ public:
     // The recipient tabs (`SSTab1`).
     enum Tab { UsersTab = 0, GroupsTab = 1 };
 
-    explicit Sender(Messenger &session, QObject *parent = nullptr);
+    using Clock = std::function<QDateTime()>;
+
+    // `away` is the session's away flag (a send switches it off through
+    // autoResponseOffRequested).
+    Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
+           const bool &away, PopupSlots &popupSlots, ActivityLog &log, History &history,
+           Clock clock = {}, QObject *parent = nullptr);
+
+    // The user list changed: selections of users no longer listed are dropped.
+    void usersChanged() { pruneSelection(); }
 
     // --- Compose state (texts use CR LF line breaks, as on the wire) ---
     QString messagetext;          // the compose box
@@ -101,6 +117,12 @@ Q_SIGNALS:
     void showHistoryButton();
     // The main window is shown in its normal state (a send error, a forward).
     void showMainWindow();
+    // The status line's text.
+    void statusText(const QString &text);
+    // Any own sending activity ends the automatic response.
+    void autoResponseOffRequested();
+    // RESETPORTS is on and a transmission is over (or the network is gone): "Reset Port".
+    void resetPortsRequested();
     // A message window hides (after Send or Forward).
     void hideWindow(int index);
     // The program changed a window's response box (a cut or a quick response).
@@ -126,7 +148,17 @@ private:
     int groupNumber(int row) const;
     void pruneSelection();
 
-    Messenger &session_;
+    QDateTime now() const;
+
+    Outbox &outbox_;
+    Boxes &boxes_;
+    Directory &directory_;
+    const Options &options_;
+    const bool &away_;
+    PopupSlots &popupSlots_;
+    ActivityLog &log_;
+    History &history_;
+    Clock clock_;
     int tab_ = UsersTab;
     bool checkallusers_ = false;
     QStringList selectedUsers_; // the selected `allusers` entries

@@ -141,17 +141,6 @@ bool SettingsEditor::chooseWavefile(const QString &path)
 
 // --- The forward target ---
 
-QStringList SettingsEditor::forwardChoices() const
-{
-    QStringList out{QStringLiteral("None")};
-    const QString own = session_.options.friendlyname.toLower();
-    for (const QString &name : session_.directory.allusers) {
-        if (name.toLower() != own)
-            out.append(name);
-    }
-    return out;
-}
-
 void SettingsEditor::forwardTargetSaved(const QString &ar3, const QString &ar3temp)
 {
     session_.options.ar[3] = ar3;
@@ -248,11 +237,7 @@ bool SettingsEditor::resetAllData()
 
     if (answer != Prompter::Answer::Yes) {
         if (!rebound) {
-            const QString text = err.description == Transport::addressInUseText
-                                     ? QStringLiteral("Port ") + QString::number(err.port) +
-                                           QStringLiteral(" is in use.")
-                                     : QStringLiteral("Port ") + QString::number(err.port) +
-                                           QStringLiteral(": ") + err.description;
+            const QString text = NetworkMonitor::portText(err);
             session_.setStatus(text);
             tell(text);
         }
@@ -297,10 +282,7 @@ bool SettingsEditor::save()
         acchanged_ = true;
     fwdchange_ = false;
     if (acchanged_) {
-        session.directory.allusers.clear();
-        Q_EMIT session.directory.allusersChanged();
-        session.loadusers_Click();
-        session.getusers_Click();
+        session.findOtherUsers();
     }
     acchanged_ = false;
     ar3AtOpening_ = session.options.ar[3];

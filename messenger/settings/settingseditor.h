@@ -85,8 +85,6 @@ public:
     static bool isWaveFile(const QString &path);
 
     // --- The forward target ---
-    // The forward-target dialog's list: "None", then every visible user but oneself.
-    QStringList forwardChoices() const;
     // The forward-target dialog's Save wrote the fourth response and the target label.
     void forwardTargetSaved(const QString &ar3, const QString &ar3temp);
     // Its Cancel.

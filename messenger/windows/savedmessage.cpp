@@ -5,7 +5,10 @@
 #include "common/product.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/options.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
+#include "messenger/send/popupslots.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +22,11 @@ const QString kDatePattern = QStringLiteral("ddd mmm d, yyyy");
 const QString kStampPattern = QStringLiteral("yymmddhhnnss");
 } // namespace
 
-SavedMessage::SavedMessage(Messenger &session, const QString &folder, Opener opener)
-    : session_(session), folder_(folder.isEmpty() ? MessagesFolder::path() : folder),
+SavedMessage::SavedMessage(Boxes &boxes, const Options &options, Directory &directory,
+                           const PopupSlots &popupSlots, Clock clock, const QString &folder,
+                           Opener opener)
+    : boxes_(boxes), options_(options), directory_(directory), popupSlots_(popupSlots),
+      clock_(std::move(clock)), folder_(folder.isEmpty() ? MessagesFolder::path() : folder),
       opener_(opener ? std::move(opener) : Opener(&SavedMessage::openInEditor))
 {
 }
@@ -110,9 +116,9 @@ QString SavedMessage::printbtn_Click(int index)
 {
     if (index < 0 || index > PopupSlots::RecallWindow)
         return QString();
-    const PopupState &window = session_.popupSlots.state(index);
-    const QDateTime when = session_.now();
-    const QString own = session_.options.friendlyname;
+    const PopupState &window = popupSlots_.state(index);
+    const QDateTime when = (clock_ ? clock_() : QDateTime::currentDateTime());
+    const QString own = options_.friendlyname;
     return save(messageFileName(when, window.messagefrom), [&](const QString &shownPath) {
         return messageLines(shownPath, own, window.messagefrom, when, window.caption,
                             window.message, window.temp);
@@ -121,10 +127,10 @@ QString SavedMessage::printbtn_Click(int index)
 
 QString SavedMessage::saveLog(const QString &viewerText)
 {
-    const QDateTime when = session_.now();
-    session_.directory.refreshUser();
-    const QString own = session_.options.friendlyname;
-    const QString user = session_.directory.user;
+    const QDateTime when = (clock_ ? clock_() : QDateTime::currentDateTime());
+    directory_.refreshUser();
+    const QString own = options_.friendlyname;
+    const QString user = directory_.user;
     return save(logFileName(when), [&](const QString &shownPath) {
         return logLines(shownPath, own, user, when, viewerText);
     });
@@ -146,7 +152,5 @@ QString SavedMessage::save(const QString &fileName, const Builder &lines)
 
 void SavedMessage::reportFailure()
 {
-    session_.withBox([this] {
-        session_.prompter().message(QStringLiteral("Cannot create file"), Product::caption);
-    });
+    boxes_.message(QStringLiteral("Cannot create file"));
 }

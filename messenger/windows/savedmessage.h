@@ -8,7 +8,10 @@
 
 #include <functional>
 
-class Messenger;
+class Boxes;
+class Directory;
+class PopupSlots;
+struct Options;
 
 class SavedMessage final
 {
@@ -18,10 +21,13 @@ public:
 
     static const QString separator; // 60 hyphens
 
+    using Clock = std::function<QDateTime()>;
+
     // `folder` is the QMmessages folder (MessagesFolder::path() when empty); `opener` starts the
     // editor (openInEditor() when empty).
-    explicit SavedMessage(Messenger &session, const QString &folder = QString(),
-                          Opener opener = {});
+    SavedMessage(Boxes &boxes, const Options &options, Directory &directory,
+                 const PopupSlots &popupSlots, Clock clock, const QString &folder = QString(),
+                 Opener opener = {});
 
     QString folder() const { return folder_; }
 
@@ -57,7 +63,11 @@ private:
     QString save(const QString &fileName, const Builder &lines);
     void reportFailure();
 
-    Messenger &session_;
+    Boxes &boxes_;
+    const Options &options_;
+    Directory &directory_;
+    const PopupSlots &popupSlots_;
+    Clock clock_;
     QString folder_;
     Opener opener_;
 };

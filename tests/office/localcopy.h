@@ -3,8 +3,8 @@
 // windows, built as the program's main() builds them, on real sockets of the workstation
 // the test runs on, with a program folder of its own and no person to answer boxes. The
 // test reaches what a real copy would only let a person do: clicks, keys, the away menu.
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/ui/mainwindow.h"
 
 #include <QMap>
 #include <QString>

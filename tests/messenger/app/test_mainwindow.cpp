@@ -4,11 +4,11 @@
 // window, the history window's recall, Clear and colours, and the log window's viewer.
 // Datagrams are captured by the session's send hook, so no socket is opened.
 #include "common/text.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -76,7 +76,7 @@ struct Fixture {
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB"),
                                       kCarl + QStringLiteral("=CARL")};
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };

@@ -198,6 +198,28 @@ private Q_SLOTS:
         QCOMPARE(onDisk.mid(first, old.size()), old);
     }
 
+    // The list starts afresh from the files, with the name the settings file holds now, and
+    // every copy is asked to answer.
+    void findOtherUsersStartsTheListAfresh()
+    {
+        prepareSettings(47511, 47512);
+        QStringList sent;
+        session->outbox.sendHook = [&sent](const QString &text, SocketError *) {
+            sent.append(text);
+            return true;
+        };
+        session->options.friendlyname = QStringLiteral("OLD NAME");
+        session->directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&session->directory, &Directory::allusersChanged);
+
+        session->findOtherUsers();
+
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(session->directory.allusers.isEmpty());
+        QCOMPARE(session->options.friendlyname, QStringLiteral("ME"));
+        QCOMPARE(sent, QStringList{QStringLiteral("***") + kMe + QStringLiteral("=ME")});
+    }
+
     void takenPortEndsTheStart_data()
     {
         QTest::addColumn<int>("taken");
@@ -298,7 +320,7 @@ private Q_SLOTS:
         session->history.addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
                                                      QStringLiteral("ANN> today"), kMe,
                                                      QStringLiteral("Ann Msg 10:15 pm")));
-        session->sendHook = [&](const QString &, SocketError *err) {
+        session->outbox.sendHook = [&](const QString &, SocketError *err) {
             err->number = description == Transport::addressInUseText ? Transport::addressInUseNumber
                                                                      : Transport::noRouteNumber;
             err->description = description;

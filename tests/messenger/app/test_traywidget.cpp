@@ -6,11 +6,11 @@
 #include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/traywidget.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/ui/traywidget.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,7 +70,7 @@ struct Fixture {
         prompter.transport = &session.transport;
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };

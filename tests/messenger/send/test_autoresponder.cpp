@@ -56,6 +56,44 @@ private Q_SLOTS:
         });
     }
 
+    // The forward-target list and what a choice writes: oneself is never offered (whatever
+    // the case), and only the first entry means "no target".
+    void forwardTargetChoice_data()
+    {
+        QTest::addColumn<QStringList>("allusers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("ar3");
+        QTest::addColumn<QString>("ar3temp");
+        const QStringList users{QStringLiteral("ANN"), QStringLiteral("me"), QStringLiteral("BOB")};
+        QTest::newRow("None") << users << 0 << QStringList{"None", "ANN", "BOB"} << QString()
+                              << QString();
+        QTest::newRow("a user") << users << 2 << QStringList{"None", "ANN", "BOB"}
+                                << "Forward to: BOB"
+                                << "BOB";
+        QTest::newRow("a user called None is a user")
+            << QStringList{QStringLiteral("None")} << 1 << QStringList{"None", "None"}
+            << "Forward to: None"
+            << "None";
+        QTest::newRow("no selection")
+            << users << -1 << QStringList{"None", "ANN", "BOB"} << QString() << QString();
+        QTest::newRow("nobody else listed") << QStringList{QStringLiteral("ME")} << 0
+                                            << QStringList{"None"} << QString() << QString();
+    }
+
+    void forwardTargetChoice()
+    {
+        QFETCH(QStringList, allusers);
+        QFETCH(int, row);
+        QFETCH(QStringList, choices);
+        QCOMPARE(AutoResponder::forwardChoices(allusers, QStringLiteral("Me")), choices);
+        QString ar3 = QStringLiteral("Forward to: OLD");
+        QString ar3temp = QStringLiteral("OLD");
+        AutoResponder::applyForwardChoice(choices, row, &ar3, &ar3temp);
+        QTEST(ar3, "ar3");
+        QTEST(ar3temp, "ar3temp");
+    }
+
     void switchingOnAndOff()
     {
         QSignalSpy display(&responder(), &AutoResponder::displayChanged);

@@ -44,7 +44,7 @@ struct Fixture {
                                       kDora + QStringLiteral("=DORA")};
         session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl"),
                                       QStringLiteral("Dora")};
-        session.sendHook = [this](const QString &text, SocketError *err) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *err) {
             if (failFrom >= 0 && sent.size() >= failFrom) {
                 *err = failure;
                 return false;

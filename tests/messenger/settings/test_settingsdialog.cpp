@@ -4,7 +4,7 @@
 // heading when the transfer utility is missing. No socket is bound; datagrams are caught.
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
-#include "messenger/settings/settingsdialog.h"
+#include "messenger/settings/ui/settingsdialog.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -97,7 +97,7 @@ private Q_SLOTS:
         sent.clear();
         prompter = std::make_unique<SilentPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->sendHook = [this](const QString &text, SocketError *) {
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };

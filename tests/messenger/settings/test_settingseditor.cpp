@@ -75,7 +75,7 @@ private:
 
         prompter = std::make_unique<ScriptedPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-        session->sendHook = [this](const QString &text, SocketError *) {
+        session->outbox.sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };
@@ -206,7 +206,8 @@ private Q_SLOTS:
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            editor->forwardChoices(),
+            AutoResponder::forwardChoices(session->directory.allusers,
+                                          session->options.friendlyname),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
         QVERIFY(!editor->autoreplyEnabled());
         edit(*editor);

@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/history.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -39,7 +39,7 @@ struct Fixture {
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB")};
         session.directory.allusers = {QStringLiteral("Bob")};
-        session.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox.sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };

@@ -37,11 +37,11 @@ struct Fixture {
     QString folder() const { return dir.filePath(QStringLiteral("QMmessages")); }
     SavedMessage saver(const QString &where = QString())
     {
-        return SavedMessage(session, where.isEmpty() ? folder() : where,
-                            [this](const QString &path) {
-                                opened << path;
-                                return openerWorks;
-                            });
+        return session.savedMessage(where.isEmpty() ? folder() : where,
+                                    [this](const QString &path) {
+                                        opened << path;
+                                        return openerWorks;
+                                    });
     }
     static QByteArray bytes(const QString &path)
     {

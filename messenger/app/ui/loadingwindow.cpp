@@ -1,6 +1,6 @@
 #include "loadingwindow.h"
 
-#include "messenger/app/traywidget.h"
+#include "messenger/app/ui/traywidget.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
 #include "messenger/settings/buttonset.h"
 #include "messenger/windows/groups.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
-#include "messenger/windows/messagewindow.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
+#include "messenger/windows/ui/messagewindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "common/product.h"
 #include "common/text.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "common/siblingprogram.h"
 #include "messenger/app/messenger.h"
@@ -152,7 +152,7 @@ void LogWindow::copyprint_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
-    SavedMessage(session_).saveLog(text);
+    session_.savedMessage().saveLog(text);
 }
 
 void LogWindow::logsave_Click()

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString ForwardDialog::none = QStringLiteral("None");
-
 ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendlyname,
                              const QString &currentTarget, QWidget *parent)
     : QDialog(parent), fwdto_(new QListWidget(this)),
@@ -19,7 +17,7 @@ ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendl
     setModal(true);
 
     fwdto_->setObjectName(QStringLiteral("fwdto"));
-    fwdto_->addItems(choices(allusers, friendlyname));
+    fwdto_->addItems(AutoResponder::forwardChoices(allusers, friendlyname));
     int row = 0;
     for (int i = 1; i < fwdto_->count(); ++i) {
         if (!currentTarget.isEmpty() &&
@@ -50,28 +48,6 @@ ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendl
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QStringList ForwardDialog::choices(const QStringList &allusers, const QString &friendlyname)
-{
-    QStringList out{none};
-    const QString own = friendlyname.toLower();
-    for (const QString &name : allusers) {
-        if (name.toLower() != own)
-            out.append(name);
-    }
-    return out;
-}
-
-void ForwardDialog::applyChoice(const QString &choice, QString *ar3, QString *ar3temp)
-{
-    if (choice == none) {
-        ar3->clear();
-        ar3temp->clear();
-    } else {
-        *ar3 = AutoResponder::forwardPrefix + choice;
-        *ar3temp = choice;
-    }
-}
-
 QString ForwardDialog::selected() const
 {
     const QList<QListWidgetItem *> items = fwdto_->selectedItems();
@@ -84,12 +60,9 @@ bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &allusers,
     ForwardDialog dialog(allusers, friendlyname, *ar3temp, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selected().isNull())
         return false;
-    // By position: a user whose name reads "None" is still a user.
-    if (dialog.fwdto_->currentRow() == 0) {
-        ar3->clear();
-        ar3temp->clear();
-    } else {
-        applyChoice(dialog.selected(), ar3, ar3temp);
-    }
+    QStringList choices;
+    for (int i = 0; i < dialog.fwdto_->count(); ++i)
+        choices.append(dialog.fwdto_->item(i)->text());
+    AutoResponder::applyForwardChoice(choices, dialog.fwdto_->currentRow(), ar3, ar3temp);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "messenger/app/messenger.h"
-#include "messenger/windows/forwarddialog.h"
+#include "messenger/windows/ui/forwarddialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "messagewindow.h"
 
 #include "common/text.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/replylogic.h"
@@ -298,7 +298,7 @@ void MessageWindow::closebtn_Click()
 
 void MessageWindow::printbtn_Click()
 {
-    SavedMessage(session_).printbtn_Click(index_);
+    session_.savedMessage().printbtn_Click(index_);
 }
 
 void MessageWindow::quickResponse(int button)

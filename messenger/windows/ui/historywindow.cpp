@@ -1,11 +1,11 @@
 #include "historywindow.h"
 
 #include "common/product.h"
-#include "messenger/windows/conversationview.h"
+#include "messenger/windows/ui/conversationview.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/windows/history.h"
-#include "messenger/windows/logwindow.h"
+#include "messenger/windows/ui/logwindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -4,13 +4,13 @@
 #include "common/product.h"
 #include "common/settingskeys.h"
 #include "common/text.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
-#include "messenger/settings/settingsdialog.h"
-#include "messenger/windows/groupeditor.h"
-#include "messenger/windows/historywindow.h"
-#include "messenger/windows/logwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/settings/ui/settingsdialog.h"
 #include "messenger/windows/savedmessage.h"
+#include "messenger/windows/ui/groupeditor.h"
+#include "messenger/windows/ui/historywindow.h"
+#include "messenger/windows/ui/logwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -425,10 +425,7 @@ void TrayWidget::armenu_Click(int index)
 
 void TrayWidget::findOtherUsers()
 {
-    session_.directory.allusers.clear();
-    Q_EMIT session_.directory.allusersChanged();
-    session_.loadusers_Click();
-    session_.getusers_Click();
+    session_.findOtherUsers();
 }
 
 void TrayWidget::openSavedFolder()

@@ -3,11 +3,11 @@
 #include "common/settingskeys.h"
 #include "common/singleinstance.h"
 #include "common/ui/messageboxprompter.h"
-#include "messenger/app/loadingwindow.h"
-#include "messenger/app/mainwindow.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingsfile.h"
-#include "messenger/app/traywidget.h"
+#include "messenger/app/ui/loadingwindow.h"
+#include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/ui/traywidget.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,0 +1,30 @@
+#pragma once
+// Runs the boxes of the session: every box goes through the Prompter with the receive queue
+// held (no datagram is handled while a person reads), and plain messages carry the product's
+// caption.
+#include "common/product.h"
+#include "common/prompter.h"
+#include "messenger/net/transport.h"
+
+#include <utility>
+
+class Boxes final
+{
+public:
+    Boxes(Transport &transport, Prompter &prompter) : transport_(transport), prompter_(prompter) {}
+
+    Prompter &prompter() { return prompter_; }
+
+    // Runs `f` (which asks the Prompter) with the receive queue held.
+    template <class F> auto hold(F &&f) { return transport_.withBoxOpen(std::forward<F>(f)); }
+
+    // An information box with the product's caption.
+    void message(const QString &text)
+    {
+        hold([&] { prompter_.message(text, Product::caption); });
+    }
+
+private:
+    Transport &transport_;
+    Prompter &prompter_;
+};

@@ -1,0 +1,12 @@
+#include "outbox.h"
+
+bool Outbox::broadcast(const QString &text, SocketError *err)
+{
+    SocketError error;
+    const bool ok = sendHook ? sendHook(text, &error) : transport_.send(text, &error);
+    if (!ok)
+        lastError_ = error;
+    if (err)
+        *err = error;
+    return ok;
+}

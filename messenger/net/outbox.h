@@ -1,0 +1,30 @@
+#pragma once
+// Where every datagram of the session goes out: the sending socket, or the hook a test puts
+// in its place. It remembers the last socket error, which the start-up reads to tell a taken
+// port from a missing network.
+#include "messenger/net/transport.h"
+
+#include <QString>
+
+#include <functional>
+
+class Outbox final
+{
+public:
+    using Hook = std::function<bool(const QString &text, SocketError *err)>;
+
+    explicit Outbox(Transport &transport) : transport_(transport) {}
+
+    // Broadcasts one datagram; false with `err` filled on a socket error.
+    bool broadcast(const QString &text, SocketError *err = nullptr);
+
+    // Datagrams go here instead of the sending socket when set (tests capture them).
+    Hook sendHook;
+
+    const SocketError &lastError() const { return lastError_; }
+    void clearLastError() { lastError_ = SocketError(); }
+
+private:
+    Transport &transport_;
+    SocketError lastError_;
+};
