@@ -11,6 +11,7 @@
 #include "messenger/net/outbox.h"
 #include "messenger/send/popupslots.h"
 #include "messenger/send/replylogic.h"
+#include "messenger/settings/buttonset.h"
 #include "messenger/windows/activitylog.h"
 #include "messenger/windows/history.h"
 
@@ -479,4 +480,31 @@ bool Sender::quickResponse(int index, const QString &text, bool sendImmediately)
 QDateTime Sender::now() const
 {
     return clock_ ? clock_() : QDateTime::currentDateTime();
+}
+
+// --- Quick-send buttons ---
+
+bool Sender::quickSendAvailable(const ButtonSet &buttons, int i) const
+{
+    return i >= 1 && i <= ButtonSet::MainSlots && quickSendEnabled && buttons.style(i).enabled;
+}
+
+void Sender::qb_Click(const ButtonSet &buttons, int i)
+{
+    if (i < 1 || i > ButtonSet::MainSlots)
+        return;
+    if (buttons.style(i).look == ButtonSet::Look::Emergency)
+        setCheckallusers(true);
+    setMessagetext(buttons.message(i));
+    Q_EMIT focusCompose();
+    if (buttons.sendImmediately(i))
+        sendbtn_Click();
+}
+
+bool Sender::functionKey(const ButtonSet &buttons, int i)
+{
+    if (directory_.multiusers.isEmpty() || !quickSendAvailable(buttons, i))
+        return false;
+    qb_Click(buttons, i);
+    return true;
 }

@@ -12,6 +12,7 @@
 
 class ActivityLog;
 class Boxes;
+class ButtonSet;
 class Directory;
 class History;
 class Outbox;
@@ -93,6 +94,16 @@ public:
     void cmdSend_Click();
     // "Clear": ends a forward and empties the compose box.
     void clear();
+
+    // --- Quick-send buttons 1..12 of `buttons` ---
+    // Whether button i can be pressed: it has a caption and no forward is being composed.
+    bool quickSendAvailable(const ButtonSet &buttons, int i) const;
+    // `qb_Click`: an EMERGENCY button ticks "Send to All Users"; the button's text goes into
+    // the compose box (the view is asked for focus), and a send-now button sends at once.
+    void qb_Click(const ButtonSet &buttons, int i);
+    // F1..F12 in the compose box press their button, but only while a recipient is chosen
+    // and the button can be pressed. True when it was pressed.
+    bool functionKey(const ButtonSet &buttons, int i);
 
     // --- Message windows (index 0..9, or the recall window 10) ---
     // Send: builds the reply from the window's conversation and response, sends it, then frees

@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "messenger/windows/ui/clicklabel.h"
 #include "messenger/windows/ui/conversationview.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
@@ -40,34 +42,17 @@ namespace
 {
 // Height of the painted title band at the top of the background picture.
 constexpr int kTitleBand = 46;
+// The quick-send bank: three rows of four buttons of this height.
+constexpr int kQuickColumns = 4;
+constexpr int kQuickButtonHeight = 26;
+// The window is a little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+constexpr int kExtraWidth = 80;
+constexpr int kExtraHeight = 110;
 
 using Text::toLf;
 
-QString colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
+using ViewHelpers::colourCss;
 
-// A label that runs an action when clicked (the notice switches automatic response off).
-class ClickLabel final : public QLabel
-{
-public:
-    ClickLabel(std::function<void()> onClick, QWidget *parent)
-        : QLabel(parent), onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 } // namespace
 
 MainWindow::MainWindow(Messenger &session, QWidget *parent)
@@ -80,6 +65,21 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
 
     buildTitleBar();
 
+    buildRecipients();
+    buildCompose();
+    QGridLayout *quickBank = buildQuickSend();
+    buildBottomRow();
+    layOut(quickBank);
+    buildOwnedWindows();
+    wireControls();
+    wireSession();
+    // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+    resize(int(SettingsFile::MainWindowWidth / twipsPerPixelX()) + kExtraWidth,
+           int(SettingsFile::MainWindowHeight / twipsPerPixelY()) + kExtraHeight);
+}
+
+void MainWindow::buildRecipients()
+{
     // Recipient tabs: users and groups.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -104,6 +104,11 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     checkallusers_->setObjectName(QStringLiteral("Checkallusers"));
     checkallusers_->setToolTip(QStringLiteral("Select All users"));
 
+    connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
+}
+
+void MainWindow::buildCompose()
+{
     // Compose box with its notice and hints.
     messagetext_ = new QPlainTextEdit(this);
     messagetext_->setObjectName(QStringLiteral("messagetext"));
@@ -112,6 +117,7 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     messagetext_->setTabChangesFocus(true);
     messagetext_->installEventFilter(this);
     notice_ = new ClickLabel(
+        QString(),
         [this] {
             if (session_.away)
                 session_.autoResponder.switchOff();
@@ -130,11 +136,14 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     send_->setObjectName(QStringLiteral("sendbtn"));
     send_->setToolTip(QStringLiteral("Send message"));
     send_->setProperty("primary", true);
+}
 
+QGridLayout *MainWindow::buildQuickSend()
+{
     // Quick-send buttons in three rows of four, wide enough for their captions.
     auto *quick = new QGridLayout;
     quick->setSpacing(4);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < ButtonSet::MainSlots; ++k) {
         const int button = k + 1;
         qb_[std::size_t(k)] = new QPushButton(this);
         QPushButton *qb = qb_[std::size_t(k)];
@@ -142,12 +151,16 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
         qb->setToolTip(QStringLiteral("Quick POP button"));
         qb->setEnabled(false);
         qb->setFocusPolicy(Qt::NoFocus);
-        qb->setMinimumHeight(26);
+        qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        quick->addWidget(qb, k / 4, k % 4);
+        quick->addWidget(qb, k / kQuickColumns, k % kQuickColumns);
         connect(qb, &QPushButton::clicked, this, [this, button] { qb_Click(button); });
     }
+    return quick;
+}
 
+void MainWindow::buildBottomRow()
+{
     // Bottom row: the window buttons and the status line.
     history_button_ = new QPushButton(QStringLiteral("History"), this);
     history_button_->setObjectName(QStringLiteral("LumoButton6"));
@@ -170,7 +183,10 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     traffic_->setRange(0, 100);
     traffic_->setTextVisible(false);
     traffic_->setFixedSize(40, 6);
+}
 
+void MainWindow::layOut(QGridLayout *quick)
+{
     // Layout: title band, then recipients beside the compose box, quick-send, bottom row.
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
@@ -236,13 +252,19 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(titleBar);
     layout->addLayout(body, 1);
+}
 
+void MainWindow::buildOwnedWindows()
+{
     // The windows this one owns; all are top-level windows of their own.
     for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
         popups_[std::size_t(i)] = std::make_unique<MessageWindow>(session_, i);
     history_ = std::make_unique<HistoryWindow>(session_);
     log_ = std::make_unique<LogWindow>(session_);
+}
 
+void MainWindow::wireControls()
+{
     // The window is moved by dragging its body; the history follows once the move is over.
     anchorTimer_.setSingleShot(true);
     anchorTimer_.setInterval(250);
@@ -265,7 +287,6 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     });
     connect(checkallusers_, &QCheckBox::clicked, this,
             [this](bool ticked) { session_.sender.setCheckallusers(ticked); });
-    connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
     connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
     connect(send_, &QPushButton::clicked, this, [this] { session_.sender.sendbtn_Click(); });
     connect(clear_, &QPushButton::clicked, this, [this] { session_.sender.clear(); });
@@ -275,11 +296,6 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
             [this] { session_.popupSlots.dismissAll(); });
     connect(soundon_, &QCheckBox::toggled, this,
             [this](bool on) { session_.options.soundon = on; });
-
-    wireSession();
-    // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
-    resize(int(SettingsFile::MainWindowWidth / twipsPerPixelX()) + 80,
-           int(SettingsFile::MainWindowHeight / twipsPerPixelY()) + 110);
 }
 
 MainWindow::~MainWindow() = default;
@@ -460,7 +476,6 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
 void MainWindow::applyButtons()
 {
     const ButtonSet &buttons = session_.buttons;
-    const bool quickSend = session_.sender.quickSendEnabled;
     for (int k = 0; k < 12; ++k) {
         const int i = k + 1;
         const ButtonSet::Style style = buttons.style(i);
@@ -468,7 +483,7 @@ void MainWindow::applyButtons()
         qb->setText(buttons.caption(i));
         qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
                                                     : buttons.tooltip(i));
-        qb->setEnabled(quickSend && style.enabled);
+        qb->setEnabled(session_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
         const QString disabled = style.look == ButtonSet::Look::Empty
@@ -566,16 +581,7 @@ void MainWindow::focusCompose()
 
 void MainWindow::qb_Click(int i)
 {
-    if (i < 1 || i > ButtonSet::MainSlots)
-        return;
-    const ButtonSet &buttons = session_.buttons;
-    Sender &sender = session_.sender;
-    if (buttons.style(i).look == ButtonSet::Look::Emergency)
-        sender.setCheckallusers(true);
-    sender.setMessagetext(buttons.message(i));
-    focusCompose();
-    if (buttons.sendImmediately(i))
-        sender.sendbtn_Click();
+    session_.sender.qb_Click(session_.buttons, i);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -589,11 +595,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
-            // Function keys press their quick-send button while a recipient is chosen; a
-            // disabled button (no caption, or a forward being composed) stays unpressed.
-            const int i = key->key() - Qt::Key_F1 + 1;
-            if (!session_.directory.multiusers.isEmpty() && qb_[std::size_t(i - 1)]->isEnabled())
-                qb_Click(i);
+            // Function keys press their quick-send button (the sender's rule says when).
+            session_.sender.functionKey(session_.buttons, key->key() - Qt::Key_F1 + 1);
             return true;
         }
     }

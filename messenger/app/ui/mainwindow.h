@@ -19,6 +19,7 @@ class LogWindow;
 class MessageWindow;
 class Messenger;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -92,7 +93,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The constructor's parts, in the order it runs them.
     void buildTitleBar();
+    void buildRecipients();
+    void buildCompose();
+    QGridLayout *buildQuickSend();
+    void buildBottomRow();
+    void layOut(QGridLayout *quick);
+    void buildOwnedWindows();
+    void wireControls();
     void wireSession();
     void applyOptions(const SettingsFile::LoadResult &result);
     void applyButtons();

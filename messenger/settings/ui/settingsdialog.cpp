@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/windows/ui/forwarddialog.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +26,7 @@
 
 namespace
 {
-QString colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
+using ViewHelpers::colourCss;
 
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
 {

@@ -2,6 +2,7 @@
 
 #include "common/product.h"
 #include "messenger/windows/ui/conversationview.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/windows/history.h"
@@ -220,12 +221,7 @@ void HistoryWindow::applyOptions()
 
 void HistoryWindow::setStaysOnTop(bool on)
 {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        show();
-    if (!on)
-        lower();
+    ViewHelpers::setStaysOnTop(this, on);
 }
 
 void HistoryWindow::setShowMainCaption(bool mainShown)

@@ -1,7 +1,9 @@
 #include "messagewindow.h"
 
 #include "common/text.h"
+#include "messenger/windows/ui/clicklabel.h"
 #include "messenger/windows/ui/conversationview.h"
+#include "messenger/windows/ui/viewhelpers.h"
 
 #include "messenger/app/messenger.h"
 #include "messenger/send/replylogic.h"
@@ -34,30 +36,8 @@ const QString kSentToAll = QStringLiteral("(Sent to ALL)");
 using Text::toCrLf;
 using Text::toLf;
 
-QString colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
+using ViewHelpers::colourCss;
 
-// A label that runs an action when clicked (the "Response" label recolours the message).
-class ClickLabel final : public QLabel
-{
-public:
-    ClickLabel(const QString &text, std::function<void()> onClick, QWidget *parent)
-        : QLabel(text, parent), onClick_(std::move(onClick))
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 } // namespace
 
 MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
@@ -339,13 +319,7 @@ void MessageWindow::setMessageFontSize(int points)
 
 void MessageWindow::setStaysOnTop(bool on)
 {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window flag hides the window; a shown window stays shown.
-    if (visible)
-        show();
-    if (!on)
-        lower();
+    ViewHelpers::setStaysOnTop(this, on);
 }
 
 void MessageWindow::ontop_Click()

@@ -4,6 +4,7 @@
 // the session's send hook, so no socket is opened.
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
+#include "messenger/settings/buttonset.h"
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
@@ -143,6 +144,61 @@ private Q_SLOTS:
         QVERIFY(!f->session.away);
         QCOMPARE(f->session.autoResponder.checkedEntry(), AutoResponder::OffEntry);
         QCOMPARE(off.count(), 1);
+    }
+
+    // Quick-send: a button fills the compose box and a send-now one sends; EMERGENCY calls
+    // everybody; a function key presses its button only while a recipient is chosen and the
+    // button can be pressed (it has a caption, no forward is being composed).
+    void quickSend_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("sendNow");
+        QTest::addColumn<bool>("recipient"); // Bob chosen before the press
+        QTest::addColumn<bool>("forwarding");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QStringList>("wire");
+        QTest::addColumn<QString>("compose");
+
+        const QString text = QStringLiteral("Room 2 ready");
+        const QString toBob = kAnn + kBob + QStringLiteral("ANN> Room 2 ready");
+        QTest::newRow("fill only")
+            << "Room" << false << true << false << false << QStringList() << text;
+        QTest::newRow("send now") << "Room" << true << true << false << false << QStringList{toBob}
+                                  << QString();
+        QTest::newRow("EMERGENCY calls everybody")
+            << "EMERGENCY" << true << false << false << false
+            << QStringList{kAnn + QStringLiteral("[ALL]ANN> (To All) Room 2 ready")} << QString();
+        QTest::newRow("key with a recipient")
+            << "Room" << true << true << false << true << QStringList{toBob} << QString();
+        QTest::newRow("key without a recipient")
+            << "Room" << true << false << false << true << QStringList() << QString();
+        QTest::newRow("key on an empty slot")
+            << "" << true << true << false << true << QStringList() << QString();
+        QTest::newRow("key while a forward is composed")
+            << "Room" << true << true << true << true << QStringList() << QString();
+    }
+
+    void quickSend()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, sendNow);
+        QFETCH(bool, recipient);
+        QFETCH(bool, forwarding);
+        QFETCH(bool, byKey);
+        ButtonSet buttons(f->dir.path());
+        buttons.setSlot(3, {caption, QStringLiteral("Room 2 ready"), sendNow});
+        if (recipient)
+            f->sender().setUserSelection({0}, 0);
+        f->sender().quickSendEnabled = !forwarding;
+        QCOMPARE(f->sender().quickSendAvailable(buttons, 3), !caption.isEmpty() && !forwarding);
+
+        if (byKey)
+            QCOMPARE(f->sender().functionKey(buttons, 3),
+                     recipient && !caption.isEmpty() && !forwarding);
+        else
+            f->sender().qb_Click(buttons, 3);
+        QTEST(f->sent, "wire");
+        QTEST(f->sender().messagetext, "compose");
     }
 
     // A view that hands over bare LF line breaks still gets CR LF on the wire.
