@@ -27,6 +27,8 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     // The parts only keep references while they are built; every connection is made here,
     // once all of them exist.
     connect(&transport, &Transport::tick, &dispatcher, &Dispatcher::tick);
+    transport.setArrivalFilter(
+        [this](const QString &datagram) { return dispatcher.wanted(datagram); });
     connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
     connect(&dispatcher, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
         if (away)

@@ -1,7 +1,9 @@
 #pragma once
 // The known-users file "users.txt": the directory kept from one run to the next, one
-// identity=NAME entry per line, upper case. Holds the users part of `loadusers_Click` and
-// `saveusers_Click`; the settings part of both is the settings file's job.
+// identity=NAME entry per line, upper case, written as it stands (the format the older copies
+// read) and read back line by line, so nothing a name holds can split or merge entries. Holds the
+// users part of `loadusers_Click` and `saveusers_Click`; the settings part of both is the settings
+// file's job.
 #include <QString>
 
 class Directory;
@@ -16,7 +18,7 @@ public:
 
     // The users part of the loader: empties the directory, sets the own identity, resets the
     // file to the own entry when "Clear user cache at startup" is on and `cachecleared` (kept
-    // by the caller for the whole run) is still false, then reads the file field by field.
+    // by the caller for the whole run) is still false, then reads the file one entry per line.
     // A missing file leaves the directory empty and is no error. Returns false when the file
     // exists but cannot be read, or the reset could not be written.
     bool loadusers_Click(Directory &directory, bool &cachecleared) const;

@@ -35,10 +35,14 @@ bool hasLineBreak(const QString &text)
 // Every real copy sends "[computer\user]". Anything else would, through the "contains the
 // identity anywhere" match, hit and replace other users' entries (an empty identity is
 // contained in every entry), and "[ALL]" would turn private messages into broadcasts.
+// The brackets are the first and the last character and appear nowhere else (computer and
+// user names cannot hold them): a message is split at its first "]", and "[ALL]...]" would
+// begin like the everybody recipient.
 bool isUsableIdentity(const QString &identity)
 {
     return identity.size() >= 2 && identity.startsWith(QLatin1Char('[')) &&
-           identity.endsWith(QLatin1Char(']')) && identity != Datagram::everybody &&
+           identity.endsWith(QLatin1Char(']')) && identity.count(QLatin1Char('[')) == 1 &&
+           identity.count(QLatin1Char(']')) == 1 && identity != Datagram::everybody &&
            identity != Datagram::nobody;
 }
 } // namespace

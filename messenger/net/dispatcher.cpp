@@ -18,6 +18,14 @@ bool Dispatcher::concernsMe(const Datagram::Message &message) const
     return message.sender != user && message.recipient == user;
 }
 
+bool Dispatcher::wanted(const QString &datagram) const
+{
+    if (Datagram::isPresence(datagram))
+        return Datagram::splitPresence(datagram).ok;
+    const Datagram::Message message = Datagram::splitMessage(datagram);
+    return message.ok && concernsMe(message);
+}
+
 void Dispatcher::tick()
 {
     Transport &transport = transport_;

@@ -22,6 +22,10 @@ public:
     void tick();
     // True when the message concerns this copy (addressee filter with SHOWOWN).
     bool concernsMe(const Datagram::Message &message) const;
+    // The arrival filter of the receive queue: false for what a tick would only throw away
+    // (neither presence with "=" nor a message that concerns this copy), so a flood of it
+    // never takes a place in the queue.
+    bool wanted(const QString &datagram) const;
 
 Q_SIGNALS:
     // A message that concerns this copy, while its datagram is still the current one.

@@ -1,8 +1,10 @@
 #include "transport.h"
 
 #include "common/codec.h"
+#include "messenger/net/datagram.h"
 #include "messenger/net/replycoalescing.h"
 
+#include <QDateTime>
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -108,6 +110,8 @@ Transport::Transport(QObject *parent) : QObject(parent)
     // A coarse timer may fire up to 5 % late; every datagram waits a whole tick, so the
     // lateness would be added to each one.
     Timer3.setTimerType(Qt::PreciseTimer);
+    dropReport_.setSingleShot(true);
+    connect(&dropReport_, &QTimer::timeout, this, &Transport::reportDrops);
     connect(&Timer3, &QTimer::timeout, this, &Transport::Timer3_Timer);
     connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::SckUDP_DataArrival);
     connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::SckUDP_Error);
@@ -248,7 +252,7 @@ void Transport::SckUDP_DataArrival()
         // spin, the next arrival event resumes.
         if (!datagram.isValid())
             break;
-        enqueue(Codec::decode(datagram.data()));
+        arrive(Codec::decode(datagram.data()));
     }
 }
 
@@ -258,12 +262,90 @@ void Transport::SckUDP_Error(QAbstractSocket::SocketError error)
     Q_EMIT statusText(QStringLiteral("SCKUDP ERROR") + QString::number(e.number) + e.description);
 }
 
+bool Transport::arrive(const QString &text)
+{
+    if ((arrivalFilter_ && !arrivalFilter_(text)) || !makeRoomFor(text)) {
+        countDrop();
+        return false;
+    }
+    enqueue(text);
+    return true;
+}
+
+bool Transport::makeRoomFor(const QString &text)
+{
+    const auto fits = [&] {
+        return cue_.size() < maxQueued_ && queuedChars_ + text.size() <= maxQueuedChars_;
+    };
+    if (fits())
+        return true;
+    if (Datagram::isPresence(text))
+        return false;
+    // Oldest presence first, as many as the message needs; if that is not enough, nothing
+    // is dropped and the message is refused.
+    QList<qsizetype> victims;
+    qsizetype freedChars = 0;
+    for (qsizetype i = 0; i < cue_.size(); ++i) {
+        if (!Datagram::isPresence(cue_.at(i)))
+            continue;
+        victims.append(i);
+        freedChars += cue_.at(i).size();
+        if (cue_.size() - victims.size() < maxQueued_ &&
+            queuedChars_ - freedChars + text.size() <= maxQueuedChars_)
+            break;
+    }
+    if (cue_.size() - victims.size() >= maxQueued_ ||
+        queuedChars_ - freedChars + text.size() > maxQueuedChars_)
+        return false;
+    for (auto it = victims.crbegin(); it != victims.crend(); ++it) {
+        // Entry 0 may be the one the dispatcher is working on; it is never taken here,
+        // as a tick handles it completely before the next arrival is read.
+        queuedChars_ -= cue_.at(*it).size();
+        cue_.removeAt(*it);
+        countDrop();
+    }
+    return true;
+}
+
+qint64 Transport::nowMs() const
+{
+    return clockMs_ ? clockMs_() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void Transport::countDrop()
+{
+    ++dropped_;
+    ++unreported_;
+    if (!reportedOnce_ || nowMs() - lastReportMs_ >= dropReportMs_)
+        reportDrops();
+    else if (!dropReport_.isActive())
+        dropReport_.start(dropReportMs_);
+}
+
+void Transport::reportDrops()
+{
+    dropReport_.stop();
+    if (unreported_ == 0)
+        return;
+    const quint64 count = unreported_;
+    unreported_ = 0;
+    lastReportMs_ = nowMs();
+    reportedOnce_ = true;
+    qWarning("vtmessenger: %llu datagram(s) dropped on arrival (not for this copy, or the "
+             "receive queue was full)",
+             static_cast<unsigned long long>(count));
+    Q_EMIT dropsReported(count);
+}
+
 void Transport::enqueue(const QString &text)
 {
     const qsizetype stale = ReplyCoalescing::superseded(cue_, text);
-    if (stale >= 0)
+    if (stale >= 0) {
+        queuedChars_ -= cue_.at(stale).size();
         cue_.removeAt(stale);
+    }
     cue_.append(text);
+    queuedChars_ += text.size();
     setCuetotal(static_cast<int>(cue_.size()) - 1);
     if (!boxopen_)
         enableTimer();
@@ -272,9 +354,11 @@ void Transport::enqueue(const QString &text)
 void Transport::removeCurrent()
 {
     if (!cue_.isEmpty())
-        cue_.removeFirst();
-    if (cue_.isEmpty())
+        queuedChars_ -= cue_.takeFirst().size();
+    if (cue_.isEmpty()) {
+        queuedChars_ = 0;
         Timer3.stop();
+    }
 }
 
 void Transport::setCuetotalFromCount()

@@ -251,7 +251,10 @@ bool ActivityLog::recoverUnfinished()
     addShutdownCorrectly();
     lstMessages_.append(lines);
     Q_EMIT changed();
-    return removeCurrent();
+    // The recovered list replaces logtemp.txt in one step instead of the file being deleted:
+    // a second crash before the first persist would otherwise lose the old log for good.
+    // Should the write fail, the old file stays as it was, still holding every old line.
+    return writeCurrent();
 }
 
 bool ActivityLog::archiveAtExit()

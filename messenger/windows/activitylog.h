@@ -45,12 +45,14 @@ public:
     // then stay in the list and, as far as it can be written, in logtemp.txt.
     bool cleanlog_Click();
     // Start-up: brings back the log of a run that did not exit cleanly (logtemp.txt present),
-    // one entry per line, after a "shutdown correctly" entry, and removes the file. A log too
-    // long to stay in the list (it would be archived at the first persist) is streamed into
-    // a new archive instead, with the same entries in the same order, and the list stays
-    // empty (should that archive fail, the log comes into the list after all). True when
-    // there was nothing to recover or all went well; false when the file could not be read
-    // (it is then left alone) or removed.
+    // one entry per line, after a "shutdown correctly" entry, and writes that list back into
+    // logtemp.txt at once, so the old log is on disk at every moment of the start-up. A log
+    // too long to stay in the list (it would be archived at the first persist) is streamed
+    // into a new archive instead, with the same entries in the same order, and logtemp.txt is
+    // removed only once that archive is written; the list stays empty (should the archive
+    // fail, the log comes into the list after all). True when there was nothing to recover or
+    // all went well; false when the file could not be read or rewritten (it is then left as
+    // it was).
     bool recoverUnfinished();
     // Exit: appends the "QM." entry and archives the whole list, then empties it and removes
     // logtemp.txt. On failure the list is kept and written to logtemp.txt instead, so the

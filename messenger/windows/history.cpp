@@ -86,9 +86,12 @@ HistoryRow rowFromFields(const QStringList &fields)
     HistoryRow row;
     for (int c = 0; c < HistoryRow::ColumnCount && c < fields.size(); ++c)
         row[c] = decodeQuotes(fields.at(c));
-    // The text field repeats the head and a blank before the text; a "To" row has no head.
+    // The text field repeats the head and a blank before the text; a "To" row has no head
+    // (one that a damaged file gives it is dropped, or every save would add it to the text).
     QString main = row[HistoryRow::MessageMain];
-    if (row.kind() != HistoryRow::To) {
+    if (row.kind() == HistoryRow::To) {
+        row[HistoryRow::MessageHead].clear();
+    } else {
         const QString head = row[HistoryRow::MessageHead];
         if (main.startsWith(head + QLatin1Char(' ')))
             main = main.mid(head.size() + 1);

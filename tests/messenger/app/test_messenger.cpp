@@ -9,7 +9,9 @@
 #include "messenger/app/xdgautostartentry.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -143,6 +145,58 @@ private Q_SLOTS:
         QCOMPARE(session->directory.userlist, QStringList{kMe + QStringLiteral("=ME")});
         QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("users.txt"))),
                                   kMe + QStringLiteral("=ME") + kCrLf, 5000);
+    }
+
+    // A copy killed at any step of its start-up keeps the log of the run before on disk:
+    // in logtemp.txt or an archive, every line in its order.
+    void killedDuringStartUpKeepsTheLog_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("oldLines");
+        for (const int lines : {3, 400}) {
+            for (const int step : {50, 55, 60, 70, 80, 100, 15})
+                QTest::addRow("%d lines, killed at step %d", lines, step) << step << lines;
+        }
+    }
+
+    void killedDuringStartUpKeepsTheLog()
+    {
+        REQUIRE_NETWORK(false);
+        QFETCH(int, step);
+        QFETCH(int, oldLines);
+        prepareSettings(47511, 47512);
+        QStringList old;
+        for (int i = 0; i < oldLines; ++i)
+            old.append(QStringLiteral("01-02-25:09:15a:entry %1 of the killed run").arg(i));
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("logs")));
+        QVERIFY(TextFile::writeLines(path(QStringLiteral("logs/logtemp.txt")), old));
+
+        QProcess copy;
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupkill"),
+                   {dir->path(), QString::number(step)});
+        QVERIFY(copy.waitForFinished(60000));
+        QVERIFY2(copy.exitStatus() == QProcess::CrashExit,
+                 "the copy did not reach the step it was to be killed at");
+
+        // Archives by name (their time order), then the current log.
+        QDir logs(path(QStringLiteral("logs")));
+        QStringList onDisk;
+        for (const QString &name :
+             logs.entryList({QStringLiteral("log*.txt")}, QDir::Files, QDir::Name)) {
+            if (name == QLatin1String("logtemp.txt"))
+                continue;
+            QStringList lines;
+            QVERIFY(TextFile::readLines(logs.filePath(name), &lines));
+            onDisk += lines;
+        }
+        QStringList current;
+        if (QFile::exists(logs.filePath(QStringLiteral("logtemp.txt"))))
+            QVERIFY(TextFile::readLines(logs.filePath(QStringLiteral("logtemp.txt")), &current));
+        onDisk += current;
+        const qsizetype first = onDisk.indexOf(old.first());
+        QVERIFY2(first >= 0, "the recovered log is on disk nowhere");
+        QCOMPARE(onDisk.mid(first, old.size()), old);
     }
 
     // The list starts afresh from the files, with the name the settings file holds now, and

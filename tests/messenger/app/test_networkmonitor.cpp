@@ -306,14 +306,17 @@ void TestNetworkMonitor::probeRestoresNetwork()
     QVERIFY(readFile(session_->log.currentFile())
                 .contains(QStringLiteral("Network Connection Restored")));
 
-    // The test datagram, then the announcement, both on the wire.
-    QTRY_COMPARE(session_->transport.cue().size(), 2);
-    QCOMPARE(session_->transport.cue(), (QStringList{QStringLiteral(" "), announceDatagram()}));
+    // The test datagram, then the announcement, both on the wire. The test datagram never
+    // concerns a copy, so it is dropped on arrival (and counted) instead of queued.
+    QTRY_COMPARE(session_->transport.cue().size(), 1);
+    QCOMPARE(session_->transport.cue(), (QStringList{announceDatagram()}));
+    QTRY_COMPARE(session_->transport.dropped(), quint64(1));
 
     // Back to normal: the next tick probes no more.
     monitor.Timer1_Timer();
     QTest::qWait(100);
-    QCOMPARE(session_->transport.cue().size(), 2);
+    QCOMPARE(session_->transport.cue().size(), 1);
+    QCOMPARE(session_->transport.dropped(), quint64(1));
 }
 
 void TestNetworkMonitor::probeFailsWhileNoRoute()

@@ -185,6 +185,13 @@ private Q_SLOTS:
         QTest::newRow("identity without brackets") << QStringLiteral("***X=FOO");
         QTest::newRow("everybody as identity") << QStringLiteral("***[ALL]=BOB");
         QTest::newRow("nobody as identity") << QStringLiteral("**-[---]=BOB");
+        // The receiver splits a message at its first "]": an identity with a "]" inside could
+        // never send, and one that starts "[ALL]" would turn private messages into
+        // broadcasts and is never kept in users.txt.
+        QTest::newRow("everybody at the head of an identity")
+            << QStringLiteral("***[ALL]****[PC1\\ANN]=ANN");
+        QTest::newRow("bracket inside an identity") << QStringLiteral("***[PC3]\\JOE]=JOE");
+        QTest::newRow("opening bracket inside an identity") << QStringLiteral("**-[PC3[\\JOE]=JOE");
         QTest::newRow("line break in name")
             << QStringLiteral("**-[PC3\\JOE]=JOE\r\n[PC2\\ANN]=MALLORY");
         QTest::newRow("empty identity sign-off") << QStringLiteral("-**=ANN");

@@ -99,6 +99,52 @@ private Q_SLOTS:
         dir.reset();
     }
 
+    // What the socket delivers passes the session's filter before it is queued: whatever the
+    // dispatcher would only throw away never takes a place in the queue.
+    void arrivalKeepsOnlyWhatCanConcernThisCopy_data()
+    {
+        QTest::addColumn<QString>("datagram");
+        QTest::addColumn<bool>("showown");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("announcement") << QStringLiteral("***[PC2\\ANN]=ANN") << false << true;
+        QTest::newRow("reply") << QStringLiteral("**-[PC2\\ANN]=ANN") << false << true;
+        QTest::newRow("sign-off") << QStringLiteral("-**[PC2\\ANN]=ANN") << false << true;
+        QTest::newRow("presence without =") << QStringLiteral("***[PC2\\ANN]") << false << false;
+        QTest::newRow("network test") << QStringLiteral(" ") << false << false;
+        QTest::newRow("garbage") << QStringLiteral("x]y") << false << false;
+        QTest::newRow("to me") << kAnn + kMe + QStringLiteral("ANN> hi") << false << true;
+        QTest::newRow("to someone else")
+            << kAnn + kBob + QStringLiteral("ANN> hi") << false << false;
+        QTest::newRow("to [---]") << kAnn + QStringLiteral("[---]ANN> hi") << false << false;
+        QTest::newRow("to everybody") << kAnn + QStringLiteral("[ALL]ANN> hi") << false << true;
+        QTest::newRow("own echo to everybody")
+            << kMe + QStringLiteral("[ALL]ME> hi") << false << false;
+        QTest::newRow("own echo to everybody, SHOWOWN")
+            << kMe + QStringLiteral("[ALL]ME> hi") << true << true;
+        QTest::newRow("own message to myself, SHOWOWN")
+            << kMe + kMe + QStringLiteral("ME> hi") << true << false;
+    }
+
+    void arrivalKeepsOnlyWhatCanConcernThisCopy()
+    {
+        QFETCH(QString, datagram);
+        QFETCH(bool, showown);
+        QFETCH(bool, kept);
+        session->options.myown = showown;
+        Transport &transport = session->transport;
+        transport.setBoxOpen(true);
+        QCOMPARE(transport.arrive(datagram), kept);
+        QCOMPARE(transport.cue(), kept ? QStringList{datagram} : QStringList{});
+        QCOMPARE(transport.dropped(), quint64(kept ? 0 : 1));
+        // What was kept is what the dispatcher acts on.
+        transport.setBoxOpen(false);
+        const int before = msgFromEntries();
+        session->dispatcher.tick();
+        if (kept && !datagram.startsWith(QLatin1Char('*')) &&
+            !datagram.startsWith(QLatin1Char('-')))
+            QCOMPARE(msgFromEntries(), before + 1);
+    }
+
     void holdKeepsTheDatagramUntilReleased()
     {
         Transport &transport = session->transport;

@@ -46,6 +46,13 @@ private Q_SLOTS:
     void errorClassification_data();
     void errorClassification();
 
+    // Flood bound (no sockets)
+    void arrivalDropsWhatTheFilterRejects();
+    void fullQueue_data();
+    void fullQueue();
+    void characterBudgetBoundsBigDatagrams();
+    void dropsReportedAtMostOncePerMinute();
+
     // Real sockets, inside the private namespace
     void ownBroadcastComesBack();
     void foreignBytesDecodedWhole();
@@ -232,6 +239,127 @@ void TestTransport::emptyQueueOperationsAreSafe()
     // An empty datagram is still a datagram: queued, and later ignored by the split.
     t.enqueue(QString());
     QCOMPARE(t.cue().size(), 1);
+}
+
+void TestTransport::arrivalDropsWhatTheFilterRejects()
+{
+    Transport t;
+    t.setArrivalFilter([](const QString &d) { return !d.startsWith(QLatin1String("junk")); });
+    QSignalSpy totals(&t, &Transport::cuetotalChanged);
+    QVERIFY(t.arrive(QStringLiteral("a")));
+    QVERIFY(!t.arrive(QStringLiteral("junk 1")));
+    QVERIFY(t.arrive(QStringLiteral("b")));
+    QVERIFY(!t.arrive(QStringLiteral("junk 2")));
+    QCOMPARE(t.cue(), QStringList({"a", "b"}));
+    QCOMPARE(t.dropped(), quint64(2));
+    // A dropped datagram leaves the load display as it was.
+    QCOMPARE(totals.count(), 2);
+    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
+}
+
+// A queue at its bound makes room for a message by dropping the oldest presence datagram
+// (presence is repeated by the next announcement, a message is not); with no presence
+// waiting, or for a presence datagram, the newcomer is dropped.
+void TestTransport::fullQueue_data()
+{
+    QTest::addColumn<QStringList>("waiting");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("after");
+    const QString msg = QStringLiteral("[A][B]new");
+    QTest::newRow("message replaces the oldest presence")
+        << QStringList({"[A][B]m1", "***[P1]=1", "**-[P2]=2"}) << msg << true
+        << QStringList({"[A][B]m1", "**-[P2]=2", msg});
+    QTest::newRow("presence is dropped")
+        << QStringList({"***[P1]=1", "[A][B]m1", "**-[P2]=2"}) << QStringLiteral("***[P3]=3")
+        << false << QStringList({"***[P1]=1", "[A][B]m1", "**-[P2]=2"});
+    QTest::newRow("messages only: the newcomer is dropped")
+        << QStringList({"[A][B]m1", "[A][B]m2", "[A][B]m3"}) << msg << false
+        << QStringList({"[A][B]m1", "[A][B]m2", "[A][B]m3"});
+    QTest::newRow("below the bound everything is kept")
+        << QStringList({"***[P1]=1", "[A][B]m1"}) << QStringLiteral("***[P3]=3") << true
+        << QStringList({"***[P1]=1", "[A][B]m1", "***[P3]=3"});
+}
+
+void TestTransport::fullQueue()
+{
+    QFETCH(QStringList, waiting);
+    QFETCH(QString, arriving);
+    Transport t;
+    t.setQueueBounds(3, 1000);
+    t.setBoxOpen(true);
+    for (const QString &d : waiting)
+        QVERIFY(t.arrive(d));
+    QTEST(t.arrive(arriving), "kept");
+    QTEST(t.cue(), "after");
+    QCOMPARE(t.dropped(), quint64(waiting.size() == 3 ? 1 : 0));
+    QCOMPARE(t.cuetotal(), QString::number(t.cue().size() - 1));
+
+    // The order of what is kept is the order the dispatcher takes it in.
+    Drain drain(t);
+    t.setTimerInterval(1);
+    t.setBoxOpen(false);
+    QTRY_VERIFY(t.isEmpty());
+    QTEST(drain.handled, "after");
+}
+
+void TestTransport::characterBudgetBoundsBigDatagrams()
+{
+    Transport t;
+    t.setQueueBounds(100, 35);
+    t.setBoxOpen(true);
+    const QString big = QStringLiteral("[A][B]") + QString(10, QLatin1Char('x')); // 16
+    QVERIFY(t.arrive(QStringLiteral("***[P]=1")));                                // 8
+    QVERIFY(t.arrive(big));                                                       // 24: within
+    // Over the budget: the presence datagram makes room, the message is kept.
+    QVERIFY(t.arrive(big));
+    QCOMPARE(t.cue(), QStringList({big, big}));
+    QVERIFY(!t.arrive(big));
+    QVERIFY(!t.arrive(QStringLiteral("***[P]=1")));
+    QCOMPARE(t.cue(), QStringList({big, big}));
+    // Taking entries out gives the budget back.
+    t.setBoxOpen(false);
+    t.removeCurrent();
+    QVERIFY(t.arrive(QStringLiteral("***[P]=1")));
+    QCOMPARE(t.cue(), QStringList({big, QStringLiteral("***[P]=1")}));
+}
+
+void TestTransport::dropsReportedAtMostOncePerMinute()
+{
+    qint64 now = 1000000;
+    Transport t;
+    t.setClock([&now] { return now; });
+    t.setArrivalFilter([](const QString &) { return false; });
+    QSignalSpy reports(&t, &Transport::dropsReported);
+
+    QVERIFY(!t.arrive(QStringLiteral("x")));
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.at(0).at(0).toULongLong(), quint64(1));
+
+    // Within the minute: counted, not reported.
+    for (int i = 0; i < 500; ++i) {
+        now += 100;
+        QVERIFY(!t.arrive(QStringLiteral("x")));
+    }
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(t.dropped(), quint64(501));
+
+    // The minute is over: the next drop reports what was held back, with itself.
+    now += 60000;
+    QVERIFY(!t.arrive(QStringLiteral("x")));
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(reports.at(1).at(0).toULongLong(), quint64(501));
+
+    // Drops that stop within the minute are reported when it ends, without another drop.
+    t.setDropReportInterval(50);
+    now += 10;
+    QVERIFY(!t.arrive(QStringLiteral("x")));
+    QVERIFY(!t.arrive(QStringLiteral("x")));
+    QCOMPARE(reports.count(), 2);
+    QVERIFY(reports.wait(5000));
+    QCOMPARE(reports.count(), 3);
+    QCOMPARE(reports.at(2).at(0).toULongLong(), quint64(2));
+    QCOMPARE(t.dropped(), quint64(504));
 }
 
 void TestTransport::errorClassification_data()

@@ -186,9 +186,13 @@ void TestActivityLog::messageEntryComesBackAsLines()
         kStamp + QStringLiteral("Msg from BOB\t"), QStringLiteral("BOB> hello"),
         QStringLiteral("---"), kStamp + QStringLiteral("Network Connection Restored")};
     QCOMPARE(log->lstMessages(), expected);
-    QVERIFY(!QFileInfo::exists(log->currentFile()));
+    // Never only in memory: logtemp.txt holds the recovered list until the first persist.
+    QString onDisk;
+    QVERIFY(TextFile::read(log->currentFile(), &onDisk));
+    QCOMPARE(onDisk, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
-    // Without logtemp.txt (a clean exit) there is nothing to bring back.
+    // After a clean exit (no logtemp.txt) there is nothing to bring back.
+    QVERIFY(log->archiveAtExit());
     auto clean = makeLog();
     QVERIFY(clean->recoverUnfinished());
     QVERIFY(clean->lstMessages().isEmpty());

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void anyTextRoundTrips();
     void damagedFileLoadsWhatItCan_data();
     void damagedFileLoadsWhatItCan();
+    void sentRowWithAHeadKeepsItsTextThroughSaves();
     void missingFileKeepsRows();
     void display_data();
     void display();
@@ -344,6 +345,22 @@ void TestHistory::damagedFileLoadsWhatItCan()
     QCOMPARE(loaded, texts);
     QCOMPARE(history.ontop(), ontop);
     QCOMPARE(history.current(), int(texts.size()) - 1);
+}
+
+// A "To" row has no head; one that a damaged file gives it must not creep into the text
+// with every save (found by fuzzing).
+void TestHistory::sentRowWithAHeadKeepsItsTextThroughSaves()
+{
+    QVERIFY(writeBytes(file(),
+                       " 1 \r\n0,0,0\r\n\"20251208150405\",\"12/08/25 03:04 pm\",\"To\","
+                       "\"Bob\",\"ME>\",\" Room ready\",\"\",\"0\",\"2\",\"\"\r\n--END--\r\n\r\n"));
+    for (int save = 0; save < 3; ++save) {
+        History history;
+        QVERIFY(history.load(file()));
+        QCOMPARE(history.rows().size(), 1);
+        QCOMPARE(history.rows().at(0)[HistoryRow::MessageMain], QStringLiteral("Room ready"));
+        QVERIFY(history.save(file()));
+    }
 }
 
 void TestHistory::missingFileKeepsRows()

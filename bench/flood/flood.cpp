@@ -1,0 +1,228 @@
+// Flood benchmark of the receive side: one session on real sockets (inside a private
+// network namespace) and a sender thread that floods the listening port, then sends one
+// colleague's message. Prints how long that message waits until it is shown, how the queue
+// and memory grow, and the same figures for a quiet network as the reference of the run.
+//
+// Scenarios:
+//   quiet     the colleague's message alone (reference)
+//   garbage   100,000 datagrams: half garbage, half messages between two other users
+//   presence  100,000 announcements from 2,000 identities
+// The receive timer ticks at its designed 120 ms, except in "presence" where --tick-ms may
+// shorten it so the drain of a full queue does not take a quarter of an hour; the wait at
+// 120 ms is then the measured position in the queue times 120 ms.
+#include "common/codec.h"
+#include "messenger/app/messenger.h"
+#include "common/prompter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <thread>
+
+namespace
+{
+const QString kMe = QStringLiteral("[BENCH\\ME]");
+const QString kColleague = QStringLiteral("[PC9\\COLLEAGUE]");
+
+long rssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Broadcasts from a plain socket of its own, as another workstation would.
+class Sender
+{
+public:
+    explicit Sender(int port) : fd_(::socket(AF_INET, SOCK_DGRAM, 0))
+    {
+        int on = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+        to_.sin_family = AF_INET;
+        to_.sin_port = htons(static_cast<uint16_t>(port));
+        to_.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+    }
+    ~Sender() { ::close(fd_); }
+    void send(const QByteArray &bytes)
+    {
+        ::sendto(fd_, bytes.constData(), static_cast<size_t>(bytes.size()), 0,
+                 reinterpret_cast<const sockaddr *>(&to_), sizeof to_);
+    }
+
+private:
+    int fd_;
+    sockaddr_in to_{};
+};
+
+struct Result {
+    double waitMs = -1;
+    qsizetype positionAtArrival = -1;
+    qsizetype peakQueue = 0;
+    long rssGrowthKb = 0;
+    quint64 dropped = 0;
+};
+
+// Runs one scenario: `flood` makes the datagrams of the flood (none for the reference).
+Result runScenario(Messenger &session, int port, int count,
+                   const std::function<QByteArray(int)> &flood, int paceUs)
+{
+    Transport &transport = session.transport;
+    const QString colleagueText = kColleague + kMe + QStringLiteral("COLLEAGUE> are you there? #") +
+                                  QString::number(QDateTime::currentMSecsSinceEpoch());
+    Result result;
+    const long rssBefore = rssKb();
+    const quint64 droppedBefore = transport.dropped();
+    std::atomic<qint64> sentAt{-1};
+    QElapsedTimer clock;
+    clock.start();
+
+    QMetaObject::Connection peak =
+        QObject::connect(&transport, &Transport::cuetotalChanged, [&](const QString &) {
+            result.peakQueue = qMax(result.peakQueue, transport.cue().size());
+            if (result.positionAtArrival < 0 && !transport.cue().isEmpty() &&
+                transport.cue().last() == colleagueText)
+                result.positionAtArrival = transport.cue().size();
+        });
+    bool shown = false;
+    QMetaObject::Connection filled =
+        QObject::connect(&session, &Messenger::popupFilled, [&](int n) {
+            if (session.popupSlots.state(n).message.contains(
+                    colleagueText.mid(kColleague.size() + kMe.size()))) {
+                result.waitMs = double(clock.nsecsElapsed() / 1000 - sentAt.load()) / 1000.0;
+                shown = true;
+                QCoreApplication::exit(0);
+            }
+        });
+
+    std::thread sender([&] {
+        Sender out(port);
+        for (int i = 0; i < count; ++i) {
+            out.send(flood(i));
+            // About the issue's burst rate: 100,000 in 2.7 s.
+            if (paceUs > 0 && i % 37 == 36)
+                std::this_thread::sleep_for(std::chrono::microseconds(paceUs));
+        }
+        sentAt = clock.nsecsElapsed() / 1000;
+        out.send(Codec::encode(colleagueText));
+    });
+    QTimer::singleShot(30 * 60 * 1000, [] { QCoreApplication::exit(1); });
+    QCoreApplication::exec();
+    sender.join();
+    QObject::disconnect(peak);
+    QObject::disconnect(filled);
+    if (!shown)
+        result.waitMs = -1;
+    result.rssGrowthKb = rssKb() - rssBefore;
+    result.dropped = transport.dropped() - droppedBefore;
+    return result;
+}
+
+void print(const char *name, const Result &r, int tickMs)
+{
+    std::printf("%-9s wait %9.1f ms  position %6lld  peak queue %6lld  dropped %7llu  "
+                "rss growth %6ld kB  (tick %d ms)\n",
+                name, r.waitMs, static_cast<long long>(r.positionAtArrival),
+                static_cast<long long>(r.peakQueue), static_cast<unsigned long long>(r.dropped),
+                r.rssGrowthKb, tickMs);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int count = 100000;
+    int identities = 2000;
+    int presenceTick = 5;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--count"))
+            count = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--identities"))
+            identities = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--tick-ms"))
+            presenceTick = args[i + 1].toInt();
+    }
+    qputenv("COMPUTERNAME", "bench");
+    qputenv("USERNAME", "me");
+    QTemporaryDir folder;
+    Options options;
+    options.friendlyname = QStringLiteral("ME");
+    options.listenPort = 4111;
+    options.sendPort = 4112;
+    options.soundon = false;
+    options.autostartup = false;
+    if (!SettingsFile::save(SettingsFile::path(folder.path()), options, 0, 0))
+        return 1;
+    SilentPrompter prompter;
+    Messenger session(folder.path(), prompter);
+    session.silent = true;
+    if (session.start(QSizeF(15360, 11520)) != Messenger::StartResult::Running) {
+        std::fprintf(stderr, "flood: the session did not start\n");
+        return 1;
+    }
+    // Let the start-up's own announcements and their echo drain first.
+    QTimer::singleShot(1500, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    const int port = options.listenPort;
+    std::mt19937 random(12345);
+    std::vector<QByteArray> garbage;
+    for (int i = 0; i < 64; ++i) {
+        QByteArray bytes(16 + int(random() % 200), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = char(random() % 256);
+        bytes.replace(']', '.');
+        garbage.push_back(bytes);
+    }
+    const auto quiet = [](int) { return QByteArray(); };
+    const auto garbageAndOthers = [&garbage](int i) {
+        if (i % 2 == 0)
+            return garbage[std::size_t(i / 2) % garbage.size()];
+        return QByteArray("[PC2\\ANN][PC3\\BOB]ANN> a message for Bob, not for this copy #") +
+               QByteArray::number(i);
+    };
+    const auto announcements = [identities](int i) {
+        const int who = i % identities;
+        return QByteArray("***[FLOOD") + QByteArray::number(who) + "\\U" + QByteArray::number(who) +
+               "]=USER " + QByteArray::number(who);
+    };
+
+    const int designedTick = session.transport.timerInterval();
+    const Result reference = runScenario(session, port, 0, quiet, 0);
+    print("quiet", reference, designedTick);
+    const Result flood = runScenario(session, port, count, garbageAndOthers, 1000);
+    print("garbage", flood, designedTick);
+    session.transport.setTimerInterval(presenceTick);
+    const Result presence = runScenario(session, port, count, announcements, 1000);
+    print("presence", presence, presenceTick);
+    std::printf("garbage: the colleague waits %.1f ms (quiet: %.1f ms, ratio %.2f); memory "
+                "grows by %.2f MB\n",
+                flood.waitMs, reference.waitMs,
+                reference.waitMs > 0 ? flood.waitMs / reference.waitMs : 0.0,
+                flood.rssGrowthKb / 1024.0);
+    std::printf("presence: the colleague's message arrives at position %lld of the queue (bound "
+                "%d): at the designed %d ms tick it waits %.1f s; memory grows by %.2f MB\n",
+                static_cast<long long>(presence.positionAtArrival), Transport::MaxQueued,
+                designedTick, presence.positionAtArrival * designedTick / 1000.0,
+                presence.rssGrowthKb / 1024.0);
+    return 0;
+}

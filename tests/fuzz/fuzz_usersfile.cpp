@@ -1,0 +1,27 @@
+// users.txt as found on disk (hand edits, damage, an older copy's writing): the loader reads
+// any bytes, and what it read survives a save and a second load unchanged.
+#include "fuzzsupport.h"
+#include "messenger/app/options.h"
+#include "messenger/app/usersfile.h"
+#include "messenger/net/directory.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    qputenv("COMPUTERNAME", "fuzzpc");
+    qputenv("USERNAME", "me");
+    FuzzSupport::putFile(QStringLiteral("users.txt"), FuzzSupport::bytes(data, size));
+    Options options;
+    options.friendlyname = QStringLiteral("ME");
+    Directory directory(options);
+    UsersFile users(FuzzSupport::folder());
+    bool cachecleared = false;
+    FUZZ_CHECK(users.loadusers_Click(directory, cachecleared));
+    for (const QString &entry : std::as_const(directory.userlist))
+        FUZZ_CHECK(!entry.startsWith(QStringLiteral("[ALL]")));
+
+    const QStringList first = directory.userlist;
+    FUZZ_CHECK(users.saveusers_Click(directory));
+    FUZZ_CHECK(users.loadusers_Click(directory, cachecleared));
+    FUZZ_CHECK(directory.userlist == first);
+    return 0;
+}
