@@ -33,8 +33,8 @@ void TestProgramCommandLine::answersWithoutSideEffects_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    for (const QString name : {QStringLiteral("vtmessenger"), QStringLiteral("cfgrelay"),
-                               QStringLiteral("vtlogviewer")}) {
+    for (const QString &name : {QStringLiteral("vtmessenger"), QStringLiteral("cfgrelay"),
+                                QStringLiteral("vtlogviewer")}) {
         const QString version = QStringLiteral("%1 %2.%3.%4\n")
                                     .arg(name)
                                     .arg(VT_VERSION_MAJOR)
@@ -44,10 +44,11 @@ void TestProgramCommandLine::answersWithoutSideEffects_data()
                                   ? QStringLiteral("Usage: vtmessenger [options] [/m]")
                                   : QStringLiteral("Usage: %1 [options]").arg(name);
         const QByteArray tag = name.toLatin1();
-        QTest::newRow(tag + " --version")
+        QTest::newRow((tag + " --version").constData())
             << name << QStringList{"--version"} << 0 << version << QString();
-        QTest::newRow(tag + " --help") << name << QStringList{"--help"} << 0 << usage << QString();
-        QTest::newRow(tag + " unknown option")
+        QTest::newRow((tag + " --help").constData())
+            << name << QStringList{"--help"} << 0 << usage << QString();
+        QTest::newRow((tag + " unknown option").constData())
             << name << QStringList{"--no-such-thing"} << 1 << QString()
             << QStringLiteral("Unknown option 'no-such-thing'");
     }
