@@ -25,3 +25,16 @@ bool MessagesFolder::make(const QString &folder)
 {
     return QFileInfo(folder).isDir() || QDir().mkpath(folder);
 }
+
+QString MessagesFolder::safeFileName(const QString &name)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        const bool secondDot = c == QLatin1Char('.') && out.endsWith(QLatin1Char('.'));
+        out += control || secondDot || unsafe.contains(c) ? QLatin1Char('_') : c;
+    }
+    return out;
+}

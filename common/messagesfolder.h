@@ -14,4 +14,8 @@ QString folderForProfile(const QString &userprofile);
 // Makes `folder` with every missing parent (a fresh Linux account often has no Documents
 // folder yet); false when it is not there afterwards.
 [[nodiscard]] bool make(const QString &folder);
+// A name made safe as part of a file name in the folder: path separators, control
+// characters, : * ? " < > | and the second dot of ".." become "_", so a display name from the
+// network or the settings cannot move a saved file out of the folder.
+QString safeFileName(const QString &name);
 } // namespace MessagesFolder

@@ -22,21 +22,6 @@ const QString LogViewer::StatusPrefix = QStringLiteral(" Messages in log file: "
 namespace
 {
 const QString kLine = QString(60, QLatin1Char('-'));
-
-// Path separators, control characters and : * ? " < > | become "_", and so does the second
-// dot of "..", so a display name cannot move the export out of its folder.
-QString safeName(const QString &name)
-{
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
-        const bool secondDot = c == QLatin1Char('.') && out.endsWith(QLatin1Char('.'));
-        out += control || secondDot || unsafe.contains(c) ? QLatin1Char('_') : c;
-    }
-    return out;
-}
 } // namespace
 
 LogViewer::LogViewer(const QString &programFolder, const QString &savedFolder, Prompter &prompter,
@@ -94,7 +79,8 @@ QStringList LogViewer::exportLines(const QString &exportPath, const QString &use
 
 QString LogViewer::exportFileName(const QString &userName, const QString &fileName)
 {
-    return safeName(QStringLiteral("QMlog-") + userName.toLower() + QLatin1Char('-') + fileName);
+    return MessagesFolder::safeFileName(QStringLiteral("QMlog-") + userName.toLower() +
+                                        QLatin1Char('-') + fileName);
 }
 
 bool LogViewer::start()

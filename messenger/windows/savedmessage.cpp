@@ -42,23 +42,10 @@ bool SavedMessage::openInEditor(const QString &path)
 #endif
 }
 
-QString SavedMessage::safeName(const QString &name)
-{
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
-        const bool secondDot = c == QLatin1Char('.') && out.endsWith(QLatin1Char('.'));
-        out += control || secondDot || unsafe.contains(c) ? QLatin1Char('_') : c;
-    }
-    return out;
-}
-
 QString SavedMessage::messageFileName(const QDateTime &when, const QString &senderName)
 {
     return QStringLiteral("QM-") + DateTimeFormat::format(when, kStampPattern) + QLatin1Char('-') +
-           safeName(senderName.toLower()) + QStringLiteral(".txt");
+           MessagesFolder::safeFileName(senderName.toLower()) + QStringLiteral(".txt");
 }
 
 QString SavedMessage::logFileName(const QDateTime &when)

@@ -33,10 +33,6 @@ public:
 
     // The default opener: the platform's text editor ("notepad.exe" on Windows), detached.
     static bool openInEditor(const QString &path);
-
-    // A name made safe as part of a file name: path separators, control characters,
-    // : * ? " < > | and the second dot of ".." become "_", so the file stays in the folder.
-    static QString safeName(const QString &name);
     // "QM-" + "yymmdd" + "hhnnss" + "-" + sender in lower case (made safe) + ".txt".
     static QString messageFileName(const QDateTime &when, const QString &senderName);
     // "QMlog-" + "yymmdd" + "hhnnss" + ".txt".

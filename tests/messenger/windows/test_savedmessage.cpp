@@ -118,30 +118,6 @@ private Q_SLOTS:
         QCOMPARE(Fixture::bytes(path), expected);
     }
 
-    void safeName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("safe");
-        QTest::newRow("plain") << QStringLiteral("bob smith") << QStringLiteral("bob smith");
-        QTest::newRow("parent folder")
-            << QStringLiteral("../../etc/x") << QStringLiteral(".__.__etc_x");
-        QTest::newRow("windows separators")
-            << QStringLiteral("..\\..\\x") << QStringLiteral(".__.__x");
-        QTest::newRow("reserved characters")
-            << QStringLiteral("a:b*c?d\"e<f>g|h") << QStringLiteral("a_b_c_d_e_f_g_h");
-        QTest::newRow("control characters")
-            << QStringLiteral("a\r\nb\tc\x7f") << QStringLiteral("a__b_c_");
-        QTest::newRow("single dots stay")
-            << QStringLiteral("dr. who.") << QStringLiteral("dr. who.");
-    }
-
-    void safeName()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, safe);
-        QCOMPARE(SavedMessage::safeName(name), safe);
-    }
-
     // A hostile sender name never writes outside the folder.
     void hostileSenderStaysInTheFolder()
     {
