@@ -63,11 +63,17 @@ QString AutoResponder::toggleText() const
     return away_ ? QStringLiteral("Disable Auto Respond") : QStringLiteral("Enable Auto Respond");
 }
 
-AutoResponder::TrayLook AutoResponder::trayLook() const
+AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
 {
-    if (away_)
+    const bool windowOpen = popupSlots_.pucount().toInt() < PopupSlots::SlotCount;
+    // The older program chose the idle look for a count of 10 even while away, so closing the
+    // last message window took the away look (and its "QM AWAY" tip) off the icon of a user
+    // who was still away. Away stays away here.
+    if (event == TrayEvent::AwayChanged && away_)
         return TrayLook::Away;
-    return popupSlots_.pucount().toInt() >= 10 ? TrayLook::Idle : TrayLook::Message;
+    if (windowOpen)
+        return TrayLook::Message;
+    return away_ ? TrayLook::Away : TrayLook::Idle;
 }
 
 const QString AutoResponder::noTarget = QStringLiteral("None");

@@ -34,6 +34,9 @@ public:
     static constexpr int OffEntry = 4;
 
     enum class TrayLook { Idle, Message, Away };
+    // What made the tray icon look again. A change of the away mode shows away first; a
+    // change of the window count and a tray that came back show an open message window first.
+    enum class TrayEvent { AwayChanged, CountChanged, TrayRestarted };
 
     using Clock = std::function<QDateTime()>;
 
@@ -64,8 +67,9 @@ public:
     bool noticeVisible() const;
     // The tray menu's toggle entry.
     QString toggleText() const;
-    // The tray icon's look as the mode and the free-slot count choose it.
-    TrayLook trayLook() const;
+    // The tray icon's look after `event`, as the mode and the free-slot count choose it: the
+    // one rule for every place that sets the look.
+    TrayLook trayLook(TrayEvent event = TrayEvent::AwayChanged) const;
 
     // A message that concerns this copy while away (the session's `awayHandler`).
     void handle(const Datagram::Message &message);

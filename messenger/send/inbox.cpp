@@ -34,8 +34,7 @@ int Inbox::show(const Datagram::Message &message)
     window.message = message.body;
     window.caption = proper + QStringLiteral(" Msg ") +
                      DateTimeFormat::format(now, QLatin1String(DateTimeFormat::CaptionTime));
-    window.broadcast =
-        message.recipient == Datagram::everybody ? QStringLiteral("(Sent to ALL)") : QString();
+    window.broadcast = message.recipient == Datagram::everybody ? PopupSlots::sentToAll : QString();
     if (options_.replytoall)
         window.replyToAll = true;
     window.temp.clear();

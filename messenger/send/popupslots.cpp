@@ -1,6 +1,7 @@
 #include "popupslots.h"
 
 #include "common/datetimeformat.h"
+#include "messenger/windows/history.h"
 
 #include <algorithm>
 
@@ -82,6 +83,34 @@ int PopupSlots::choose()
                    QLatin1String("popup") + QString::number(n));
     popupcount();
     return n;
+}
+
+const QString PopupSlots::sentToAll = QStringLiteral("(Sent to ALL)");
+
+void PopupSlots::release(int index, Release how)
+{
+    if (index < 0 || index >= SlotCount)
+        return;
+    free(index);
+    PopupState &window = state(index);
+    window.message.clear();
+    window.broadcast.clear();
+    if (how == Release::Answered)
+        window.replyToAll = false;
+    else
+        window.response.clear();
+}
+
+void PopupSlots::fillRecall(const HistoryRow &row, bool replyToAll)
+{
+    PopupState &window = state(RecallWindow);
+    window.punumber = RecallWindow;
+    window.messagefrom = row[HistoryRow::User];
+    window.temp = row[HistoryRow::Reply];
+    window.message = History::recallText(row);
+    window.caption = row[HistoryRow::Caption];
+    window.broadcast = row[HistoryRow::Addressee] == QLatin1String("[ALL]") ? sentToAll : QString();
+    window.replyToAll = replyToAll;
 }
 
 void PopupSlots::free(int n)

@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 
+struct HistoryRow;
+
 // What one message window shows and keeps between uses of its slot.
 struct PopupState {
     int punumber = 0;    // the window's slot number (10 for the recall window)
@@ -54,6 +56,20 @@ public:
     void free(int n);
     // Back to ten free slots; the windows hide and their conversation is emptied.
     void dismissAll();
+    // How a message window lets its slot go.
+    enum class Release {
+        Answered, // sent or forwarded: "reply to all" is unticked too
+        Closed,   // closed: the typed reply target goes, "reply to all" stays for the slot
+    };
+    // A message window 0..9 is done with its message: the slot is free again and the
+    // conversation and the broadcast marker are emptied. The recall window keeps its message
+    // for the main window's recall actions: nothing happens for it.
+    void release(int index, Release how);
+    // The broadcast marker of a window whose message went to everybody.
+    static const QString sentToAll; // "(Sent to ALL)"
+    // Fills the recall window from a history row: who it was with, the conversation, the
+    // caption, the marker and the typed response; "reply to all" as the options have it.
+    void fillRecall(const HistoryRow &row, bool replyToAll);
 
     bool isBusy(int n) const;
     // The state of window 0..9, or of the recall window (RecallWindow).

@@ -77,6 +77,21 @@ void Sender::pruneSelection()
         currentUser_.clear();
 }
 
+Sender::Recall Sender::recallSent(const HistoryRow &entry)
+{
+    setMessagetext(entry[HistoryRow::MessageMain]);
+    Recall recall;
+    recall.tab = entry[HistoryRow::RecallTab].toInt();
+    if (recall.tab == UsersTab) {
+        recall.user = entry[HistoryRow::User];
+    } else if (recall.tab == GroupsTab) {
+        const int group = entry[HistoryRow::RecallIndex].toInt();
+        if (group >= 0 && group < groupList.size())
+            recall.group = group;
+    }
+    return recall;
+}
+
 void Sender::chooseGroup(int row)
 {
     currentGroup_ = row >= 0 && row < groupList.size() ? row : -1;
@@ -436,11 +451,7 @@ void Sender::replyFromWindow(int index)
     cmdSend_Click();
 
     // The recall window keeps its message for the main window's recall actions.
-    if (index != PopupSlots::RecallWindow) {
-        popupSlots_.free(index);
-        window.message.clear();
-        window.replyToAll = false;
-    }
+    popupSlots_.release(index, PopupSlots::Release::Answered);
     window.broadcast.clear();
     Q_EMIT hideWindow(index);
 }
@@ -455,12 +466,7 @@ void Sender::forwardFromWindow(int index)
     fwdCaption = Codec::upper(window.messagefrom);
     quickSendEnabled = false;
     Q_EMIT quickSendEnabledChanged(false);
-    if (index != PopupSlots::RecallWindow) {
-        popupSlots_.free(index);
-        window.broadcast.clear();
-        window.message.clear();
-        window.replyToAll = false;
-    }
+    popupSlots_.release(index, PopupSlots::Release::Answered);
     Q_EMIT hideWindow(index);
     Q_EMIT showMainWindow();
 }

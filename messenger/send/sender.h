@@ -15,6 +15,7 @@ class Boxes;
 class ButtonSet;
 class Directory;
 class History;
+struct HistoryRow;
 class Outbox;
 class PopupSlots;
 struct Options;
@@ -71,6 +72,15 @@ public:
     // A click on the group list; -1 for none.
     void chooseGroup(int row);
     int currentGroup() const { return currentGroup_; }
+    // Where the recall of a sent history row puts the main window's selection.
+    struct Recall {
+        int tab = UsersTab;
+        QString user;   // on the Users tab: the name to select
+        int group = -1; // on the Groups tab: the group to choose again; -1 when it is gone
+    };
+    // "Compose" on a sent history row: its text goes into the compose box, and the answer
+    // says which tab and which user or group the view selects before it calls chooseGroup.
+    Recall recallSent(const HistoryRow &entry);
 
     // --- Compose box ---
     // The person changed the compose box: switches automatic response off when on, shows

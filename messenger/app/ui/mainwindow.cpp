@@ -396,8 +396,6 @@ void MainWindow::wireSession()
 
     connect(&session.autoResponder, &AutoResponder::displayChanged, this,
             &MainWindow::applyAwayDisplay);
-    connect(&session, &Messenger::autoResponseSwitchedOff, this,
-            [this] { session_.autoResponder.switchOff(); });
 
     connect(&session.monitor, &NetworkMonitor::captionChanged, this, &QWidget::setWindowTitle);
     connect(&session.monitor, &NetworkMonitor::hideMainWindow, this, [this] {
@@ -760,34 +758,31 @@ void MainWindow::recallSent(int row)
     const QList<HistoryRow> &rows = session_.history.rows();
     if (row < 0 || row >= rows.size())
         return;
-    const HistoryRow entry = rows.at(row);
     if (session_.minimized == QLatin1String("yes"))
         showNormalMain();
-    session_.sender.setMessagetext(entry[HistoryRow::MessageMain]);
-    const int tab = entry[HistoryRow::RecallTab].toInt();
-    tabs_->setCurrentIndex(tab);
-    if (tab == Sender::UsersTab) {
+    const Sender::Recall recall = session_.sender.recallSent(rows.at(row));
+    tabs_->setCurrentIndex(recall.tab);
+    if (recall.tab == Sender::UsersTab) {
         {
             const QSignalBlocker block(allusers_);
             allusers_->clearSelection();
             for (int i = 0; i < allusers_->count(); ++i) {
-                if (allusers_->item(i)->text() == entry[HistoryRow::User]) {
+                if (allusers_->item(i)->text() == recall.user) {
                     allusers_->item(i)->setSelected(true);
                     allusers_->setCurrentItem(allusers_->item(i), QItemSelectionModel::NoUpdate);
                 }
             }
         }
         userSelectionChanged();
-    } else if (tab == Sender::GroupsTab) {
-        const int group = entry[HistoryRow::RecallIndex].toInt();
+    } else if (recall.tab == Sender::GroupsTab) {
         {
             const QSignalBlocker block(list1_);
             list1_->clearSelection();
-            if (group >= 0 && group < list1_->count())
-                list1_->setCurrentRow(group);
+            if (recall.group >= 0)
+                list1_->setCurrentRow(recall.group);
         }
-        if (group >= 0 && group < list1_->count())
-            session_.sender.chooseGroup(group);
+        if (recall.group >= 0)
+            session_.sender.chooseGroup(recall.group);
     }
 }
 

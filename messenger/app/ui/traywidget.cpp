@@ -6,8 +6,8 @@
 #include "common/shippeddata.h"
 #include "common/text.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/updatecheck.h"
 #include "messenger/app/ui/mainwindow.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/settings/ui/settingsdialog.h"
 #include "messenger/windows/savedmessage.h"
 #include "messenger/windows/ui/groupeditor.h"
@@ -148,11 +148,7 @@ void TrayWidget::TaskbarCreated()
 {
     if (unloaded_)
         return;
-    ShellTrayAdd2();
-    if (session_.away)
-        ShellTrayAdd3();
-    if (session_.popupSlots.pucount().toInt() < PopupSlots::SlotCount)
-        ShellTrayAdd1();
+    setLook(session_.autoResponder.trayLook(AutoResponder::TrayEvent::TrayRestarted));
     icon_->show();
 }
 
@@ -163,15 +159,9 @@ void TrayWidget::unloadmecommand_Click()
         icon_->hide();
 }
 
-void TrayWidget::countChanged(int count)
+void TrayWidget::countChanged()
 {
-    // The older program chose the idle look for a count of 10 even while away, so closing
-    // the last message window took the away look (and its "QM AWAY" tip) off the icon of a
-    // user who was still away. Away stays away here; an open window still shows first.
-    if (count >= PopupSlots::SlotCount)
-        setLook(session_.away ? Look::Away : Look::Idle);
-    else
-        setLook(Look::Message);
+    setLook(session_.autoResponder.trayLook(AutoResponder::TrayEvent::CountChanged));
 }
 
 // --- Mouse messages ---

@@ -125,7 +125,7 @@ private:
     void buildMenus();
     void wireSession();
     void setLook(Look look);
-    void countChanged(int count);
+    void countChanged();
     void applyOptions(const SettingsFile::LoadResult &result);
     void showAutoState();
     void activated(QSystemTrayIcon::ActivationReason reason);

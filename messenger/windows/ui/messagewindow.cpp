@@ -32,8 +32,6 @@
 
 namespace
 {
-const QString kSentToAll = QStringLiteral("(Sent to ALL)");
-
 // The controls hold LF line breaks, the state and the wire CR LF (so lengths count as the
 // older copies count them).
 using Text::toCrLf;
@@ -207,17 +205,10 @@ void MessageWindow::showMessage()
 
 void MessageWindow::recall(const HistoryRow &row, bool beensent)
 {
-    PopupState &state = session_.popupSlots.state(index_);
-    state.punumber = index_;
-    state.messagefrom = row[HistoryRow::User];
-    state.temp = row[HistoryRow::Reply];
-    state.message = History::recallText(row);
-    state.caption = row[HistoryRow::Caption];
-    state.broadcast = row[HistoryRow::Addressee] == QLatin1String("[ALL]") ? kSentToAll : QString();
-    state.replyToAll = session_.options.replytoall;
+    session_.popupSlots.fillRecall(row, session_.options.replytoall);
     beensent_->setVisible(beensent);
     refresh();
-    if (!state.message.isEmpty()) {
+    if (!session_.popupSlots.state(index_).message.isEmpty()) {
         show();
         raise();
     }
@@ -269,11 +260,7 @@ void MessageWindow::fwd_Click()
 void MessageWindow::closebtn_Click()
 {
     if (!isRecall()) {
-        session_.popupSlots.free(index_);
-        PopupState &state = session_.popupSlots.state(index_);
-        state.broadcast.clear();
-        state.response.clear();
-        state.message.clear();
+        session_.popupSlots.release(index_, PopupSlots::Release::Closed);
         refresh();
     }
     hide();

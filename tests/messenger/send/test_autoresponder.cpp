@@ -123,6 +123,49 @@ private Q_SLOTS:
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Message);
     }
 
+    // One rule for the tray icon's look: a change of the away mode shows away first, a change
+    // of the window count and a tray that came back show an open message window first.
+    void trayLookAfterEachEvent_data()
+    {
+        using E = AutoResponder::TrayEvent;
+        using L = AutoResponder::TrayLook;
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<int>("look");
+        const struct {
+            const char *name;
+            E event;
+        } events[] = {{"away changed", E::AwayChanged},
+                      {"count changed", E::CountChanged},
+                      {"tray restarted", E::TrayRestarted}};
+        for (const auto &e : events) {
+            const QByteArray name(e.name);
+            QTest::newRow((name + ", idle").constData())
+                << false << 0 << int(e.event) << int(L::Idle);
+            QTest::newRow((name + ", away").constData())
+                << true << 0 << int(e.event) << int(L::Away);
+            QTest::newRow((name + ", a window open").constData())
+                << false << 2 << int(e.event) << int(L::Message);
+            QTest::newRow((name + ", away with a window open").constData())
+                << true << 2 << int(e.event)
+                << int(e.event == E::AwayChanged ? L::Away : L::Message);
+        }
+    }
+    void trayLookAfterEachEvent()
+    {
+        QFETCH(bool, away);
+        QFETCH(int, open);
+        QFETCH(int, event);
+        QFETCH(int, look);
+        if (away)
+            QVERIFY(responder().switchOn(1));
+        for (int i = 0; i < open; ++i)
+            session->popupSlots.choose();
+        session->popupSlots.popupcount();
+        QCOMPARE(int(responder().trayLook(AutoResponder::TrayEvent(event))), look);
+    }
+
     void switchingOnIsRefused_data()
     {
         QTest::addColumn<int>("entry");

@@ -1,6 +1,8 @@
 // The message-window slots: which slot a new message gets, freeing, the free count and
-// what the tray and menus are told, and closing everything at once.
+// what the tray and menus are told, closing everything at once, a window letting its slot go,
+// and the recall window filled from the history.
 #include "messenger/send/popupslots.h"
+#include "messenger/windows/history.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -162,6 +164,89 @@ private Q_SLOTS:
         // The recall window is hidden but keeps its text.
         QCOMPARE(slots.state(PopupSlots::RecallWindow).message, QStringLiteral("Anna> hi"));
         QCOMPARE(slots.choose(), 0);
+    }
+
+    // Sending, forwarding or closing frees the slot and empties the conversation; only
+    // closing keeps "reply to all" for the slot's next message and drops the reply target.
+    void releaseFreesAndEmpties_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("replyToAllAfter");
+        QTest::addColumn<QString>("responseAfter");
+        QTest::newRow("answered") << int(PopupSlots::Release::Answered) << false
+                                  << QStringLiteral("[PC\\BOB]");
+        QTest::newRow("closed") << int(PopupSlots::Release::Closed) << true << QString();
+    }
+    void releaseFreesAndEmpties()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, replyToAllAfter);
+        QFETCH(QString, responseAfter);
+        PopupSlots slots(clock());
+        QCOMPARE(slots.choose(), 0);
+        QCOMPARE(slots.choose(), 1);
+        PopupState &window = slots.state(1);
+        window.message = QStringLiteral("BOB> hi");
+        window.broadcast = PopupSlots::sentToAll;
+        window.replyToAll = true;
+        window.response = QStringLiteral("[PC\\BOB]");
+        QSignalSpy count(&slots, &PopupSlots::pucountChanged);
+
+        slots.release(1, PopupSlots::Release(how));
+        QVERIFY(!slots.isBusy(1));
+        QVERIFY(slots.isBusy(0));
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(count.at(0).at(0).toInt(), 9);
+        QCOMPARE(window.message, QString());
+        QCOMPARE(window.broadcast, QString());
+        QCOMPARE(window.replyToAll, replyToAllAfter);
+        QCOMPARE(window.response, responseAfter);
+        checkConsistent(slots);
+
+        // The recall window is no slot: its message stays for the recall actions.
+        PopupState &recall = slots.state(PopupSlots::RecallWindow);
+        recall.message = QStringLiteral("ME> sent");
+        slots.release(PopupSlots::RecallWindow, PopupSlots::Release(how));
+        QCOMPARE(recall.message, QStringLiteral("ME> sent"));
+        QVERIFY(slots.isBusy(0));
+        checkConsistent(slots);
+    }
+
+    void recallWindowFilledFromHistoryRow_data()
+    {
+        QTest::addColumn<QString>("addressee");
+        QTest::addColumn<bool>("replyToAll");
+        QTest::addColumn<QString>("broadcast");
+        QTest::newRow("to me") << QStringLiteral("[PC\\ME]") << false << QString();
+        QTest::newRow("to everybody, reply to all on")
+            << QStringLiteral("[ALL]") << true << QStringLiteral("(Sent to ALL)");
+    }
+    void recallWindowFilledFromHistoryRow()
+    {
+        QFETCH(QString, addressee);
+        QFETCH(bool, replyToAll);
+        QFETCH(QString, broadcast);
+        PopupSlots slots(clock());
+        HistoryRow row;
+        row[HistoryRow::Kind] = HistoryRow::From;
+        row[HistoryRow::User] = QStringLiteral("Bob");
+        row[HistoryRow::MessageHead] = QStringLiteral("BOB>");
+        row[HistoryRow::MessageMain] = QStringLiteral("Room ready");
+        row[HistoryRow::Addressee] = addressee;
+        row[HistoryRow::Reply] = QStringLiteral("On my way");
+        row[HistoryRow::Caption] = QStringLiteral("Bob Msg 02:05 pm");
+
+        slots.fillRecall(row, replyToAll);
+        const PopupState &recall = slots.state(PopupSlots::RecallWindow);
+        QCOMPARE(recall.punumber, PopupSlots::RecallWindow);
+        QCOMPARE(recall.messagefrom, QStringLiteral("Bob"));
+        QCOMPARE(recall.message, QStringLiteral("BOB> Room ready"));
+        QCOMPARE(recall.temp, QStringLiteral("On my way"));
+        QCOMPARE(recall.caption, QStringLiteral("Bob Msg 02:05 pm"));
+        QCOMPARE(recall.broadcast, broadcast);
+        QCOMPARE(recall.replyToAll, replyToAll);
+        // No slot is taken by the recall window.
+        QCOMPARE(slots.pucount(), QStringLiteral("10"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/send/sender.h"
 #include "messenger/settings/buttonset.h"
+#include "messenger/windows/history.h"
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
@@ -101,6 +102,41 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
+    // "Compose" on a sent history row: the text comes back into the compose box, with the tab
+    // and the user or group it went to; a group that no longer exists is not chosen.
+    void recallSentRow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("group");
+        QTest::newRow("a user") << int(Sender::UsersTab) << QStringLiteral("1")
+                                << QStringLiteral("Carl") << -1;
+        QTest::newRow("a group") << int(Sender::GroupsTab) << QStringLiteral("0") << QString() << 0;
+        QTest::newRow("a group since removed")
+            << int(Sender::GroupsTab) << QStringLiteral("3") << QString() << -1;
+        QTest::newRow("a damaged index")
+            << int(Sender::GroupsTab) << QStringLiteral("-2") << QString() << -1;
+    }
+    void recallSentRow()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, index);
+        QFETCH(QString, user);
+        QFETCH(int, group);
+        HistoryRow row;
+        row[HistoryRow::Kind] = HistoryRow::To;
+        row[HistoryRow::User] = QStringLiteral("Carl");
+        row[HistoryRow::MessageMain] = QStringLiteral("Room ready");
+        row[HistoryRow::RecallTab] = QString::number(tab);
+        row[HistoryRow::RecallIndex] = index;
+        const Sender::Recall recall = f->sender().recallSent(row);
+        QCOMPARE(f->sender().messagetext, QStringLiteral("Room ready"));
+        QCOMPARE(recall.tab, tab);
+        QCOMPARE(recall.user, user);
+        QCOMPARE(recall.group, group);
+    }
+
     void initTestCase()
     {
         qputenv("COMPUTERNAME", "pc1");
