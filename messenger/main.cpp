@@ -5,10 +5,10 @@
 #include "common/singleinstance.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/settingsfile.h"
-#include "messenger/app/ui/loadingwindow.h"
-#include "messenger/app/ui/mainwindow.h"
-#include "messenger/app/ui/traywidget.h"
+#include "messenger/settings/settingsfile.h"
+#include "messenger/ui/main/loadingwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/tray/traywidget.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -5,7 +5,7 @@
 #include "common/processes.h"
 #include "common/product.h"
 #include "common/text.h"
-#include "messenger/app/usersfile.h"
+#include "messenger/net/usersfile.h"
 
 #include <QDir>
 #include <QFile>

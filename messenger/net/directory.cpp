@@ -3,7 +3,7 @@
 #include "common/codec.h"
 #include "common/environment.h"
 #include "common/text.h"
-#include "messenger/app/options.h"
+#include "messenger/settings/options.h"
 #include "messenger/net/datagram.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "dispatcher.h"
 
-#include "messenger/app/options.h"
+#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/transport.h"
 

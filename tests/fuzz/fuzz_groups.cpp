@@ -2,9 +2,9 @@
 // the groups saved and loaded again are the same groups.
 #include "common/codec.h"
 #include "fuzzsupport.h"
-#include "messenger/app/options.h"
+#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
-#include "messenger/windows/groups.h"
+#include "messenger/records/groups.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // hist.dat as found on disk: any bytes give the rows that can be read (at most 100), and
 // once saved, the file loads and saves again unchanged, with the same options.
 #include "fuzzsupport.h"
-#include "messenger/windows/history.h"
+#include "messenger/records/history.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // the recovered list.
 #include "common/textfile.h"
 #include "fuzzsupport.h"
-#include "messenger/windows/activitylog.h"
+#include "messenger/records/activitylog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // gives the same directory again.
 #include "common/codec.h"
 #include "fuzzsupport.h"
-#include "messenger/app/options.h"
-#include "messenger/app/usersfile.h"
+#include "messenger/settings/options.h"
+#include "messenger/net/usersfile.h"
 #include "messenger/net/directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

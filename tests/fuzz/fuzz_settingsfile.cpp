@@ -1,8 +1,8 @@
 // settings.txt as found on disk: the loader applies any bytes, the ports it leaves are usable,
 // and what it loaded, saved and loaded again is saved as the same bytes.
 #include "fuzzsupport.h"
-#include "messenger/app/options.h"
-#include "messenger/app/settingsfile.h"
+#include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // users.txt as found on disk (hand edits, damage, an older copy's writing): the loader reads
 // any bytes, and what it read survives a save and a second load unchanged.
 #include "fuzzsupport.h"
-#include "messenger/app/options.h"
-#include "messenger/app/usersfile.h"
+#include "messenger/settings/options.h"
+#include "messenger/net/usersfile.h"
 #include "messenger/net/directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

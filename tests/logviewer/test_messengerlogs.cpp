@@ -3,7 +3,7 @@
 // listed by the time they were written, shown, searched and exported as they were written.
 #include "logviewer/logname.h"
 #include "logviewer/logviewer.h"
-#include "messenger/windows/activitylog.h"
+#include "messenger/records/activitylog.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // started, the log window says so.
 #include "common/product.h"
 #include "messenger/app/messenger.h"
-#include "messenger/windows/ui/logwindow.h"
+#include "messenger/ui/log/logwindow.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // the test runs on, with a program folder of its own and no person to answer boxes. The
 // test reaches what a real copy would only let a person do: clicks, keys, the away menu.
 #include "messenger/app/messenger.h"
-#include "messenger/app/ui/mainwindow.h"
+#include "messenger/ui/main/mainwindow.h"
 
 #include <QMap>
 #include <QString>

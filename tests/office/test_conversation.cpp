@@ -13,7 +13,7 @@
 #include "tests/support/textcolour.h"
 
 #include "messenger/net/datagram.h"
-#include "messenger/windows/ui/messagewindow.h"
+#include "messenger/ui/message/messagewindow.h"
 
 #include <QLabel>
 #include <QListWidget>

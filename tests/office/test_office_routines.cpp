@@ -11,7 +11,7 @@
 
 #include "common/text.h"
 #include "messenger/net/datagram.h"
-#include "messenger/windows/ui/messagewindow.h"
+#include "messenger/ui/message/messagewindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,14 +5,14 @@
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
-#include "messenger/app/ui/loadingwindow.h"
-#include "messenger/app/ui/mainwindow.h"
-#include "messenger/app/ui/traywidget.h"
-#include "messenger/settings/ui/settingsdialog.h"
-#include "messenger/windows/ui/groupeditor.h"
-#include "messenger/windows/ui/historywindow.h"
-#include "messenger/windows/ui/logwindow.h"
-#include "messenger/windows/ui/messagewindow.h"
+#include "messenger/ui/main/loadingwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/tray/traywidget.h"
+#include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/groups/groupeditor.h"
+#include "messenger/ui/history/historywindow.h"
+#include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/message/messagewindow.h"
 
 #include <QApplication>
 #include <QDialog>

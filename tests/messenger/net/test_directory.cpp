@@ -1,6 +1,6 @@
 // The user directory and presence: reply counts, adding and renaming users, the visible list,
 // sign-off, the two lookups and the recipient selection.
-#include "messenger/app/options.h"
+#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // Repeated presence replies in the receive queue: which waiting reply an arrival makes
 // superfluous, and that the directory ends the same whether or not they are dropped.
-#include "messenger/app/options.h"
+#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/replycoalescing.h"
 #include "messenger/net/transport.h"

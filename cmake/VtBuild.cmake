@@ -1,0 +1,35 @@
+# Helpers every folder's CMakeLists.txt uses: include roots that follow the dependency order,
+# and the install rules of a program beside its target.
+include(GNUInstallDirs)
+
+# vt_include_root(TARGET FOLDER...)
+# Headers are included by their path from the top of the tree ("messenger/net/transport.h").
+# There is no include root for the whole tree: each library gets a root of its own in the build
+# folder holding links to just its FOLDERs, and passes it on to what links the library. A
+# header is therefore reachable only through a library that is linked, and a library links only
+# the layers below it, so an include that runs against the order fails to compile.
+function(vt_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  foreach(folder ${ARGN})
+    set(link ${root}/${folder})
+    get_filename_component(parent ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(IS_SYMLINK ${link})
+      file(REMOVE ${link})
+    endif()
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+endfunction()
+
+# vt_install_program(TARGET): the executable, its menu entry and its manual page.
+function(vt_install_program program)
+  set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${packaging}/com.vantrell.${program}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${packaging}/man/${program}.1 ${CMAKE_BINARY_DIR}/packaging/man/${program}.1
+                 @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/${program}.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

@@ -1,0 +1,155 @@
+#include "autoresponder.h"
+
+#include "common/text.h"
+#include "common/textfile.h"
+#include "messenger/settings/options.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/records/history.h"
+
+#include <algorithm>
+
+const QString AutoResponder::forwardPrefix = QStringLiteral("Forward to: ");
+
+AutoResponder::AutoResponder(Options &options, bool &away, const Directory &directory,
+                             const PopupSlots &popupSlots, History &history, Outbox &outbox,
+                             Clock clock, QObject *parent)
+    : QObject(parent), options_(options), away_(away), directory_(directory),
+      popupSlots_(popupSlots), history_(history),
+      send_([&outbox](const QString &datagram) { return outbox.broadcast(datagram); }),
+      clock_(std::move(clock))
+{
+}
+
+bool AutoResponder::switchOn(int entry)
+{
+    if (!options_.autoresmaster || entry < 0 || entry >= OffEntry)
+        return false;
+    const QString text = options_.ar[entry];
+    if (text.isEmpty())
+        return false;
+    options_.autorespond = text;
+    checked_ = entry;
+    away_ = true;
+    away_Click();
+    return true;
+}
+
+void AutoResponder::switchOff()
+{
+    away_ = false;
+    checked_ = OffEntry;
+    away_Click();
+}
+
+void AutoResponder::away_Click()
+{
+    Q_EMIT displayChanged();
+}
+
+QString AutoResponder::noticeText() const
+{
+    return QStringLiteral("Auto Respond On: ") + options_.autorespond;
+}
+
+bool AutoResponder::noticeVisible() const
+{
+    return away_;
+}
+
+QString AutoResponder::toggleText() const
+{
+    return away_ ? QStringLiteral("Disable Auto Respond") : QStringLiteral("Enable Auto Respond");
+}
+
+AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
+{
+    const bool windowOpen = popupSlots_.pucount().toInt() < PopupSlots::SlotCount;
+    // The older program chose the idle look for a count of 10 even while away, so closing the
+    // last message window took the away look (and its "QM AWAY" tip) off the icon of a user
+    // who was still away. Away stays away here.
+    if (event == TrayEvent::AwayChanged && away_)
+        return TrayLook::Away;
+    if (windowOpen)
+        return TrayLook::Message;
+    return away_ ? TrayLook::Away : TrayLook::Idle;
+}
+
+const QString AutoResponder::noTarget = QStringLiteral("None");
+
+QStringList AutoResponder::forwardChoices(const QStringList &allusers, const QString &friendlyname)
+{
+    QStringList out{noTarget};
+    const QString own = friendlyname.toLower();
+    for (const QString &name : allusers) {
+        if (name.toLower() != own)
+            out.append(name);
+    }
+    return out;
+}
+
+void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *ar3,
+                                       QString *ar3temp)
+{
+    if (row <= 0 || row >= choices.size()) {
+        ar3->clear();
+        ar3temp->clear();
+    } else {
+        *ar3 = forwardPrefix + choices.at(row);
+        *ar3temp = choices.at(row);
+    }
+}
+
+QString AutoResponder::forwardLine(const QString &name)
+{
+    return QStringLiteral("-- Msg auto fwded by ") + name + QStringLiteral(" --");
+}
+
+bool AutoResponder::carriesForwardLine(const QString &body, const QString &name)
+{
+    const QString own = forwardLine(name);
+    const QStringList lines = TextFile::splitLines(body);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line == own; });
+}
+
+void AutoResponder::handle(const Datagram::Message &message)
+{
+    const Options &options = options_;
+    const QString &user = directory_.user;
+    // The own message to everybody, received back, is neither answered nor recorded.
+    if (message.sender == user)
+        return;
+    // Another absent user's automatic response: no trace, so two absent users do not
+    // answer each other for ever.
+    if (Datagram::isAutoResponse(message.body))
+        return;
+
+    const QString text = options.autorespond;
+    if (text.startsWith(forwardPrefix)) {
+        if (carriesForwardLine(message.body, options.friendlyname)) {
+            record(HistoryRow::From, message);
+            Q_EMIT forwardRefused(message.sender);
+            return;
+        }
+        const QString target = directory_.lookupName(text.mid(forwardPrefix.size()));
+        send_(Datagram::message(message.sender, target,
+                                Datagram::autoForwardBody(options.friendlyname, message.body)));
+        record(HistoryRow::From, message);
+        if (!options.autoreply)
+            return;
+    }
+    send_(Datagram::message(user, message.sender,
+                            Datagram::autoResponseBody(message.body, options.friendlyname, text)));
+    record(HistoryRow::AutoRepTo, message);
+}
+
+void AutoResponder::record(const QString &kind, const Datagram::Message &message)
+{
+    const QString proper = Text::properCase(directory_.displayNameOf(message.sender));
+    history_.addRow(History::autoResponseRow((clock_ ? clock_() : QDateTime::currentDateTime()),
+                                             kind, proper, message.body, message.recipient,
+                                             options_.autorespond));
+    history_.selectit();
+}

@@ -1,0 +1,48 @@
+#include "inbox.h"
+
+#include "common/datetimeformat.h"
+#include "common/text.h"
+#include "messenger/settings/options.h"
+#include "messenger/net/directory.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/records/history.h"
+
+Inbox::Inbox(const Options &options, const Directory &directory, ActivityLog &log,
+             PopupSlots &popupSlots, History &history, Clock clock, QObject *parent)
+    : QObject(parent), options_(options), directory_(directory), log_(log), popupSlots_(popupSlots),
+      history_(history), clock_(std::move(clock))
+{
+}
+
+int Inbox::show(const Datagram::Message &message)
+{
+    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    const QString name = directory_.displayNameOf(message.sender);
+    const QString proper = Text::properCase(name);
+
+    if (options_.soundon)
+        Q_EMIT playSound();
+    log_.addMessage(ActivityLog::MessageKind::From, name, message.body);
+
+    PopupSlots &slots = popupSlots_;
+    slots.popupcount();
+    const int n = slots.choose();
+    PopupState &window = slots.state(n);
+    window.punumber = n;
+    window.messagefrom = proper;
+    window.message = message.body;
+    window.caption = proper + QStringLiteral(" Msg ") +
+                     DateTimeFormat::format(now, QLatin1String(DateTimeFormat::CaptionTime));
+    window.broadcast = message.recipient == Datagram::everybody ? PopupSlots::sentToAll : QString();
+    if (options_.replytoall)
+        window.replyToAll = true;
+    window.temp.clear();
+    Q_EMIT popupFilled(n);
+
+    history_.addRow(
+        History::receivedRow(now, proper, message.body, message.recipient, window.caption));
+    history_.selectit();
+    slots.popupcount();
+    return n;
+}

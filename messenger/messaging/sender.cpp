@@ -1,0 +1,516 @@
+#include "sender.h"
+
+#include "common/codec.h"
+#include "common/product.h"
+#include "common/text.h"
+
+#include "messenger/settings/options.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/datagram.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/messaging/replylogic.h"
+#include "messenger/settings/buttonset.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/records/history.h"
+
+#include <algorithm>
+
+namespace
+{
+const QString kSentTo = QStringLiteral("Message sent to ");
+
+// The reply routine looks for a pending reply target in this order: the recall window, then
+// popup1 .. popup9, then popup0.
+const int kTargetScan[] = {PopupSlots::RecallWindow, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+} // namespace
+
+Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
+               const bool &away, PopupSlots &popupSlots, ActivityLog &log, History &history,
+               Clock clock, QObject *parent)
+    : QObject(parent), outbox_(outbox), boxes_(boxes), directory_(directory), options_(options),
+      away_(away), popupSlots_(popupSlots), log_(log), history_(history), clock_(std::move(clock))
+{
+}
+
+// --- Recipient choice ---
+
+void Sender::setCheckallusers(bool ticked)
+{
+    checkallusers_ = ticked;
+    Q_EMIT checkallusersChanged(ticked);
+}
+
+void Sender::setUserSelection(const QList<int> &rows, int currentRow)
+{
+    const QStringList &allusers = directory_.allusers;
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    selectedUsers_.clear();
+    for (const int row : std::as_const(sorted)) {
+        if (row >= 0 && row < allusers.size())
+            selectedUsers_.append(allusers.at(row));
+    }
+    currentUser_ =
+        currentRow >= 0 && currentRow < allusers.size() ? allusers.at(currentRow) : QString();
+    directory_.selectUsers(sorted);
+    Q_EMIT focusCompose();
+}
+
+int Sender::currentUserRow() const
+{
+    return currentUser_.isEmpty() ? -1 : int(directory_.allusers.indexOf(currentUser_));
+}
+
+// The visible list is emptied whenever a user is added and loses names at sign-off; the
+// selection goes with the names, so a send never reaches someone who took another's row.
+void Sender::pruneSelection()
+{
+    const QStringList &allusers = directory_.allusers;
+    selectedUsers_.erase(
+        std::remove_if(selectedUsers_.begin(), selectedUsers_.end(),
+                       [&](const QString &name) { return !allusers.contains(name); }),
+        selectedUsers_.end());
+    if (!allusers.contains(currentUser_))
+        currentUser_.clear();
+}
+
+Sender::Recall Sender::recallSent(const HistoryRow &entry)
+{
+    setMessagetext(entry[HistoryRow::MessageMain]);
+    Recall recall;
+    recall.tab = entry[HistoryRow::RecallTab].toInt();
+    if (recall.tab == UsersTab) {
+        recall.user = entry[HistoryRow::User];
+    } else if (recall.tab == GroupsTab) {
+        const int group = entry[HistoryRow::RecallIndex].toInt();
+        if (group >= 0 && group < groupList.size())
+            recall.group = group;
+    }
+    return recall;
+}
+
+void Sender::chooseGroup(int row)
+{
+    currentGroup_ = row >= 0 && row < groupList.size() ? row : -1;
+    if (currentGroup_ >= 0)
+        directory_.chooseGroup();
+    Q_EMIT focusCompose();
+}
+
+QString Sender::groupName(int row) const
+{
+    const QString &entry = groupList.at(row);
+    return entry.left(std::max<qsizetype>(0, entry.size() - 31));
+}
+
+int Sender::groupNumber(int row) const
+{
+    const QString &entry = groupList.at(row);
+    return entry.isEmpty() ? -1 : entry.back().digitValue();
+}
+
+// --- Compose box ---
+
+void Sender::composeChanged(const QString &text)
+{
+    // The compose box keeps the wire's CR LF; a view that hands over bare LF line breaks
+    // would otherwise send texts the older copies show on one line.
+    messagetext = Text::toCrLf(text);
+    applyComposeRules();
+}
+
+void Sender::setMessagetext(const QString &text)
+{
+    messagetext = text;
+    Q_EMIT composeTextChanged(messagetext);
+    applyComposeRules();
+}
+
+void Sender::applyComposeRules()
+{
+    if (away_)
+        Q_EMIT autoResponseOffRequested();
+    notice = messagetext.size() > messlen ? QStringLiteral("Message length exceeded") : QString();
+    Q_EMIT noticeChanged(notice);
+}
+
+bool Sender::enterSends(bool entersend, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrlOnly = held == Qt::ControlModifier;
+    return entersend ? !ctrlOnly : ctrlOnly;
+}
+
+bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
+{
+    if (directory_.multiusers.isEmpty() || !enterSends(options_.entersend, modifiers))
+        return false;
+    sendbtn_Click();
+    return true;
+}
+
+void Sender::clear()
+{
+    if (fwd)
+        endForward();
+    setMessagetext(QString());
+    Q_EMIT focusCompose();
+}
+
+void Sender::endForward()
+{
+    fwd = false;
+    quickSendEnabled = true;
+    Q_EMIT quickSendEnabledChanged(true);
+}
+
+void Sender::resetPortsIfOn()
+{
+    if (options_.resetports)
+        Q_EMIT resetPortsRequested();
+}
+
+// --- Errors ---
+
+bool Sender::transmit(const QString &datagram, Routine routine)
+{
+    SocketError error;
+    if (outbox_.broadcast(datagram, &error))
+        return true;
+    handleSendError(error, routine);
+    return false;
+}
+
+void Sender::handleSendError(const SocketError &error, Routine routine)
+{
+    Q_EMIT showMainWindow();
+    if (error.number == Transport::addressInUseNumber)
+        return;
+    const bool noRoute = error.number == Transport::noRouteNumber;
+    Q_EMIT statusText(QStringLiteral("Network Error"));
+    log_.addNetworkError(error.description);
+    const QString text = noRoute ? QStringLiteral("No Network Connection.")
+                                 : QStringLiteral("Error :") + error.description + kCrLf +
+                                       QStringLiteral("Error #") + QString::number(error.number);
+    boxes_.message(text);
+    // A failed reply empties only its own text: the compose box may hold an unrelated draft.
+    if (routine == Routine::Send)
+        setMessagetext(QString());
+    else
+        txtSendMessage.clear();
+    log_.cleanlog_Click();
+    if (noRoute)
+        resetPortsIfOn();
+    if (routine == Routine::Send)
+        Q_EMIT focusCompose();
+}
+
+// --- Send ---
+
+void Sender::sendbtn_Click()
+{
+    Directory &directory = directory_;
+    recalltext = messagetext;
+    recalltab = tab_;
+    if (tab_ == UsersTab)
+        recallindex = currentUserRow();
+    else if (tab_ == GroupsTab)
+        recallindex = currentGroup_;
+    Q_EMIT showHistoryButton();
+
+    if (messagetext.size() > messlen)
+        setMessagetext(messagetext.left(messlen));
+    Q_EMIT autoResponseOffRequested();
+
+    // `multiusers` = the selected users, in list order.
+    QList<int> rows;
+    for (const QString &name : std::as_const(selectedUsers_))
+        rows.append(int(directory.allusers.indexOf(name)));
+    directory.selectUsers(rows);
+    directory.refreshUser();
+
+    if (messagetext.isEmpty()) {
+        resetPortsIfOn();
+        return;
+    }
+    if (tab_ == GroupsTab) {
+        sendToGroup();
+    } else if (tab_ != UsersTab) {
+        log_.cleanlog_Click();
+        resetPortsIfOn();
+        Q_EMIT focusCompose();
+    } else if (checkallusers_) {
+        sendToEverybody();
+    } else {
+        sendToUsers();
+    }
+}
+
+void Sender::sendToGroup()
+{
+    // No group chosen: nothing to send, as with no user selected.
+    if (currentGroup_ < 0 || currentGroup_ >= groupList.size()) {
+        resetPortsIfOn();
+        return;
+    }
+    const Directory &directory = directory_;
+    const QString name = groupName(currentGroup_);
+    const QString text = messagetext;
+    const QString body = Datagram::composeBody(options_.friendlyname, text);
+    const QStringList members =
+        groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
+    for (const QString &member : members) {
+        const QString identity = directory.lookupName(Codec::upper(member));
+        if (identity == Datagram::nobody)
+            continue;
+        if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
+            return;
+    }
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
+    addSentRow(name, text);
+    if (fwd)
+        endForward();
+    setMessagetext(QString());
+    log_.cleanlog_Click();
+    resetPortsIfOn();
+    Q_EMIT focusCompose();
+}
+
+void Sender::sendToEverybody()
+{
+    const Directory &directory = directory_;
+    setCheckallusers(false);
+    const QString text = Datagram::toAllBody(options_.friendlyname, messagetext);
+    if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
+        return;
+    const QString all = QStringLiteral("ALL");
+    log_.addMessage(ActivityLog::MessageKind::To, all, text);
+    addSentRow(all, text);
+    Q_EMIT statusText(kSentTo + all);
+    if (fwd)
+        endForward();
+    setMessagetext(QString());
+    log_.cleanlog_Click();
+    Q_EMIT focusCompose();
+    resetPortsIfOn();
+}
+
+void Sender::sendToUsers()
+{
+    const Directory &directory = directory_;
+    if (currentUserRow() < 0 || directory.multiusers.isEmpty()) {
+        resetPortsIfOn();
+        return;
+    }
+    const QString text = messagetext;
+    const QStringList recipients = directory.multiusers;
+    for (const QString &name : recipients) {
+        const QString identity = directory.lookupName(name);
+        if (fwd) {
+            // The forward keeps the first sender as the sender, as the automatic forward does.
+            const QString from = directory.lookupName(fwdCaption);
+            if (!transmit(
+                    Datagram::message(from, identity, Datagram::composeBody(fwdCaption, text)),
+                    Routine::Send))
+                return;
+            log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
+        } else {
+            const QString body = Datagram::composeBody(options_.friendlyname, text);
+            if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
+                return;
+            log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
+        }
+        addSentRow(name, text);
+    }
+    Q_EMIT statusText(kSentTo + recipients.join(QStringLiteral(", ")));
+    setMessagetext(QString());
+    if (fwd)
+        endForward();
+    log_.cleanlog_Click();
+    resetPortsIfOn();
+    Q_EMIT focusCompose();
+}
+
+void Sender::addSentRow(const QString &user, const QString &text)
+{
+    history_.addRow(History::sentRow(now(), user, text, recalltab, recallindex));
+}
+
+// --- Reply ---
+
+void Sender::cmdSend_Click()
+{
+    Q_EMIT autoResponseOffRequested();
+    Directory &directory = directory_;
+    directory.refreshUser();
+    if (txtSendMessage.isEmpty()) {
+        resetPortsIfOn();
+        return;
+    }
+
+    QString target;
+    for (const int window : kTargetScan) {
+        PopupState &state = popupSlots_.state(window);
+        if (!state.response.isEmpty()) {
+            target = state.response;
+            state.response.clear();
+            break;
+        }
+    }
+
+    QString identity;
+    if (!target.isEmpty()) {
+        identity = directory.lookupName(target);
+        if (identity == Datagram::nobody) {
+            boxes_.message(QStringLiteral("User: ") + target +
+                           QStringLiteral(" could not be found"));
+            return;
+        }
+    } else if (tab_ == GroupsTab) {
+        replyToGroup();
+        return;
+    } else if (tab_ != UsersTab) {
+        log_.cleanlog_Click();
+        return;
+    } else if (checkallusers_) {
+        target = QStringLiteral("ALL");
+        identity = Datagram::everybody;
+        setCheckallusers(false);
+        txtSendMessage = Datagram::replyToAllBody(options_.friendlyname, txtSendMessage);
+    } else {
+        target = currentUser_;
+        // No user chosen either: there is nobody to send to.
+        if (target.isEmpty()) {
+            resetPortsIfOn();
+            return;
+        }
+        identity = directory.lookupName(target);
+    }
+
+    if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
+        return;
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), txtSendMessage);
+    addRepliedRow(target);
+    Q_EMIT statusText(kSentTo + target);
+    txtSendMessage.clear();
+    resetPortsIfOn();
+}
+
+bool Sender::replyToGroup()
+{
+    if (currentGroup_ < 0 || currentGroup_ >= groupList.size()) {
+        resetPortsIfOn();
+        return false;
+    }
+    const Directory &directory = directory_;
+    const QString name = groupName(currentGroup_);
+    const QStringList members =
+        groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
+    // Unlike Send, members missing from the directory are addressed all the same ("[---]").
+    for (const QString &member : members) {
+        const QString identity = directory.lookupName(Codec::upper(member));
+        if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
+            return false;
+    }
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
+    addRepliedRow(name);
+    txtSendMessage.clear();
+    log_.cleanlog_Click();
+    return true;
+}
+
+void Sender::addRepliedRow(const QString &target)
+{
+    history_.addRow(History::repliedRow(now(), target, temprec, tempreply));
+    history_.selectit();
+}
+
+// --- Message windows ---
+
+void Sender::replyFromWindow(int index)
+{
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return;
+    PopupState &window = popupSlots_.state(index);
+    const ReplyLogic::Reply reply = ReplyLogic::prepareReply(
+        window.message, window.temp, options_.friendlyname, window.messagefrom);
+    if (window.temp != reply.response) {
+        window.temp = reply.response;
+        Q_EMIT responseChanged(index);
+    }
+    txtSendMessage = reply.txtSendMessage;
+    tempreply = reply.tempreply;
+    temprec = reply.temprec;
+    window.response =
+        ReplyLogic::replyTarget(window.messagefrom, window.broadcast, window.replyToAll);
+
+    cmdSend_Click();
+
+    // The recall window keeps its message for the main window's recall actions.
+    popupSlots_.release(index, PopupSlots::Release::Answered);
+    window.broadcast.clear();
+    Q_EMIT hideWindow(index);
+}
+
+void Sender::forwardFromWindow(int index)
+{
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return;
+    PopupState &window = popupSlots_.state(index);
+    setMessagetext(ReplyLogic::forwardText(window.message, options_.friendlyname));
+    fwd = true;
+    fwdCaption = Codec::upper(window.messagefrom);
+    quickSendEnabled = false;
+    Q_EMIT quickSendEnabledChanged(false);
+    popupSlots_.release(index, PopupSlots::Release::Answered);
+    Q_EMIT hideWindow(index);
+    Q_EMIT showMainWindow();
+}
+
+bool Sender::quickResponse(int index, const QString &text, bool sendImmediately)
+{
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return false;
+    popupSlots_.state(index).temp = text;
+    Q_EMIT responseChanged(index);
+    if (!sendImmediately)
+        return false;
+    replyFromWindow(index);
+    return true;
+}
+
+QDateTime Sender::now() const
+{
+    return clock_ ? clock_() : QDateTime::currentDateTime();
+}
+
+// --- Quick-send buttons ---
+
+bool Sender::quickSendAvailable(const ButtonSet &buttons, int i) const
+{
+    return i >= 1 && i <= ButtonSet::MainSlots && quickSendEnabled && buttons.style(i).enabled;
+}
+
+void Sender::qb_Click(const ButtonSet &buttons, int i)
+{
+    if (i < 1 || i > ButtonSet::MainSlots)
+        return;
+    if (buttons.style(i).look == ButtonSet::Look::Emergency)
+        setCheckallusers(true);
+    setMessagetext(buttons.message(i));
+    Q_EMIT focusCompose();
+    if (buttons.sendImmediately(i))
+        sendbtn_Click();
+}
+
+bool Sender::functionKey(const ButtonSet &buttons, int i)
+{
+    if (directory_.multiusers.isEmpty() || !quickSendAvailable(buttons, i))
+        return false;
+    qb_Click(buttons, i);
+    return true;
+}

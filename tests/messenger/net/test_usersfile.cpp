@@ -1,0 +1,248 @@
+// The known-users file: what the loader makes of the file (hand edits included), the
+// once-per-run cache reset, and exactly what the saver writes.
+#include "messenger/settings/options.h"
+#include "messenger/net/usersfile.h"
+#include "messenger/net/directory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+} // namespace
+
+class TestUsersFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    Options options;
+    QScopedPointer<QTemporaryDir> folder;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("COMPUTERNAME", "mypc");
+        qputenv("USERNAME", "me");
+    }
+
+    void init()
+    {
+        options = Options();
+        options.friendlyname = QStringLiteral("ME");
+        folder.reset(new QTemporaryDir);
+        QVERIFY(folder->isValid());
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("userlist");
+        QTest::newRow("entries in file order") << QByteArray("[PC2\\ANN]=ANN\r\n[PC1\\BOB]=BOB\r\n")
+                                               << QStringList({"[PC2\\ANN]=ANN", "[PC1\\BOB]=BOB"});
+        QTest::newRow("hand-edited lower case, LF only")
+            << QByteArray("[pc1\\bob]=bob smith\n") << QStringList({"[PC1\\BOB]=BOB SMITH"});
+        QTest::newRow("comma stays inside its entry")
+            << QByteArray("[PC1\\BOB]=SMITH, JOHN\r\n[PC2\\ANN]=ANN\r\n")
+            << QStringList({"[PC1\\BOB]=SMITH, JOHN", "[PC2\\ANN]=ANN"});
+        QTest::newRow("quoted entry of a hand-edited file loses its quotes")
+            << QByteArray("\"[PC1\\BOB]=SMITH, JOHN\"\r\n  \"[PC2\\ANN]=ANN\"\r\n")
+            << QStringList({"[PC1\\BOB]=SMITH, JOHN", "[PC2\\ANN]=ANN"});
+        QTest::newRow("unclosed quote in a name swallows nothing")
+            << QByteArray("[EVIL\\X]=A,\"\r\n[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n")
+            << QStringList({"[EVIL\\X]=A,\"", "[PC1\\BOB]=BOB", "[PC2\\ANN]=ANN"});
+        // The writer can write no line break inside an entry, so the reader makes none.
+        QTest::newRow("lone carriage return inside a line becomes a blank")
+            << QByteArray("[PC1\\B]=A\rB\r\n\r[PC2\\C]=C\r\n")
+            << QStringList({"[PC1\\B]=A B", "[PC2\\C]=C"});
+        QTest::newRow("blanks inside the quotes of a hand-quoted line dropped too")
+            << QByteArray("\" \t[PC1\\BOB]=BOB\"\r\n") << QStringList({"[PC1\\BOB]=BOB"});
+        QTest::newRow("leading blanks of a hand-edited line dropped")
+            << QByteArray("  \t[PC1\\BOB]=BOB\r\n") << QStringList({"[PC1\\BOB]=BOB"});
+        QTest::newRow("everybody entries skipped")
+            << QByteArray("[ALL]=ALL\r\n[all]=all\r\n[ALL]=BOB\r\n[PC1\\BOB]=BOB\r\n")
+            << QStringList({"[PC1\\BOB]=BOB"});
+        QTest::newRow("blank lines skipped")
+            << QByteArray("\r\n[PC1\\BOB]=BOB\r\n   \r\n\r\n") << QStringList({"[PC1\\BOB]=BOB"});
+        QTest::newRow("truncated last line") << QByteArray("[PC1\\BOB]=BOB\r\n[PC2\\AN")
+                                             << QStringList({"[PC1\\BOB]=BOB", "[PC2\\AN"});
+        QTest::newRow("8-bit name") << QByteArray("[PC3\\JOSE]=jos\xe9\r\n")
+                                    << QStringList({QStringLiteral("[PC3\\JOSE]=JOS\u00c9")});
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+    }
+
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, userlist);
+        UsersFile users(folder->path());
+        putFile(users.path(), file);
+        Directory directory(options);
+        directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
+        directory.user = QStringLiteral("stale");
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist, userlist);
+        QCOMPARE(directory.user, QStringLiteral("[MYPC\\ME]"));
+        QCOMPARE(fileBytes(users.path()), file);
+    }
+
+    void missingFileLeavesDirectoryEmptyUntilTheNextWrite()
+    {
+        UsersFile users(folder->path());
+        Directory directory(options);
+        directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(directory.userlist.isEmpty());
+        QVERIFY(!QFile::exists(users.path()));
+
+        directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
+        QVERIFY(users.saveusers_Click(directory));
+        QCOMPARE(fileBytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
+    }
+
+    void cacheIsClearedOncePerRun()
+    {
+        options.startclearusers = true;
+        UsersFile users(folder->path());
+        putFile(users.path(), "[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n");
+        Directory directory(options);
+        bool cachecleared = false;
+
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(cachecleared);
+        QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME"}));
+        QCOMPARE(fileBytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
+
+        // Later loads of the same run read the file as it then is.
+        putFile(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
+    }
+
+    void cacheKeptWithoutTheOption()
+    {
+        UsersFile users(folder->path());
+        putFile(users.path(), "[PC1\\BOB]=BOB\r\n");
+        Directory directory(options);
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(!cachecleared);
+        QCOMPARE(directory.userlist, QStringList({"[PC1\\BOB]=BOB"}));
+    }
+
+    void saveWritesUpperCaseLinesWithoutEverybody()
+    {
+        UsersFile users(folder->path());
+        Directory directory(options);
+        directory.userlist = {QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
+                              QStringLiteral("[ALL]=EVERYBODY"),
+                              QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
+                              QStringLiteral("[PC4\\X]=SMITH, JOHN")};
+        QVERIFY(users.saveusers_Click(directory));
+        QCOMPARE(fileBytes(users.path()),
+                 QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));
+
+        // Read back, the comma stays inside its entry.
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist,
+                 QStringList({"[PC1\\BOB]=BOB", QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
+                              "[PC4\\X]=SMITH, JOHN"}));
+    }
+
+    // Whatever a presence datagram can carry comes back from the file as the same entry,
+    // and the entries after it are untouched.
+    void hostileNamesSurviveSaveAndLoad_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("readBack");
+        const auto row = [](const char *name, const QString &entry) {
+            QTest::newRow(name) << entry << entry;
+        };
+        row("comma", QStringLiteral("[PC1\\BOB]=SMITH, JOHN"));
+        row("unclosed quote after a comma", QStringLiteral("[EVIL\\X]=A,\""));
+        row("quoted name", QStringLiteral("[PC1\\Q]=\"THE BOSS\""));
+        row("quote in the identity", QStringLiteral("[PC\"1\\Q]=Q"));
+        row("equals signs", QStringLiteral("[PC1\\E]==A=B="));
+        row("everything at once", QStringLiteral("[\"X,\\Y=]=\",\"\"=, ,"));
+        row("blanks around the name", QStringLiteral("[PC1\\B]=  BOB  "));
+        row("tab", QStringLiteral("[PC1\\T]=A\tB"));
+        row("8-bit and the bytes Windows leaves undefined",
+            QStringLiteral("[PC1\\J]=JOS\u00c9 \u20ac \u0081\u008d\u008f\u0090\u009d"));
+        row("controls", QStringLiteral("[PC1\\C]=A\u0001\u001a\u007fB"));
+        // A character the code page cannot carry is stored as the wire carries it.
+        QTest::newRow("outside the code page")
+            << QStringLiteral("[PC1\\W]=\u03a9MEGA \u4e2d") << QStringLiteral("[PC1\\W]=?MEGA ?");
+    }
+
+    void hostileNamesSurviveSaveAndLoad()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, readBack);
+        UsersFile users(folder->path());
+        Directory directory(options);
+        const QStringList before = {QStringLiteral("[PC0\\ANN]=ANN"), entry,
+                                    QStringLiteral("[PC9\\ZOE]=ZOE")};
+        directory.userlist = before;
+        QVERIFY(users.saveusers_Click(directory));
+        // One line per entry, as the older copies write it.
+        QCOMPARE(fileBytes(users.path()).count("\r\n"), 3);
+
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
+        // And once more: what was read is written the same way.
+        QVERIFY(users.saveusers_Click(directory));
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
+    }
+
+    // An entry of the own copy may come from a hand-edited settings file; a line break in it
+    // must not make a stray entry of its second half.
+    void lineBreakInAnEntryStaysOneEntry()
+    {
+        UsersFile users(folder->path());
+        Directory directory(options);
+        directory.userlist = {QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")};
+        QVERIFY(users.saveusers_Click(directory));
+        bool cachecleared = false;
+        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QCOMPARE(directory.userlist, QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
+    }
+
+    void failuresAreReportedAndKeepTheOldFile()
+    {
+        UsersFile users(folder->path());
+        // A folder where the file should be: neither readable as a file nor replaceable.
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("users.txt")));
+        Directory directory(options);
+        directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
+        QVERIFY(!users.saveusers_Click(directory));
+        bool cachecleared = false;
+        QVERIFY(!users.loadusers_Click(directory, cachecleared));
+        QVERIFY(directory.userlist.isEmpty());
+
+        options.startclearusers = true;
+        QVERIFY(!users.loadusers_Click(directory, cachecleared));
+        QVERIFY2(!cachecleared, "a reset that was not written is tried again on the next load");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUsersFile)
+#include "test_usersfile.moc"
