@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     loading.close();
     dialogs.boxOpen = nullptr;
     if (result == Messenger::StartResult::PortInUse) {
-        tray.unloadmecommand_Click();
+        tray.removeIcon();
         return 0;
     }
 #ifdef Q_OS_UNIX
@@ -171,11 +171,11 @@ int main(int argc, char *argv[])
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.
     if (silent || session.options.startminimized)
-        window.spotmin_Click();
+        window.minimizeToTray();
     else
         window.show();
     // Every end of the program takes the icon out of the tray.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray,
-                     &TrayWidget::unloadmecommand_Click);
+                     &TrayWidget::removeIcon);
     return app.exec();
 }

@@ -36,12 +36,12 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
         else
             inbox.show(m);
     });
-    connect(&dispatcher, &Dispatcher::messageHandled, this, &Messenger::cleanlog_Click);
+    connect(&dispatcher, &Dispatcher::messageHandled, this, &Messenger::clearLog);
     connect(&inbox, &Inbox::playSound, this, &Messenger::playSound);
     connect(&inbox, &Inbox::popupFilled, this, &Messenger::popupFilled);
     connect(&directory, &Directory::send, this, [this](const QString &text) { broadcast(text); });
     connect(&directory, &Directory::statusText, this, &Messenger::setStatus);
-    connect(&directory, &Directory::directoryGrew, this, &Messenger::saveusers_Click);
+    connect(&directory, &Directory::directoryGrew, this, &Messenger::saveUsers);
     connect(&directory, &Directory::allusersChanged, &sender, &Sender::usersChanged);
     connect(&sender, &Sender::statusText, this, &Messenger::setStatus);
     connect(&sender, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
@@ -128,7 +128,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     setSplashProgress(50);
     log.recoverUnfinished();
     setSplashProgress(55);
-    loadusers_Click();
+    reloadSettingsAndUsers();
 #ifdef Q_OS_WIN
     // A start-menu shortcut of an old installation gives way to the Run-key entry, which the
     // next load or save writes.
@@ -155,7 +155,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     setSplashProgress(100);
 
     log.addStartMark();
-    cleanlog_Click();
+    clearLog();
 
     // Announce twice when nobody answered the first time (the replies of the first are
     // still queued, held by the box, so the list is empty unless filled from before).
@@ -203,7 +203,7 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
         // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
         if (!log.lstMessages().isEmpty())
-            cleanlog_Click();
+            clearLog();
         Q_EMIT quitRequested();
         return StartResult::PortInUse;
     }
@@ -217,7 +217,7 @@ void Messenger::reportNoNetwork(const SocketError &err)
 {
     setStatus(QStringLiteral("Network Error"));
     log.addNetworkError(err.description);
-    cleanlog_Click();
+    clearLog();
     // The monitor takes over from here; it only rests while the box is open.
     monitor.start();
     NetworkMonitor::Pause pause(monitor);
@@ -233,7 +233,7 @@ void Messenger::shutdown()
     transport.setBoxOpen(true);
     // No probe may re-open a socket after the sign-off.
     monitor.stop();
-    saveusers_Click();
+    saveUsers();
     log.archiveAtExit();
     outbox.clearLastError();
     directory.signOff();
@@ -257,7 +257,7 @@ void Messenger::endForInstaller()
     transport.setBoxOpen(true);
     monitor.stop();
     transport.close();
-    saveusers_Click();
+    saveUsers();
     // The older program lost this run's messages here; they are kept as at every exit.
     saveHistory();
     Q_EMIT quitRequested();
@@ -270,7 +270,7 @@ void Messenger::saveHistory()
         history.save(file(QStringLiteral("hist.dat")));
 }
 
-void Messenger::loadusers_Click()
+void Messenger::reloadSettingsAndUsers()
 {
     const SettingsFile::LoadResult result =
         SettingsFile::load(SettingsFile::path(folder_), options, !startupComplete);
@@ -282,16 +282,16 @@ void Messenger::loadusers_Click()
     winTopTwips = qMax(0.0, winTopTwips);
     Q_EMIT optionsApplied(result);
     applyAutoStart();
-    UsersFile(folder_).loadusers_Click(directory, cachecleared);
+    UsersFile(folder_).load(directory, cachecleared);
 }
 
-void Messenger::saveusers_Click()
+void Messenger::saveUsers()
 {
-    UsersFile(folder_).saveusers_Click(directory);
-    saveallsettings_Click();
+    UsersFile(folder_).save(directory);
+    saveSettings();
 }
 
-bool Messenger::saveallsettings_Click()
+bool Messenger::saveSettings()
 {
     const bool saved =
         SettingsFile::save(SettingsFile::path(folder_), options, winLeftTwips, winTopTwips);
@@ -315,7 +315,7 @@ AutoStartEntry::Change Messenger::applyAutoStart()
     return change;
 }
 
-void Messenger::Command1_Click()
+void Messenger::askForNewName()
 {
     QString answer;
     const bool given = withBox([&] {
@@ -332,7 +332,7 @@ void Messenger::Command1_Click()
     options.friendlyname = Codec::upper(answer);
     directory.refreshUser();
     directory.announce();
-    saveallsettings_Click();
+    saveSettings();
 }
 
 ButtonSet::LoadResult Messenger::loadbuttons()
@@ -359,7 +359,7 @@ ButtonSet::LoadResult Messenger::loadbuttons()
 
 bool Messenger::loadgroups()
 {
-    const bool ok = groups.loadgroups_Click();
+    const bool ok = groups.loadGroups();
     if (!ok && !silent)
         withBox([&] {
             prompter_.message(QStringLiteral("The group file could not be read or created:") +
@@ -372,13 +372,13 @@ bool Messenger::loadgroups()
 void Messenger::findOtherUsers()
 {
     directory.clearList();
-    loadusers_Click();
-    getusers_Click();
+    reloadSettingsAndUsers();
+    announcePresence();
 }
 
-void Messenger::cleanlog_Click()
+void Messenger::clearLog()
 {
-    log.cleanlog_Click();
+    log.clearLog();
 }
 
 void Messenger::handleAway(const Datagram::Message &message)

@@ -99,12 +99,12 @@ public:
     void endForInstaller();
 
     // --- Operations with the program's names ---
-    void loadusers_Click();
-    void saveusers_Click();
+    void reloadSettingsAndUsers();
+    void saveUsers();
     // False when the settings file could not be written (the old file is then left as it was).
-    bool saveallsettings_Click();
-    void cleanlog_Click();
-    void getusers_Click() { directory.announce(); }
+    bool saveSettings();
+    void clearLog();
+    void announcePresence() { directory.announce(); }
     // "Find Other Users" (and a settings save that changed the user list's rules): the list
     // is emptied, the settings and known users are read again and the presence announcement
     // goes out, so every copy that answers is listed afresh.
@@ -112,7 +112,7 @@ public:
     // Own-name change: asks for the display name (the current one as default); an empty or
     // blank answer, or Cancel, changes nothing. Otherwise announces the new name and saves
     // the settings.
-    void Command1_Click();
+    void askForNewName();
     // The button set and the groups loaded from their files; a file that could not be
     // read, or is incomplete, is told in a box (not with "/m").
     ButtonSet::LoadResult loadbuttons();

@@ -15,7 +15,7 @@ NetworkMonitor::NetworkMonitor(Messenger &session, QObject *parent)
     : QObject(parent), session_(session)
 {
     Timer1.setInterval(defaultInterval);
-    connect(&Timer1, &QTimer::timeout, this, &NetworkMonitor::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &NetworkMonitor::checkNetwork);
 }
 
 NetworkMonitor::Pause::Pause(NetworkMonitor &monitor)
@@ -61,7 +61,7 @@ QString NetworkMonitor::captionText() const
            QLatin1Char(' ') + stateName(session_.transport.listeningState());
 }
 
-void NetworkMonitor::Timer1_Timer()
+void NetworkMonitor::checkNetwork()
 {
     // A window minimised to the tray may have been brought up by an error handler.
     if (session_.minimized == QLatin1String("yes"))
@@ -75,7 +75,7 @@ void NetworkMonitor::Timer1_Timer()
                 // Still down: one entry per tick, and the next tick probes again.
                 session_.setStatus(networkErrorText);
                 session_.log.addNetworkError(err.description);
-                session_.cleanlog_Click();
+                session_.clearLog();
                 setListsEnabled(false);
             } else if (err.number != Transport::addressInUseNumber) {
                 session_.setStatus(networkErrorText);
@@ -83,9 +83,9 @@ void NetworkMonitor::Timer1_Timer()
             return;
         }
         session_.setStatus(QStringLiteral("Network restored"));
-        session_.getusers_Click();
+        session_.announcePresence();
         session_.log.addNetworkRestored();
-        session_.cleanlog_Click();
+        session_.clearLog();
         setListsEnabled(true);
     }
 
@@ -103,12 +103,12 @@ void NetworkMonitor::setListsEnabled(bool enabled)
     Q_EMIT listsEnabledChanged(enabled);
 }
 
-void NetworkMonitor::changeports1_Click()
+void NetworkMonitor::changeListeningPort()
 {
     changePort(Which::Listening);
 }
 
-void NetworkMonitor::changeports2_Click()
+void NetworkMonitor::changeSendingPort()
 {
     changePort(Which::Sending);
 }
@@ -165,7 +165,7 @@ void NetworkMonitor::changePort(Which which)
         return;
     }
     Q_EMIT portsChanged(options.listenPort, options.sendPort);
-    session_.saveallsettings_Click();
+    session_.saveSettings();
 }
 
 bool NetworkMonitor::resetPorts()
@@ -180,7 +180,7 @@ bool NetworkMonitor::resetPorts()
     if (session_.statustext == networkErrorText)
         return true;
     session_.setStatus(QStringLiteral("Reset Port"));
-    session_.getusers_Click();
+    session_.announcePresence();
     return true;
 }
 
@@ -213,5 +213,5 @@ void NetworkMonitor::reportBindFailure(const SocketError &err)
         session_.setStatus(portText(err));
     session_.log.addNetworkError(err.description + QStringLiteral(" (port ") +
                                  QString::number(err.port) + QLatin1Char(')'));
-    session_.cleanlog_Click();
+    session_.clearLog();
 }

@@ -47,7 +47,7 @@ public:
 
     // One tick: hide the main window while minimised to the tray, probe while the status
     // line reads "Network Error", then show "QM - " + name + the receiving socket's state.
-    void Timer1_Timer();
+    void checkNetwork();
 
     // The name shown for a socket state number (0 "Closed", 1 and 2 "Listening", ...).
     static QString stateName(int state);
@@ -62,14 +62,13 @@ public:
     // Ask for a new listening (sending) port and re-bind both sockets with it. A port equal
     // to the other one, or no port at all (outside 1..65535), is refused with a message; a
     // port that cannot be bound is reported and the previous ports are bound again.
-    void changeports1_Click();
-    void changeports2_Click();
-    // "Reset Port" (`Command6_Click`): close and re-bind both sockets with the current
+    void changeListeningPort();
+    void changeSendingPort();
+    // "Reset Port": close and re-bind both sockets with the current
     // ports, then announce the user again. The send routines call it after every
     // transmission when `Options::resetports` is on. False when a socket could not be bound
     // (reported on the status line and in the activity log).
     bool resetPorts();
-    void Command6_Click() { resetPorts(); }
 
     // "Port N is in use." for a taken port, else "Port N: " + the error text: the one
     // wording of a failed bind, wherever it is told.

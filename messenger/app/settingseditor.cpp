@@ -183,19 +183,19 @@ ButtonSet::Look SettingsEditor::setButtonSendImmediately(int i, bool sendNow)
 
 void SettingsEditor::changeName()
 {
-    session_.Command1_Click();
+    session_.askForNewName();
     Q_EMIT statsChanged();
 }
 
 void SettingsEditor::changeListeningPort()
 {
-    session_.monitor.changeports1_Click();
+    session_.monitor.changeListeningPort();
     getstats();
 }
 
 void SettingsEditor::changeSendingPort()
 {
-    session_.monitor.changeports2_Click();
+    session_.monitor.changeSendingPort();
     getstats();
 }
 
@@ -210,7 +210,7 @@ bool SettingsEditor::autoClean()
         usersPath,
         {Codec::upper(directory.user + QLatin1Char('=') + session_.options.friendlyname)});
     acchanged_ = true;
-    session_.getusers_Click();
+    session_.announcePresence();
     if (!written)
         tell(QStringLiteral("The user list could not be cleaned: ") + kCrLf +
              QDir::toNativeSeparators(usersPath));
@@ -271,7 +271,7 @@ bool SettingsEditor::resetAllData()
 bool SettingsEditor::save()
 {
     Messenger &session = session_;
-    if (!session.saveallsettings_Click()) {
+    if (!session.saveSettings()) {
         tell(QStringLiteral("The settings could not be saved:") + kCrLf +
              QDir::toNativeSeparators(SettingsFile::path(session.folder())));
         return false;
@@ -287,9 +287,9 @@ bool SettingsEditor::save()
     acchanged_ = false;
     ar3AtOpening_ = session.options.ar[3];
     // The automatic-response label reads "Auto Respond On: " + the response in use.
-    session.autoResponder.away_Click();
+    session.autoResponder.toggleAway();
 
-    if (!session.buttons.SAVEBUTTONS()) {
+    if (!session.buttons.saveButtons()) {
         tell(QStringLiteral("The buttons could not be saved:") + kCrLf +
              QDir::toNativeSeparators(session.buttons.path()));
         return false;
@@ -302,7 +302,7 @@ void SettingsEditor::cancel()
 {
     fwdchange_ = false;
     acchanged_ = false;
-    session_.loadusers_Click();
+    session_.reloadSettingsAndUsers();
     session_.loadbuttons();
     ar3AtOpening_ = session_.options.ar[3];
     Q_EMIT forwardTargetChanged();

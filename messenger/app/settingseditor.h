@@ -100,9 +100,9 @@ public:
     ButtonSet::Look setButtonSendImmediately(int i, bool sendNow);
 
     // --- "Change" buttons; they store the settings at once ---
-    void changeName();          // `Command1_Click`, then the name field follows
-    void changeListeningPort(); // `changeports1_Click`, then `getstats`
-    void changeSendingPort();   // `changeports2_Click`, then `getstats`
+    void changeName();          // `askForNewName`, then the name field follows
+    void changeListeningPort(); // `changeListeningPort`, then `getstats`
+    void changeSendingPort();   // `changeSendingPort`, then `getstats`
 
     // --- Admin ---
     // "Auto Clean": users.txt keeps only the own entry, `acchanged` is set, a probe goes out.

@@ -122,7 +122,7 @@ QString UpdateCheck::question(const QString &versionText, const QString &whatsne
     return lines.join(kLf);
 }
 
-void UpdateCheck::updates_Click()
+void UpdateCheck::checkForUpdates()
 {
     if (running_)
         return;

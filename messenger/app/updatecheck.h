@@ -72,7 +72,7 @@ public:
     std::function<bool(const QUrl &)> openUrl;
 
     // The whole check, started from the Tools menu; returns at once.
-    void updates_Click();
+    void checkForUpdates();
     bool running() const { return running_; }
 
 Q_SIGNALS:

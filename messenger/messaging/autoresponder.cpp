@@ -32,7 +32,7 @@ bool AutoResponder::switchOn(int entry)
     options_.autorespond = text;
     checked_ = entry;
     away_ = true;
-    away_Click();
+    toggleAway();
     return true;
 }
 
@@ -40,10 +40,10 @@ void AutoResponder::switchOff()
 {
     away_ = false;
     checked_ = OffEntry;
-    away_Click();
+    toggleAway();
 }
 
-void AutoResponder::away_Click()
+void AutoResponder::toggleAway()
 {
     Q_EMIT displayChanged();
 }

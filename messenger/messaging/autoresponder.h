@@ -57,7 +57,7 @@ public:
     // change of the compose box).
     void switchOff();
     // The display update after every switch.
-    void away_Click();
+    void toggleAway();
 
     // The menu entry with the check mark: 0..3 or OffEntry.
     int checkedEntry() const { return checked_; }

@@ -99,7 +99,7 @@ QStringList SavedMessage::logLines(const QString &path, const QString &ownName, 
             QString()};
 }
 
-QString SavedMessage::printbtn_Click(int index)
+QString SavedMessage::savePopup(int index)
 {
     if (index < 0 || index > PopupSlots::RecallWindow)
         return QString();

@@ -50,7 +50,7 @@ public:
 
     // "Save / Print" of message window `index` (0..9, or 10 for the recall window). The full
     // path of the file, or empty after "Cannot create file" was told.
-    QString printbtn_Click(int index);
+    QString savePopup(int index);
     // "Copy / Print" of the log window with the viewer's text (the clipboard is the view's).
     QString saveLog(const QString &viewerText);
 

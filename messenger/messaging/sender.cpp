@@ -149,7 +149,7 @@ bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 {
     if (directory_.multiusers.isEmpty() || !enterSends(options_.entersend, modifiers))
         return false;
-    sendbtn_Click();
+    sendMessage();
     return true;
 }
 
@@ -202,7 +202,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
         setMessagetext(QString());
     else
         txtSendMessage.clear();
-    log_.cleanlog_Click();
+    log_.clearLog();
     if (noRoute)
         resetPortsIfOn();
     if (routine == Routine::Send)
@@ -211,7 +211,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
 
 // --- Send ---
 
-void Sender::sendbtn_Click()
+void Sender::sendMessage()
 {
     Directory &directory = directory_;
     recalltext = messagetext;
@@ -240,7 +240,7 @@ void Sender::sendbtn_Click()
     if (tab_ == GroupsTab) {
         sendToGroup();
     } else if (tab_ != UsersTab) {
-        log_.cleanlog_Click();
+        log_.clearLog();
         resetPortsIfOn();
         Q_EMIT focusCompose();
     } else if (checkallusers_) {
@@ -275,7 +275,7 @@ void Sender::sendToGroup()
     if (fwd)
         endForward();
     setMessagetext(QString());
-    log_.cleanlog_Click();
+    log_.clearLog();
     resetPortsIfOn();
     Q_EMIT focusCompose();
 }
@@ -294,7 +294,7 @@ void Sender::sendToEverybody()
     if (fwd)
         endForward();
     setMessagetext(QString());
-    log_.cleanlog_Click();
+    log_.clearLog();
     Q_EMIT focusCompose();
     resetPortsIfOn();
 }
@@ -330,7 +330,7 @@ void Sender::sendToUsers()
     setMessagetext(QString());
     if (fwd)
         endForward();
-    log_.cleanlog_Click();
+    log_.clearLog();
     resetPortsIfOn();
     Q_EMIT focusCompose();
 }
@@ -342,7 +342,7 @@ void Sender::addSentRow(const QString &user, const QString &text)
 
 // --- Reply ---
 
-void Sender::cmdSend_Click()
+void Sender::sendReply()
 {
     Q_EMIT autoResponseOffRequested();
     Directory &directory = directory_;
@@ -374,7 +374,7 @@ void Sender::cmdSend_Click()
         replyToGroup();
         return;
     } else if (tab_ != UsersTab) {
-        log_.cleanlog_Click();
+        log_.clearLog();
         return;
     } else if (checkallusers_) {
         target = QStringLiteral("ALL");
@@ -419,7 +419,7 @@ bool Sender::replyToGroup()
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
     addRepliedRow(name);
     txtSendMessage.clear();
-    log_.cleanlog_Click();
+    log_.clearLog();
     return true;
 }
 
@@ -448,7 +448,7 @@ void Sender::replyFromWindow(int index)
     window.response =
         ReplyLogic::replyTarget(window.messagefrom, window.broadcast, window.replyToAll);
 
-    cmdSend_Click();
+    sendReply();
 
     // The recall window keeps its message for the main window's recall actions.
     popupSlots_.release(index, PopupSlots::Release::Answered);
@@ -495,7 +495,7 @@ bool Sender::quickSendAvailable(const ButtonSet &buttons, int i) const
     return i >= 1 && i <= ButtonSet::MainSlots && quickSendEnabled && buttons.style(i).enabled;
 }
 
-void Sender::qb_Click(const ButtonSet &buttons, int i)
+void Sender::pressQuickSend(const ButtonSet &buttons, int i)
 {
     if (i < 1 || i > ButtonSet::MainSlots)
         return;
@@ -504,13 +504,13 @@ void Sender::qb_Click(const ButtonSet &buttons, int i)
     setMessagetext(buttons.message(i));
     Q_EMIT focusCompose();
     if (buttons.sendImmediately(i))
-        sendbtn_Click();
+        sendMessage();
 }
 
 bool Sender::functionKey(const ButtonSet &buttons, int i)
 {
     if (directory_.multiusers.isEmpty() || !quickSendAvailable(buttons, i))
         return false;
-    qb_Click(buttons, i);
+    pressQuickSend(buttons, i);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Composing, sending and replying: the main window's compose box and recipient choice, the
-// main send routine (`sendbtn_Click`), the reply routine (`cmdSend_Click`) and the message
+// main send routine (`sendMessage`), the reply routine (`sendReply`) and the message
 // windows' Send, Forward and quick responses that feed them. The views observe the signals.
 #include <QDateTime>
 #include <QList>
@@ -56,7 +56,7 @@ public:
     // --- Recipient choice ---
     int tab() const { return tab_; }
     void setTab(int tab) { tab_ = tab; }
-    bool Checkallusers() const { return checkallusers_; }
+    bool allUsersChecked() const { return checkallusers_; }
     // "Send to All Users": while ticked the user list is disabled.
     void setCheckallusers(bool ticked);
     // A click on the user list: the selected rows and the current row of `allusers`.
@@ -98,19 +98,19 @@ public:
 
     // --- Routines ---
     // "Send": the compose text to the chosen users, everybody or a group.
-    void sendbtn_Click();
+    void sendMessage();
     // The reply routine: `txtSendMessage` to the first pending window reply target, or to the
     // main window's choice when no window has one.
-    void cmdSend_Click();
+    void sendReply();
     // "Clear": ends a forward and empties the compose box.
     void clear();
 
     // --- Quick-send buttons 1..12 of `buttons` ---
     // Whether button i can be pressed: it has a caption and no forward is being composed.
     bool quickSendAvailable(const ButtonSet &buttons, int i) const;
-    // `qb_Click`: an EMERGENCY button ticks "Send to All Users"; the button's text goes into
+    // `pressQuickSend`: an EMERGENCY button ticks "Send to All Users"; the button's text goes into
     // the compose box (the view is asked for focus), and a send-now button sends at once.
-    void qb_Click(const ButtonSet &buttons, int i);
+    void pressQuickSend(const ButtonSet &buttons, int i);
     // F1..F12 in the compose box press their button, but only while a recipient is chosen
     // and the button can be pressed. True when it was pressed.
     bool functionKey(const ButtonSet &buttons, int i);

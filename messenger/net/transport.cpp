@@ -112,7 +112,7 @@ Transport::Transport(QObject *parent) : QObject(parent)
     Timer3.setTimerType(Qt::PreciseTimer);
     dropReport_.setSingleShot(true);
     connect(&dropReport_, &QTimer::timeout, this, &Transport::reportDrops);
-    connect(&Timer3, &QTimer::timeout, this, &Transport::Timer3_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &Transport::handleNextDatagram);
     connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::SckUDP_DataArrival);
     connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::SckUDP_Error);
     // Nothing is meant to arrive on the sending port; whatever does is discarded so it
@@ -395,7 +395,7 @@ void Transport::enableTimer()
         Timer3.start();
 }
 
-void Transport::Timer3_Timer()
+void Transport::handleNextDatagram()
 {
     if (boxopen_ || cue_.isEmpty()) {
         Timer3.stop();

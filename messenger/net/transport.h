@@ -170,7 +170,7 @@ Q_SIGNALS:
 private:
     void SckUDP_DataArrival();
     void SckUDP_Error(QAbstractSocket::SocketError error);
-    void Timer3_Timer();
+    void handleNextDatagram();
     void setCuetotal(int number);
     void enableTimer();
     static bool bindSocket(QUdpSocket &socket, int port, SocketError *err);

@@ -47,7 +47,7 @@ UsersFile::UsersFile(const QString &folder)
 {
 }
 
-bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
+bool UsersFile::load(Directory &directory, bool &cachecleared) const
 {
     directory.userlist.clear();
     directory.refreshUser();
@@ -79,7 +79,7 @@ bool UsersFile::loadusers_Click(Directory &directory, bool &cachecleared) const
     return true;
 }
 
-bool UsersFile::saveusers_Click(const Directory &directory) const
+bool UsersFile::save(const Directory &directory) const
 {
     QStringList lines;
     for (const QString &entry : directory.userlist) {

@@ -2,7 +2,7 @@
 // The known-users file "users.txt": the directory kept from one run to the next, one
 // identity=NAME entry per line, upper case, written as it stands (the format the older copies
 // read) and read back line by line, so nothing a name holds can split or merge entries. Holds the
-// users part of `loadusers_Click` and `saveusers_Click`; the settings part of both is the settings
+// users part of `reloadSettingsAndUsers` and `saveUsers`; the settings part of both is the settings
 // file's job.
 #include <QString>
 
@@ -21,11 +21,11 @@ public:
     // by the caller for the whole run) is still false, then reads the file one entry per line.
     // A missing file leaves the directory empty and is no error. Returns false when the file
     // exists but cannot be read, or the reset could not be written.
-    bool loadusers_Click(Directory &directory, bool &cachecleared) const;
+    bool load(Directory &directory, bool &cachecleared) const;
 
     // Writes every entry not starting with "[ALL]", upper case, one per line. Returns false
     // when the file could not be written; the old file is then left as it was.
-    bool saveusers_Click(const Directory &directory) const;
+    bool save(const Directory &directory) const;
 
 private:
     QString path_;

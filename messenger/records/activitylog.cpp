@@ -134,7 +134,7 @@ bool ActivityLog::writeArchive() const
     return TextFile::write(path, text);
 }
 
-bool ActivityLog::cleanlog_Click()
+bool ActivityLog::clearLog()
 {
     if (lstMessages_.size() > kMaxEntries) {
         if (!writeArchive()) {
@@ -269,7 +269,7 @@ bool ActivityLog::archiveAtExit()
     return removeCurrent();
 }
 
-bool ActivityLog::logsave_Click()
+bool ActivityLog::saveLog()
 {
     add(QStringLiteral(" Log Saved."));
     if (!writeArchive()) {

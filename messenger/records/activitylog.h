@@ -43,7 +43,7 @@ public:
     // Persists the log: past 301 entries into a new archive (then the list is emptied and
     // logtemp.txt removed), otherwise into logtemp.txt. False on a file error; the entries
     // then stay in the list and, as far as it can be written, in logtemp.txt.
-    bool cleanlog_Click();
+    bool clearLog();
     // Start-up: brings back the log of a run that did not exit cleanly (logtemp.txt present),
     // one entry per line, after a "shutdown correctly" entry, and writes that list back into
     // logtemp.txt at once, so the old log is on disk at every moment of the start-up. A log
@@ -61,7 +61,7 @@ public:
     // "Save Log Now": archives the list with a " Log Saved." entry, then leaves only
     // " Log Saved and cleared.". logtemp.txt keeps the old entries until the next persist.
     // On failure the list is left as it was.
-    bool logsave_Click();
+    bool saveLog();
 
     // What the log window's viewer shows for an entry: the stamp without its last colon,
     // CR LF, the text up to its first colon that ends a word (from the 17th character on),

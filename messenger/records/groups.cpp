@@ -74,7 +74,7 @@ QByteArray Groups::defaultFileBytes()
     return Codec::encode(defaultFileText());
 }
 
-bool Groups::loadgroups_Click()
+bool Groups::loadGroups()
 {
     QString text;
     bool fileOk = true;
@@ -125,7 +125,7 @@ bool Groups::loadgroups_Click()
     return fileOk;
 }
 
-bool Groups::savegroups_Click() const
+bool Groups::saveGroups() const
 {
     QStringList lines;
     for (int i = 0; i < SlotCount; ++i) {

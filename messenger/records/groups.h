@@ -59,11 +59,11 @@ public:
     // The bytes of the default file.
     static QByteArray defaultFileBytes();
 
-    // `loadgroups_Click`: writes the default file when missing, reads the file into the
+    // `loadGroups`: writes the default file when missing, reads the file into the
     // lists, copies the name list to `mainList` and selects the first group.
-    bool loadgroups_Click();
-    // `savegroups_Click`: rewrites the file from the lists. False on a write error.
-    bool savegroups_Click() const;
+    bool loadGroups();
+    // `saveGroups`: rewrites the file from the lists. False on a write error.
+    bool saveGroups() const;
 
     // For sending: the members of the group of a main-list entry, as identities.
     QStringList memberIdentities(int slot) const;

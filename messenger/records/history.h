@@ -70,7 +70,7 @@ public:
     void addRow(const HistoryRow &row);
     // Trims to the newest 100 rows and makes the last one current.
     void selectit();
-    // A click or key press in the list (`ListView1_Click`): `row` becomes current.
+    // A click or key press in the list (`selectRow`): `row` becomes current.
     void select(int row);
     // Removes every row (the window asks first).
     void clear();
@@ -84,9 +84,9 @@ public:
     void setAnchor(bool on);
     void setWasopen(bool on) { wasopen_ = on; }
 
-    // hist.dat. Load (`loadbtn_Click`) replaces the rows and options when the file exists
+    // hist.dat. Load (`load`) replaces the rows and options when the file exists
     // and then runs `selectit`; a missing file changes nothing and is no error. A damaged
-    // file gives every row that can be read. Save (`Savebtn_Click`) trims to 100 rows and
+    // file gives every row that can be read. Save (`saveHistoryNow`) trims to 100 rows and
     // rewrites the file, but only when there are rows. False on a file error.
     bool load(const QString &path);
     bool save(const QString &path);

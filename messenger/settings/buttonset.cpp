@@ -134,7 +134,7 @@ ButtonSet::LoadResult ButtonSet::loadbuttons()
     return result;
 }
 
-bool ButtonSet::SAVEBUTTONS()
+bool ButtonSet::saveButtons()
 {
     QString text;
     for (Slot &slot : slots_) {

@@ -77,10 +77,10 @@ public:
 
     // `loadbuttons`: creates the default file when it is missing, then reads 24 records.
     LoadResult loadbuttons();
-    // `SAVEBUTTONS`: double quotes in captions and texts become apostrophes, in the set as
+    // `saveButtons`: double quotes in captions and texts become apostrophes, in the set as
     // well as in the file; then the whole file is rewritten. False when it could not be
     // written (the old file is then left as it was).
-    bool SAVEBUTTONS();
+    bool saveButtons();
 
     // How the button of slot i looks after a load: on slots 1..12 a caption containing
     // "emergency" (any case) is red with yellow text; an empty caption is grey and

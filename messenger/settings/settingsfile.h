@@ -1,6 +1,6 @@
 #pragma once
-// The settings file "settings.txt": the first-run writer, the loader (`loadusers_Click`,
-// settings part) and the saver (`saveallsettings_Click`). It reads and writes `Options`
+// The settings file "settings.txt": the first-run writer, the loader (`reloadSettingsAndUsers`,
+// settings part) and the saver (`saveSettings`). It reads and writes `Options`
 // only; what the windows must do with the loaded values comes back in a LoadResult. The keys,
 // their first-run values and both orders come from the one table in common/settingskeys.h.
 //

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::putFile(QFileInfo(probe.path()).fileName(), FuzzSupport::bytes(data, size));
     ButtonSet buttons(FuzzSupport::folder());
     buttons.loadbuttons();
-    FUZZ_CHECK(buttons.SAVEBUTTONS());
+    FUZZ_CHECK(buttons.saveButtons());
     ButtonSet again(FuzzSupport::folder());
     FUZZ_CHECK(again.loadbuttons().ok());
     for (int i = 1; i <= ButtonSet::SlotCount; ++i)

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     directory.userlist = {QStringLiteral("[PC1\\ANN]=ANN"), QStringLiteral("[PC2\\BOB]=BOB, JR"),
                           QStringLiteral("[PC3\\Q]=\"Q\"")};
     Groups groups(FuzzSupport::folder(), directory);
-    groups.loadgroups_Click();
+    groups.loadGroups();
     FUZZ_CHECK(groups.List1.size() <= Groups::SlotCount);
     for (const QString &entry : std::as_const(groups.List1)) {
         const int slot = Groups::slotOf(entry);
@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(groups.usedgroups[std::size_t(slot)]);
     }
 
-    FUZZ_CHECK(groups.savegroups_Click());
+    FUZZ_CHECK(groups.saveGroups());
     Groups again(FuzzSupport::folder(), directory);
-    FUZZ_CHECK(again.loadgroups_Click());
+    FUZZ_CHECK(again.loadGroups());
     // The saver writes names in upper case and in slot order; a hand-edited file may have
     // lower case or another order.
     QStringList upperNames;

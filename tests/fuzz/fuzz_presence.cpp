@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QStringList before = directory.userlist;
     UsersFile users(FuzzSupport::folder());
-    FUZZ_CHECK(users.saveusers_Click(directory));
+    FUZZ_CHECK(users.save(directory));
     bool cachecleared = false;
-    FUZZ_CHECK(users.loadusers_Click(directory, cachecleared));
+    FUZZ_CHECK(users.load(directory, cachecleared));
     FUZZ_CHECK(directory.userlist == before);
     return 0;
 }

@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Directory directory(options);
     UsersFile users(FuzzSupport::folder());
     bool cachecleared = false;
-    FUZZ_CHECK(users.loadusers_Click(directory, cachecleared));
+    FUZZ_CHECK(users.load(directory, cachecleared));
     for (const QString &entry : std::as_const(directory.userlist))
         FUZZ_CHECK(!entry.startsWith(QStringLiteral("[ALL]")));
 
     const QStringList first = directory.userlist;
-    FUZZ_CHECK(users.saveusers_Click(directory));
-    FUZZ_CHECK(users.loadusers_Click(directory, cachecleared));
+    FUZZ_CHECK(users.save(directory));
+    FUZZ_CHECK(users.load(directory, cachecleared));
     FUZZ_CHECK(directory.userlist == first);
     return 0;
 }

@@ -48,7 +48,7 @@ void TestMessengerLogs::archivesOfAMessenger()
                                      : QStringLiteral("Room %1 ready").arg(i);
             log.addMessage(ActivityLog::MessageKind::From, QStringLiteral("BOB"), body);
         }
-        QVERIFY(log.cleanlog_Click());
+        QVERIFY(log.clearLog());
         now = now.addSecs(3600);
         QVERIFY(log.archiveAtExit());
         now = now.addDays(1).addSecs(-3600 - 60 * messages);
@@ -56,7 +56,7 @@ void TestMessengerLogs::archivesOfAMessenger()
     // The copy running now has a current log.
     log.addStartMark();
     log.addMessage(ActivityLog::MessageKind::To, QStringLiteral("ANN"), QStringLiteral("hello"));
-    QVERIFY(log.cleanlog_Click());
+    QVERIFY(log.clearLog());
 
     Answers answers;
     LogViewer viewer(dir.path(), dir.filePath(QStringLiteral("saved")), answers,

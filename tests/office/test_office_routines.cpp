@@ -111,7 +111,7 @@ private:
     {
         const QString announcement = Datagram::announce(kAlice, QStringLiteral("ALICE"));
         const int before = peer->count(announcement);
-        alice->session().getusers_Click();
+        alice->session().announcePresence();
         return peer->waitFor(announcement, before + 1);
     }
 
@@ -390,7 +390,7 @@ private Q_SLOTS:
                  QStringLiteral("Message sent to ALL"));
         QVERIFY(
             alice->child<QPlainTextEdit>(QStringLiteral("messagetext"))->toPlainText().isEmpty());
-        QVERIFY(!alice->child<QCheckBox>(QStringLiteral("Checkallusers"))->isChecked());
+        QVERIFY(!alice->child<QCheckBox>(QStringLiteral("allUsersChecked"))->isChecked());
     }
 };
 

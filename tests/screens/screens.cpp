@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         window.popup(i)->hide();
 
-    window.LumoButton6_Click();
+    window.showHistory();
     shoot(QStringLiteral("history"));
     window.historyWindow()->hide();
 

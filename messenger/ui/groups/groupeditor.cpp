@@ -118,12 +118,12 @@ GroupEditor::GroupEditor(Messenger &session, QWidget *parent)
     });
     connect(group_, &QListWidget::itemSelectionChanged, this, &GroupEditor::refresh);
     connect(users_, &QListWidget::itemSelectionChanged, this, &GroupEditor::refresh);
-    connect(newGroup, &QPushButton::clicked, this, &GroupEditor::newGroup_Click);
-    connect(changeName_, &QPushButton::clicked, this, &GroupEditor::changeName_Click);
-    connect(deleteGroup_, &QPushButton::clicked, this, &GroupEditor::deleteGroup_Click);
-    connect(add_, &QPushButton::clicked, this, &GroupEditor::addMember_Click);
-    connect(remove_, &QPushButton::clicked, this, &GroupEditor::removeMember_Click);
-    connect(save, &QPushButton::clicked, this, &GroupEditor::save_Click);
+    connect(newGroup, &QPushButton::clicked, this, &GroupEditor::newGroup);
+    connect(changeName_, &QPushButton::clicked, this, &GroupEditor::renameGroup);
+    connect(deleteGroup_, &QPushButton::clicked, this, &GroupEditor::deleteGroup);
+    connect(add_, &QPushButton::clicked, this, &GroupEditor::addMember);
+    connect(remove_, &QPushButton::clicked, this, &GroupEditor::removeMember);
+    connect(save, &QPushButton::clicked, this, &GroupEditor::saveAndClose);
     connect(cancel, &QPushButton::clicked, this, &GroupEditor::reject);
     connect(&session_.groups, &Groups::changed, this, &GroupEditor::refresh);
     refresh();
@@ -176,7 +176,7 @@ void GroupEditor::message(const QString &text)
     session_.withBox([&] { session_.prompter().message(text, Product::caption); });
 }
 
-void GroupEditor::newGroup_Click()
+void GroupEditor::newGroup()
 {
     if (session_.groups.freeSlot() < 0) {
         message(QStringLiteral("10 groups max!"));
@@ -191,7 +191,7 @@ void GroupEditor::newGroup_Click()
         session_.groups.newGroup(answer);
 }
 
-void GroupEditor::changeName_Click()
+void GroupEditor::renameGroup()
 {
     Groups &groups = session_.groups;
     if (groups.selectedGroup < 0)
@@ -206,24 +206,24 @@ void GroupEditor::changeName_Click()
         groups.changeName(answer);
 }
 
-void GroupEditor::deleteGroup_Click()
+void GroupEditor::deleteGroup()
 {
     session_.groups.deleteGroup(session_.directory.allusers);
 }
 
-void GroupEditor::addMember_Click()
+void GroupEditor::addMember()
 {
     session_.groups.addMember(selectedRow(users_));
 }
 
-void GroupEditor::removeMember_Click()
+void GroupEditor::removeMember()
 {
     session_.groups.removeMember(selectedRow(group_));
 }
 
-void GroupEditor::save_Click()
+void GroupEditor::saveAndClose()
 {
-    if (!session_.groups.savegroups_Click()) {
+    if (!session_.groups.saveGroups()) {
         // The edits stay in the editor, so nothing is lost; the person may try again.
         message(QStringLiteral("The group file could not be written:") + kCrLf +
                 session_.groups.path());

@@ -18,12 +18,12 @@ public:
     int exec() override;
 
     // The buttons' operations, also for the tests.
-    void newGroup_Click();
-    void changeName_Click();
-    void deleteGroup_Click();
-    void addMember_Click();
-    void removeMember_Click();
-    void save_Click();
+    void newGroup();
+    void renameGroup();
+    void deleteGroup();
+    void addMember();
+    void removeMember();
+    void saveAndClose();
     // Cancel and the window's close box: the edits are dropped.
     void reject() override;
 

@@ -125,16 +125,16 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
         if (on)
             Q_EMIT anchorRequested();
     });
-    connect(clear, &QAction::triggered, this, &HistoryWindow::clear_Click);
-    connect(saveNow, &QAction::triggered, this, &HistoryWindow::Savebtn_Click);
+    connect(clear, &QAction::triggered, this, &HistoryWindow::clearCompose);
+    connect(saveNow, &QAction::triggered, this, &HistoryWindow::saveHistoryNow);
     connect(showMain_, &QPushButton::clicked, this, [this] {
         if (showMain_->text() == QLatin1String("Show Main"))
             Q_EMIT showMainRequested();
         else
             Q_EMIT hideMainRequested();
     });
-    connect(close_, &QPushButton::clicked, this, &HistoryWindow::closebtn_Click);
-    connect(searchLogs_, &QPushButton::clicked, this, &HistoryWindow::searchlogs_Click);
+    connect(close_, &QPushButton::clicked, this, &HistoryWindow::closeWindow);
+    connect(searchLogs_, &QPushButton::clicked, this, &HistoryWindow::searchLogs);
 
     // A click or a key press in the list shows the row as clicked; rows shown by the
     // writers are shown as the newest.
@@ -273,13 +273,13 @@ QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
     return mainTopLeft;
 }
 
-void HistoryWindow::closebtn_Click()
+void HistoryWindow::closeWindow()
 {
     session_.history.setWasopen(false);
     hide();
 }
 
-void HistoryWindow::Savebtn_Click()
+void HistoryWindow::saveHistoryNow()
 {
     const QString path = session_.file(QStringLiteral("hist.dat"));
     if (!session_.history.save(path))
@@ -289,7 +289,7 @@ void HistoryWindow::Savebtn_Click()
         });
 }
 
-void HistoryWindow::clear_Click()
+void HistoryWindow::clearCompose()
 {
     const Prompter::Answer answer = session_.withBox([this] {
         return session_.prompter().question(QStringLiteral("Are you sure?"),
@@ -301,7 +301,7 @@ void HistoryWindow::clear_Click()
     message_->clear();
 }
 
-void HistoryWindow::searchlogs_Click()
+void HistoryWindow::searchLogs()
 {
     // A viewer that cannot be started has been told about.
     static_cast<void>(LogWindow::startLogViewer(session_));
@@ -318,7 +318,7 @@ void HistoryWindow::changeEvent(QEvent *event)
 
 void HistoryWindow::closeEvent(QCloseEvent *event)
 {
-    closebtn_Click();
+    closeWindow();
     event->accept();
 }
 

@@ -34,10 +34,10 @@ public:
     QPoint anchorTo(const QRect &mainFrame, const QRect &available);
 
     // The window's operations.
-    void closebtn_Click();
-    void Savebtn_Click();
-    void clear_Click();
-    void searchlogs_Click();
+    void closeWindow();
+    void saveHistoryNow();
+    void clearCompose();
+    void searchLogs();
     // The rows' double click: recall, or back into the compose box.
     void recallRow(int row);
 

@@ -89,10 +89,10 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     connect(list_, &QListWidget::currentRowChanged, this, &LogWindow::showEntry);
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { showEntry(list_->row(item)); });
-    connect(copyprint, &QPushButton::clicked, this, &LogWindow::copyprint_Click);
-    connect(logsave, &QPushButton::clicked, this, &LogWindow::logsave_Click);
-    connect(logdir, &QPushButton::clicked, this, &LogWindow::openlogdir_Click);
-    connect(search, &QPushButton::clicked, this, &LogWindow::searchlogs_Click);
+    connect(copyprint, &QPushButton::clicked, this, &LogWindow::copyAndSave);
+    connect(logsave, &QPushButton::clicked, this, &LogWindow::saveLog);
+    connect(logdir, &QPushButton::clicked, this, &LogWindow::openLogFolder);
+    connect(search, &QPushButton::clicked, this, &LogWindow::searchLogs);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     connect(&session_.log, &ActivityLog::changed, this, &LogWindow::reload);
 
@@ -162,7 +162,7 @@ void LogWindow::showEntry(int row)
     viewer_->setPlainText(toLf(ActivityLog::entryView(entries.at(row))));
 }
 
-void LogWindow::copyprint_Click()
+void LogWindow::copyAndSave()
 {
     const int row = list_->currentRow();
     const QStringList &entries = session_.log.lstMessages();
@@ -174,9 +174,9 @@ void LogWindow::copyprint_Click()
     session_.savedMessage().saveLog(text);
 }
 
-void LogWindow::logsave_Click()
+void LogWindow::saveLog()
 {
-    if (!session_.log.logsave_Click())
+    if (!session_.log.saveLog())
         session_.withBox([&] {
             session_.prompter().message(QStringLiteral("The log could not be saved in:\r\n") +
                                             QDir::toNativeSeparators(session_.log.logsFolder()),
@@ -184,12 +184,12 @@ void LogWindow::logsave_Click()
         });
 }
 
-void LogWindow::openlogdir_Click()
+void LogWindow::openLogFolder()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(session_.log.logsFolder()));
 }
 
-void LogWindow::searchlogs_Click()
+void LogWindow::searchLogs()
 {
     // A viewer that cannot be started has been told about; the window goes either way.
     static_cast<void>(startLogViewer(session_, viewerProgram_));

@@ -31,10 +31,10 @@ public:
 
     // The window's operations.
     void showEntry(int row);
-    void copyprint_Click();
-    void logsave_Click();
-    void openlogdir_Click();
-    void searchlogs_Click();
+    void copyAndSave();
+    void saveLog();
+    void openLogFolder();
+    void searchLogs();
 
 protected:
     void showEvent(QShowEvent *event) override;

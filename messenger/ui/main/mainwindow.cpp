@@ -107,7 +107,7 @@ void MainWindow::buildRecipients()
     tabs_->addTab(allusers_, QStringLiteral(" Users   "));
     tabs_->addTab(groupsPage, QStringLiteral(" Groups  "));
     checkallusers_ = new QCheckBox(QStringLiteral("Send to All Users"), this);
-    checkallusers_->setObjectName(QStringLiteral("Checkallusers"));
+    checkallusers_->setObjectName(QStringLiteral("allUsersChecked"));
     checkallusers_->setToolTip(QStringLiteral("Select All users"));
 
     connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
@@ -162,7 +162,7 @@ QGridLayout *MainWindow::buildQuickSend()
         qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         quick->addWidget(qb, k / kQuickColumns, k % kQuickColumns);
-        connect(qb, &QPushButton::clicked, this, [this, button] { qb_Click(button); });
+        connect(qb, &QPushButton::clicked, this, [this, button] { pressQuickSend(button); });
     }
     return quick;
 }
@@ -299,10 +299,10 @@ void MainWindow::wireControls()
     connect(checkallusers_, &QCheckBox::clicked, this,
             [this](bool ticked) { session_.sender.setCheckallusers(ticked); });
     connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
-    connect(send_, &QPushButton::clicked, this, [this] { session_.sender.sendbtn_Click(); });
+    connect(send_, &QPushButton::clicked, this, [this] { session_.sender.sendMessage(); });
     connect(clear_, &QPushButton::clicked, this, [this] { session_.sender.clear(); });
-    connect(history_button_, &QPushButton::clicked, this, &MainWindow::LumoButton6_Click);
-    connect(lastRec_, &QPushButton::clicked, this, &MainWindow::LumoButton5_Click);
+    connect(history_button_, &QPushButton::clicked, this, &MainWindow::showHistory);
+    connect(lastRec_, &QPushButton::clicked, this, &MainWindow::recallLast);
     connect(dissmissall_, &QPushButton::clicked, this,
             [this] { session_.popupSlots.dismissAll(); });
     connect(soundon_, &QCheckBox::toggled, this,
@@ -354,8 +354,8 @@ void MainWindow::buildTitleBar()
     });
     connect(auto_, &QPushButton::clicked, this,
             [this] { Q_EMIT autoMenuRequested(auto_->mapToGlobal(QPoint(0, auto_->height()))); });
-    connect(minimize_, &QPushButton::clicked, this, &MainWindow::spotmin_Click);
-    connect(exit_, &QPushButton::clicked, this, &MainWindow::spotx_Click);
+    connect(minimize_, &QPushButton::clicked, this, &MainWindow::minimizeToTray);
+    connect(exit_, &QPushButton::clicked, this, &MainWindow::confirmExit);
 }
 
 void MainWindow::wireSession()
@@ -449,9 +449,9 @@ MessageWindow *MainWindow::popup(int index) const
         // What the options say for every message window, as applyOptions() sets it.
         window->setMessageFontSize(session_.options.fontSize());
         if (session_.options.ontop)
-            window->ontop_Click();
+            window->keepOnTop();
         else
-            window->ontopoff_Click();
+            window->sendToBottom();
     }
     return window.get();
 }
@@ -531,9 +531,9 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
         if (!window)
             continue;
         if (session_.options.ontop)
-            window->ontop_Click();
+            window->keepOnTop();
         else
-            window->ontopoff_Click();
+            window->sendToBottom();
     }
     soundon_->setChecked(session_.options.soundon);
 }
@@ -624,7 +624,7 @@ void MainWindow::userSelectionChanged()
 
 void MainWindow::updateUserListEnabled()
 {
-    allusers_->setEnabled(listsEnabled_ && !session_.sender.Checkallusers());
+    allusers_->setEnabled(listsEnabled_ && !session_.sender.allUsersChecked());
 }
 
 // --- Compose box ---
@@ -649,9 +649,9 @@ void MainWindow::focusCompose()
     messagetext_->moveCursor(QTextCursor::End);
 }
 
-void MainWindow::qb_Click(int i)
+void MainWindow::pressQuickSend(int i)
 {
-    session_.sender.qb_Click(session_.buttons, i);
+    session_.sender.pressQuickSend(session_.buttons, i);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -677,7 +677,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 // --- Windows ---
 
-void MainWindow::spotx_Click()
+void MainWindow::confirmExit()
 {
     const QString text =
         QStringLiteral("Do you want Vantrell Messenger to continue running in the background?") +
@@ -694,7 +694,7 @@ void MainWindow::spotx_Click()
     }
 }
 
-void MainWindow::spotmin_Click()
+void MainWindow::minimizeToTray()
 {
     hideMainToTray();
     session_.history.setWasopen(false);
@@ -727,12 +727,12 @@ void MainWindow::showNormalMain()
     setHistoryMainShown(true);
 }
 
-void MainWindow::LumoButton5_Click()
+void MainWindow::recallLast()
 {
     popup(PopupSlots::RecallWindow)->showAgain();
 }
 
-void MainWindow::LumoButton6_Click()
+void MainWindow::showHistory()
 {
     setHistoryMainShown(true);
     HistoryWindow *history = historyWindow();
@@ -897,5 +897,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A close request from the desktop asks like the "X" button does.
     event->ignore();
-    spotx_Click();
+    confirmExit();
 }

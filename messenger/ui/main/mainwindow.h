@@ -61,18 +61,18 @@ public:
 
     // --- Operations with the program's names ---
     // Exit dialog: Yes minimises to the tray, No ends the program, Cancel does nothing.
-    void spotx_Click();
+    void confirmExit();
     // Minimise to the tray (the "-" button); a history window that goes with it comes back
     // when the main window is restored.
-    void spotmin_Click();
+    void minimizeToTray();
     // Shows the main window in its normal state (tray click, forward, "Show Main").
     void showNormalMain();
     // "Last Rec": the recall window again, when it holds a message.
-    void LumoButton5_Click();
+    void recallLast();
     // "History": the history window, below the main window when it was open before.
-    void LumoButton6_Click();
+    void showHistory();
     // Quick-send button i (1..12), clicked or pressed through its function key.
-    void qb_Click(int i);
+    void pressQuickSend(int i);
     // A sent message from the history back into the compose box with its recipients.
     void recallSent(int row);
     // Puts the window at a position kept in twips, brought wholly inside the available area

@@ -61,7 +61,7 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     message_->installEventFilter(this);
 
     label1_ = new ClickLabel(
-        QStringLiteral("Response"), [this] { Label1_Click(); }, this);
+        QStringLiteral("Response"), [this] { colourConversation(); }, this);
     label1_->setObjectName(QStringLiteral("Label1"));
     replyAll_ = new QCheckBox(QStringLiteral("Reply to All"), this);
     replyAll_->setObjectName(QStringLiteral("replyall"));
@@ -129,10 +129,10 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     bottom->addWidget(close_);
     layout->addLayout(bottom);
 
-    connect(send_, &QPushButton::clicked, this, &MessageWindow::sendbtn_Click);
-    connect(forward_, &QPushButton::clicked, this, &MessageWindow::fwd_Click);
-    connect(close_, &QPushButton::clicked, this, &MessageWindow::closebtn_Click);
-    connect(print_, &QPushButton::clicked, this, &MessageWindow::printbtn_Click);
+    connect(send_, &QPushButton::clicked, this, &MessageWindow::sendResponse);
+    connect(forward_, &QPushButton::clicked, this, &MessageWindow::forwardMessage);
+    connect(close_, &QPushButton::clicked, this, &MessageWindow::closeWindow);
+    connect(print_, &QPushButton::clicked, this, &MessageWindow::saveToFile);
     connect(temp_, &QPlainTextEdit::textChanged, this, &MessageWindow::responseEdited);
     connect(replyAll_, &QCheckBox::toggled, this,
             [this](bool on) { session_.popupSlots.state(index_).replyToAll = on; });
@@ -191,7 +191,7 @@ void MessageWindow::refresh()
         settingTemp_ = false;
     }
     updateResponseRules();
-    Label1_Click();
+    colourConversation();
 }
 
 void MessageWindow::showMessage()
@@ -224,7 +224,7 @@ bool MessageWindow::showAgain()
     return true;
 }
 
-void MessageWindow::Label1_Click()
+void MessageWindow::colourConversation()
 {
     const PopupState &state = session_.popupSlots.state(index_);
     ConversationView::show(message_, state.message,
@@ -247,17 +247,17 @@ void MessageWindow::responseEdited()
     updateResponseRules();
 }
 
-void MessageWindow::sendbtn_Click()
+void MessageWindow::sendResponse()
 {
     session_.sender.replyFromWindow(index_);
 }
 
-void MessageWindow::fwd_Click()
+void MessageWindow::forwardMessage()
 {
     session_.sender.forwardFromWindow(index_);
 }
 
-void MessageWindow::closebtn_Click()
+void MessageWindow::closeWindow()
 {
     if (!isRecall()) {
         session_.popupSlots.release(index_, PopupSlots::Release::Closed);
@@ -266,9 +266,9 @@ void MessageWindow::closebtn_Click()
     hide();
 }
 
-void MessageWindow::printbtn_Click()
+void MessageWindow::saveToFile()
 {
-    session_.savedMessage().printbtn_Click(index_);
+    session_.savedMessage().savePopup(index_);
 }
 
 void MessageWindow::quickResponse(int button)
@@ -309,7 +309,7 @@ void MessageWindow::setMessageFontSize(int points)
         box->setFont(font);
     }
     if (isRecall())
-        Label1_Click();
+        colourConversation();
 }
 
 void MessageWindow::setStaysOnTop(bool on)
@@ -317,12 +317,12 @@ void MessageWindow::setStaysOnTop(bool on)
     ViewHelpers::setStaysOnTop(this, on);
 }
 
-void MessageWindow::ontop_Click()
+void MessageWindow::keepOnTop()
 {
     setStaysOnTop(true);
 }
 
-void MessageWindow::ontopoff_Click()
+void MessageWindow::sendToBottom()
 {
     setStaysOnTop(false);
 }
@@ -336,7 +336,7 @@ bool MessageWindow::eventFilter(QObject *watched, QEvent *event)
             // inserts it, whatever modifiers the platform's box would otherwise react to.
             if (Sender::enterSends(session_.options.entersend, key->modifiers())) {
                 if (!session_.popupSlots.state(index_).temp.isEmpty())
-                    sendbtn_Click();
+                    sendResponse();
             } else {
                 temp_->insertPlainText(QStringLiteral("\n"));
             }
@@ -371,7 +371,7 @@ void MessageWindow::changeEvent(QEvent *event)
 void MessageWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closebtn_Click();
+        closeWindow();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -380,7 +380,7 @@ void MessageWindow::keyPressEvent(QKeyEvent *event)
 // The window manager's close button does what "Close" does.
 void MessageWindow::closeEvent(QCloseEvent *event)
 {
-    closebtn_Click();
+    closeWindow();
     event->accept();
 }
 

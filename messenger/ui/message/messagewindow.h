@@ -31,16 +31,16 @@ public:
     bool showAgain();
 
     // The colouring of the conversation: the own lines black, everything else red.
-    void Label1_Click();
+    void colourConversation();
     // Stacking: kept above other windows, or placed at the bottom and no longer on top.
-    void ontop_Click();
-    void ontopoff_Click();
+    void keepOnTop();
+    void sendToBottom();
 
     // The window's actions.
-    void sendbtn_Click();
-    void fwd_Click();
-    void closebtn_Click();
-    void printbtn_Click();
+    void sendResponse();
+    void forwardMessage();
+    void closeWindow();
+    void saveToFile();
 
     // The quick responses 13..24 take captions, colours and tooltips from the button set.
     void applyButtons();

@@ -81,7 +81,7 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
     save->setMinimumWidth(90);
     auto *cancel = makeButton(QStringLiteral("cancelbtn"), QStringLiteral("Cancel"), this);
     cancel->setMinimumWidth(90);
-    connect(save, &QPushButton::clicked, this, &SettingsDialog::savebtn_Click);
+    connect(save, &QPushButton::clicked, this, &SettingsDialog::saveAndClose);
     connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 
     auto *buttons = new QHBoxLayout;
@@ -546,7 +546,7 @@ void SettingsDialog::reject()
 
 // --- Actions ---
 
-void SettingsDialog::savebtn_Click()
+void SettingsDialog::saveAndClose()
 {
     if (editor_.save())
         accept();

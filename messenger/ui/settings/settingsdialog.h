@@ -61,7 +61,7 @@ private:
     void showForwardTarget();
     void setRowLook(int slot, ButtonSet::Look look);
 
-    void savebtn_Click();
+    void saveAndClose();
     void selectSoundFile();
     void testSound();
     void selectForwardTarget();

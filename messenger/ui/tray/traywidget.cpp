@@ -88,7 +88,7 @@ TrayWidget::TrayWidget(Messenger &session, MainWindow &main, QObject *parent)
 TrayWidget::~TrayWidget()
 {
     main_.hasTray = {};
-    unloadmecommand_Click();
+    removeIcon();
 }
 
 // --- The icon ---
@@ -118,33 +118,18 @@ void TrayWidget::setLook(Look look)
     icon_->setToolTip(look == Look::Away ? awayTip : tip);
 }
 
-void TrayWidget::ShellTrayAdd1()
-{
-    setLook(Look::Message);
-}
-
-void TrayWidget::ShellTrayAdd2()
-{
-    setLook(Look::Idle);
-}
-
-void TrayWidget::ShellTrayAdd3()
-{
-    setLook(Look::Away);
-}
-
 void TrayWidget::addIcon()
 {
     if (unloaded_)
         return;
-    ShellTrayAdd2();
+    setLook(Look::Idle);
     // Shown even while no tray is there: Qt puts a visible icon into a tray as soon as one
     // appears, and again after the panel restarts (X11 and StatusNotifier alike), with the
     // look it has then. No polling is needed for it, and none wakes the program.
     icon_->show();
 }
 
-void TrayWidget::TaskbarCreated()
+void TrayWidget::trayRestarted()
 {
     if (unloaded_)
         return;
@@ -152,7 +137,7 @@ void TrayWidget::TaskbarCreated()
     icon_->show();
 }
 
-void TrayWidget::unloadmecommand_Click()
+void TrayWidget::removeIcon()
 {
     unloaded_ = true;
     if (icon_)
@@ -248,7 +233,7 @@ void TrayWidget::buildMenus()
     recall->setVisible(false);
     recall->setEnabled(false);
     connect(t, &QMenu::triggered, this,
-            [this](QAction *action) { menutools_Click(action->data().toInt()); });
+            [this](QAction *action) { triggerToolsItem(action->data().toInt()); });
 
     // The tray menu has no caption on screen; its title is what a screen reader announces.
     closepopups_ = std::make_unique<QMenu>(QStringLiteral("Vantrell Messenger"));
@@ -262,7 +247,7 @@ void TrayWidget::buildMenus()
     toggle->setVisible(false);
     toggle->setEnabled(false);
     connect(c, &QMenu::triggered, this,
-            [this](QAction *action) { closeall_Click(action->data().toInt()); });
+            [this](QAction *action) { triggerCloseItem(action->data().toInt()); });
 
     autores_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
     autores_->setObjectName(QStringLiteral("autores"));
@@ -276,7 +261,7 @@ void TrayWidget::buildMenus()
     }
     item(a, ar, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))->setCheckable(true);
     connect(a, &QMenu::triggered, this,
-            [this](QAction *action) { armenu_Click(action->data().toInt()); });
+            [this](QAction *action) { triggerAutoResponseItem(action->data().toInt()); });
     showAutoState();
 }
 
@@ -292,16 +277,16 @@ void TrayWidget::wireSession()
     connect(&session_, &Messenger::optionsApplied, this, &TrayWidget::applyOptions);
     connect(&session_, &Messenger::settingsSaved, this,
             [this] { closeall(AutoToggle)->setEnabled(session_.options.autoresmaster); });
-    connect(&session_, &Messenger::playSound, this, &TrayWidget::playsound_Click);
-    connect(&session_, &Messenger::soundTestRequested, this, &TrayWidget::soundtest_Click);
-    connect(&session_, &Messenger::quitRequested, this, &TrayWidget::unloadmecommand_Click);
+    connect(&session_, &Messenger::playSound, this, &TrayWidget::playNotification);
+    connect(&session_, &Messenger::soundTestRequested, this, &TrayWidget::testSound);
+    connect(&session_, &Messenger::quitRequested, this, &TrayWidget::removeIcon);
 
     connect(&main_, &MainWindow::toolsMenuRequested, this,
             [this](const QPoint &at) { toolsmenu_->popup(at); });
     connect(&main_, &MainWindow::autoMenuRequested, this,
             [this](const QPoint &at) { autores_->popup(at); });
     connect(&main_, &MainWindow::configureGroupsRequested, this,
-            [this] { menutools_Click(ConfigureGroups); });
+            [this] { triggerToolsItem(ConfigureGroups); });
     connect(&main_, &MainWindow::webSiteRequested, this, [this] {
         if (openUrl)
             openUrl(QUrl(UpdateCheck::vendorHost()));
@@ -351,7 +336,7 @@ void TrayWidget::showAutoState()
     closeall(AutoToggle)->setText(session_.autoResponder.toggleText());
 }
 
-void TrayWidget::menutools_Click(int index)
+void TrayWidget::triggerToolsItem(int index)
 {
     switch (index) {
     case ChangeSettings:
@@ -367,7 +352,7 @@ void TrayWidget::menutools_Click(int index)
         break;
     }
     case CheckForUpdates:
-        updates_->updates_Click();
+        updates_->checkForUpdates();
         break;
     case ViewLogs: {
         QWidget *log = main_.logWindow();
@@ -391,16 +376,16 @@ void TrayWidget::menutools_Click(int index)
     }
 }
 
-void TrayWidget::closeall_Click(int index)
+void TrayWidget::triggerCloseItem(int index)
 {
     if (index == CloseAll) {
         session_.popupSlots.dismissAll();
     } else if (index == AutoToggle && session_.options.autoresmaster) {
-        armenu_Click(session_.away ? AutoResponder::OffEntry : 0);
+        triggerAutoResponseItem(session_.away ? AutoResponder::OffEntry : 0);
     }
 }
 
-void TrayWidget::armenu_Click(int index)
+void TrayWidget::triggerAutoResponseItem(int index)
 {
     if (index == AutoResponder::OffEntry)
         session_.autoResponder.switchOff();
@@ -450,13 +435,13 @@ void TrayWidget::showHelp()
 
 // --- Sound ---
 
-void TrayWidget::playsound_Click()
+void TrayWidget::playNotification()
 {
     if (session_.options.soundon && playFile)
         playFile(session_.options.wavefile);
 }
 
-void TrayWidget::soundtest_Click(const QString &wavefile)
+void TrayWidget::testSound(const QString &wavefile)
 {
     if (playFile)
         playFile(wavefile);

@@ -59,10 +59,8 @@ public:
     // Puts the icon into the tray with the idle look (start-up, and again when the tray
     // comes back). Without a tray nothing is shown, and nothing is reported.
     void addIcon();
-    // The three looks: message, idle and away.
-    void ShellTrayAdd1();
-    void ShellTrayAdd2();
-    void ShellTrayAdd3();
+    // Shows one of the three looks: message, idle or away.
+    void setLook(Look look);
     Look look() const { return look_; }
     QSystemTrayIcon *icon() const { return icon_.get(); }
     // The picture of a look.
@@ -73,9 +71,9 @@ public:
     // then the away look when away, then the message look while a message window is open.
     // Qt re-docks the icon by itself and the look always follows the state, so the program
     // needs no call of its own; this puts the look right where the icon was lost with it.
-    void TaskbarCreated();
+    void trayRestarted();
     // Removes the icon; every end of the program runs it.
-    void unloadmecommand_Click();
+    void removeIcon();
 
     // --- What the icon's mouse messages do ---
     // Left button (513): the main window in its normal state, and a history window that was
@@ -91,9 +89,9 @@ public:
     QAction *menutools(int index) const;
     QAction *closeall(int index) const;
     QAction *armenu(int index) const;
-    void menutools_Click(int index);
-    void closeall_Click(int index);
-    void armenu_Click(int index);
+    void triggerToolsItem(int index);
+    void triggerCloseItem(int index);
+    void triggerAutoResponseItem(int index);
     // "Check for Updates".
     UpdateCheck &updateCheck() const { return *updates_; }
     // The help window ("Help"), made on first use.
@@ -101,9 +99,9 @@ public:
 
     // --- The notification sound ---
     // The main window's sound: WAVEFILE, once, when "Sound On" is ticked.
-    void playsound_Click();
+    void playNotification();
     // The settings dialog's "Test": the chosen file, whatever "Sound On" says.
-    void soundtest_Click(const QString &wavefile);
+    void testSound(const QString &wavefile);
     // Makes sure the program folder holds the default sound "tovik.wav": copied from the
     // executable's folder, else from the copy built into the program. False when it is
     // missing and could not be written.
@@ -124,7 +122,6 @@ public:
 private:
     void buildMenus();
     void wireSession();
-    void setLook(Look look);
     void countChanged();
     void applyOptions(const SettingsFile::LoadResult &result);
     void showAutoState();

@@ -312,27 +312,27 @@ private Q_SLOTS:
 
         // Without an entry nothing is written, whatever the option says.
         session->options.autostartup = true;
-        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(session->saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
 
         session->autostartEntry = std::make_unique<XdgAutoStartEntry>(config);
         // The file says on (just saved): the load writes the entry.
         session->options.autostartup = false;
-        session->loadusers_Click();
+        session->reloadSettingsAndUsers();
         QVERIFY(session->options.autostartup);
         QCOMPARE(session->autostartEntry->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
         session->options.autostartup = false;
-        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(session->saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
-        session->loadusers_Click();
+        session->reloadSettingsAndUsers();
         QVERIFY(!QFileInfo::exists(entryFile));
 
         // On and saved: back again.
         session->options.autostartup = true;
-        QVERIFY(session->saveallsettings_Click());
+        QVERIFY(session->saveSettings());
         QVERIFY(QFileInfo::exists(entryFile));
     }
 

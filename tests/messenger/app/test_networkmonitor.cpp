@@ -191,19 +191,19 @@ void TestNetworkMonitor::captionFollowsReceivingSocket()
     NetworkMonitor &monitor = session_->monitor;
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
 
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Closed"));
     QCOMPARE(session_->statustext, monitor.caption());
 
     QVERIFY(bindSession());
     session_->setStatus(QStringLiteral("Reset Port"));
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Listening"));
     QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
 
     // An unchanged caption is not set again, but the status line always gets it.
     session_->setStatus(QStringLiteral("Reset Port"));
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
     QCOMPARE(captions.count(), 2);
     QCOMPARE(captions.at(1).at(0).toString(), QStringLiteral("QM - John Smith Listening"));
     QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
@@ -227,7 +227,7 @@ void TestNetworkMonitor::hidesWindowWhileMinimized()
     session_->minimized = minimized;
     QSignalSpy hide(&session_->monitor, &NetworkMonitor::hideMainWindow);
     QSignalSpy show(&session_->monitor, &NetworkMonitor::showMainWindow);
-    session_->monitor.Timer1_Timer();
+    session_->monitor.checkNetwork();
     QCOMPARE(hide.count(), hides);
     QCOMPARE(show.count(), 0);
 }
@@ -293,7 +293,7 @@ void TestNetworkMonitor::probeRestoresNetwork()
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
 
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
 
     QCOMPARE(statuses.count(), 2);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("Network restored"));
@@ -313,7 +313,7 @@ void TestNetworkMonitor::probeRestoresNetwork()
     QTRY_COMPARE(session_->transport.dropped(), quint64(1));
 
     // Back to normal: the next tick probes no more.
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
     QTest::qWait(100);
     QCOMPARE(session_->transport.cue().size(), 1);
     QCOMPARE(session_->transport.dropped(), quint64(1));
@@ -334,8 +334,8 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
     QSignalSpy hide(&monitor, &NetworkMonitor::hideMainWindow);
     const qsizetype before = session_->log.lstMessages().size();
 
-    monitor.Timer1_Timer();
-    monitor.Timer1_Timer();
+    monitor.checkNetwork();
+    monitor.checkNetwork();
 
     // Every tick: one entry, the lists off, the window brought up; the status line keeps
     // the trigger, so the caption is never put over it.
@@ -413,9 +413,9 @@ void TestNetworkMonitor::changePort()
     const QString settings = SettingsFile::path(dir_->path());
 
     if (which == 1)
-        session_->monitor.changeports1_Click();
+        session_->monitor.changeListeningPort();
     else
-        session_->monitor.changeports2_Click();
+        session_->monitor.changeSendingPort();
 
     QCOMPARE(prompter_->inputBoxes.size(), 1);
     const ScriptedPrompter::Box &box = prompter_->inputBoxes.at(0);
@@ -461,7 +461,7 @@ void TestNetworkMonitor::changeToTakenPortKeepsOldPorts()
     prompter_->inputs << QStringLiteral("48131");
     QSignalSpy ports(&session_->monitor, &NetworkMonitor::portsChanged);
 
-    session_->monitor.changeports1_Click();
+    session_->monitor.changeListeningPort();
 
     QCOMPARE(session_->options.listenPort, kListen);
     QCOMPARE(session_->transport.localListenPort(), kListen);
@@ -475,7 +475,7 @@ void TestNetworkMonitor::changeToTakenPortKeepsOldPorts()
     QCOMPARE(prompter_->messages.at(0).text, QStringLiteral("Port 48131 is in use."));
 
     // Still running on the old ports.
-    session_->monitor.Timer1_Timer();
+    session_->monitor.checkNetwork();
     QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
 }
 
@@ -512,7 +512,7 @@ void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
     // A send failed and the ports were reset after it: the outage must still be probed.
     QVERIFY(session_->monitor.resetPorts());
     QCOMPARE(session_->statustext, NetworkMonitor::networkErrorText);
-    session_->monitor.Timer1_Timer();
+    session_->monitor.checkNetwork();
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
     QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
 }
@@ -534,7 +534,7 @@ void TestNetworkMonitor::resetWithTakenPortIsReported()
     QVERIFY(prompter_->messages.isEmpty());
     // The sending socket still works; the caption shows the closed receiving socket.
     QCOMPARE(session_->transport.sendingState(), 1);
-    session_->monitor.Timer1_Timer();
+    session_->monitor.checkNetwork();
     QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Closed"));
 }
 

@@ -80,7 +80,7 @@ private:
             return true;
         };
         session->loadbuttons();
-        session->loadusers_Click();
+        session->reloadSettingsAndUsers();
         session->directory.allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
                                        QStringLiteral("Bob")};
         editor = std::make_unique<SettingsEditor>(*session);

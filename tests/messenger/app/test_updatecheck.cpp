@@ -103,7 +103,7 @@ class TestUpdateCheck final : public QObject
     void runCheck()
     {
         QSignalSpy over(check.get(), &UpdateCheck::finished);
-        check->updates_Click();
+        check->checkForUpdates();
         QVERIFY(check->running());
         QVERIFY(over.wait(20000));
         QVERIFY(!check->running());
@@ -288,8 +288,8 @@ private Q_SLOTS:
         server->silent = true;
         check->timeoutMs = 300;
         QSignalSpy over(check.get(), &UpdateCheck::finished);
-        check->updates_Click();
-        check->updates_Click();
+        check->checkForUpdates();
+        check->checkForUpdates();
         QVERIFY(over.wait(20000));
         QCOMPARE(over.size(), 1);
         QCOMPARE(prompter->boxes.size(), 1);

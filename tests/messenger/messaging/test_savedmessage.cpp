@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, response);
         QFETCH(QByteArray, responsePart);
         f->session.popupSlots.state(4).temp = response;
-        const QString path = f->saver().printbtn_Click(4);
+        const QString path = f->saver().savePopup(4);
 
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("QM-240307140509-bob smith.txt"));
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void hostileSenderStaysInTheFolder()
     {
         f->session.popupSlots.state(4).messagefrom = QStringLiteral("../../Evil/..\\x");
-        const QString path = f->saver().printbtn_Click(4);
+        const QString path = f->saver().savePopup(4);
         QVERIFY(!path.isEmpty());
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
         QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
@@ -134,9 +134,9 @@ private Q_SLOTS:
     void sameSecondReplaces()
     {
         SavedMessage saver = f->saver();
-        const QString first = saver.printbtn_Click(4);
+        const QString first = saver.savePopup(4);
         f->session.popupSlots.state(4).message = QStringLiteral("BOB SMITH> second");
-        const QString second = saver.printbtn_Click(4);
+        const QString second = saver.savePopup(4);
         QCOMPARE(second, first);
         QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
         QVERIFY(Fixture::bytes(second).contains("BOB SMITH> second\r\n"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
     void missingDocumentsFolderIsMade()
     {
         const QString where = f->dir.filePath(QStringLiteral("Documents/QMmessages"));
-        const QString path = f->saver(where).printbtn_Click(4);
+        const QString path = f->saver(where).savePopup(4);
         QVERIFY(!path.isEmpty());
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(where).absoluteFilePath());
         QVERIFY(f->prompter.messages.isEmpty());
@@ -171,7 +171,7 @@ private Q_SLOTS:
         blocker.close();
         f->openerWorks = openerWorks;
 
-        const QString path = f->saver(f->dir.filePath(where)).printbtn_Click(4);
+        const QString path = f->saver(f->dir.filePath(where)).savePopup(4);
         QCOMPARE(path, QString());
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Cannot create file")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});

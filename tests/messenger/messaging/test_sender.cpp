@@ -232,7 +232,7 @@ private Q_SLOTS:
             QCOMPARE(f->sender().functionKey(buttons, 3),
                      recipient && !caption.isEmpty() && !forwarding);
         else
-            f->sender().qb_Click(buttons, 3);
+            f->sender().pressQuickSend(buttons, 3);
         QTEST(f->sent, "wire");
         QTEST(f->sender().messagetext, "compose");
     }
@@ -242,7 +242,7 @@ private Q_SLOTS:
     {
         f->sender().setUserSelection({0}, 0);
         f->sender().composeChanged(QStringLiteral("one\ntwo\r\nthree"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> one\r\ntwo\r\nthree")});
     }
 
@@ -252,7 +252,7 @@ private Q_SLOTS:
         f->sender().setUserSelection({0}, 0);
         f->sender().composeChanged(text);
         QCOMPARE(f->sender().notice, QStringLiteral("Message length exceeded"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> ") + QString(970, u'a')});
         QCOMPARE(f->sender().recalltext, text);
         QCOMPARE(f->sender().notice, QString());
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QSignalSpy focus(&f->sender(), &Sender::focusCompose);
         f->sender().setUserSelection({2, 0, 1}, 2);
         f->sender().composeChanged(QStringLiteral("Room 2 ready"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
 
         const QString body = QStringLiteral("ANN> Room 2 ready");
         QCOMPARE(f->sent,
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QSignalSpy ticked(&f->sender(), &Sender::checkallusersChanged);
         f->sender().setCheckallusers(true);
         f->sender().composeChanged(QStringLiteral("EMERGENCY"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
 
         const QString text = QStringLiteral("ANN> (To All) EMERGENCY");
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral("[ALL]") + text});
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(f->session.history.rows()[0][HistoryRow::User], QStringLiteral("ALL"));
         QCOMPARE(f->session.history.rows()[0][HistoryRow::MessageMain], text);
         QCOMPARE(f->session.statustext, QStringLiteral("Message sent to ALL"));
-        QVERIFY(!f->sender().Checkallusers());
+        QVERIFY(!f->sender().allUsersChecked());
         QCOMPARE(ticked.last().at(0).toBool(), false);
     }
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         f->sender().chooseGroup(0);
         QCOMPARE(f->session.directory.multiusers, QStringList{QString()});
         f->sender().composeChanged(QStringLiteral("Hygiene check"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
 
         const QString body = QStringLiteral("ANN> Hygiene check");
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + body, kAnn + kDora + body}));
@@ -378,7 +378,7 @@ private Q_SLOTS:
         f->sender().txtSendMessage = QStringLiteral("BOB> ?\r\nANN> ok");
         f->sender().temprec = QStringLiteral("BOB> ?");
         f->sender().tempreply = QStringLiteral("ok");
-        f->sender().cmdSend_Click();
+        f->sender().sendReply();
 
         const QString text = QStringLiteral("BOB> ?\r\nANN> ok");
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + text, kAnn + QStringLiteral("[---]") + text,
@@ -419,7 +419,7 @@ private Q_SLOTS:
             f->sent.clear();
         }
         f->sender().composeChanged(text);
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         QVERIFY(f->sent.isEmpty());
         QVERIFY(f->session.log.lstMessages().isEmpty());
         QVERIFY(f->session.history.rows().isEmpty());
@@ -431,11 +431,11 @@ private Q_SLOTS:
     {
         f->sender().setUserSelection({0}, 0);
         f->sender().composeChanged(QStringLiteral("a"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         QCOMPARE(f->portResets, 0);
         f->session.options.resetports = true;
         f->sender().composeChanged(QStringLiteral("b"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         QCOMPARE(f->portResets, 1);
     }
 
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(!f->session.away); // preparing a forward changes the compose box
 
         f->sender().setUserSelection({1}, 1);
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
         // The datagram carries the first sender as its sender.
         QCOMPARE(f->sent, QStringList{kBob + kCarl + QStringLiteral("BOB> ") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Fwd to   ", "CARL", text)});
@@ -578,11 +578,11 @@ private Q_SLOTS:
     {
         f->sender().setCheckallusers(true);
         f->sender().txtSendMessage = QStringLiteral("BOB> ?\r\nANN> yes");
-        f->sender().cmdSend_Click();
+        f->sender().sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
                                                  "[ALL]To All (from ANN):\r\nBOB> ?\r\nANN> yes")});
         QCOMPARE(f->session.statustext, QStringLiteral("Message sent to ALL"));
-        QVERIFY(!f->sender().Checkallusers());
+        QVERIFY(!f->sender().allUsersChecked());
     }
 
     // A 971-character response is cut in the window's box before it goes out.
@@ -640,7 +640,7 @@ private Q_SLOTS:
         f->failure.description = description;
         f->sender().setUserSelection({0, 1, 2}, 0);
         f->sender().composeChanged(QStringLiteral("hi"));
-        f->sender().sendbtn_Click();
+        f->sender().sendMessage();
 
         QCOMPARE(f->sent.size(), 1);
         QCOMPARE(shown.count(), 1);

@@ -453,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(msgFromEntries(), 13);
     }
 
-    // `cleanlog_Click` runs after every message datagram (shown, filtered, handed to away)
+    // `clearLog` runs after every message datagram (shown, filtered, handed to away)
     // and never for presence or a datagram that is not a message.
     void logSavedAfterEveryMessageDatagram_data()
     {

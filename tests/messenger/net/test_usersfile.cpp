@@ -95,7 +95,7 @@ private Q_SLOTS:
         directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
         directory.user = QStringLiteral("stale");
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, userlist);
         QCOMPARE(directory.user, QStringLiteral("[MYPC\\ME]"));
         QCOMPARE(fileBytes(users.path()), file);
@@ -107,12 +107,12 @@ private Q_SLOTS:
         Directory directory(options);
         directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QVERIFY(directory.userlist.isEmpty());
         QVERIFY(!QFile::exists(users.path()));
 
         directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
-        QVERIFY(users.saveusers_Click(directory));
+        QVERIFY(users.save(directory));
         QCOMPARE(fileBytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
     }
 
@@ -124,14 +124,14 @@ private Q_SLOTS:
         Directory directory(options);
         bool cachecleared = false;
 
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QVERIFY(cachecleared);
         QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME"}));
         QCOMPARE(fileBytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
 
         // Later loads of the same run read the file as it then is.
         putFile(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         putFile(users.path(), "[PC1\\BOB]=BOB\r\n");
         Directory directory(options);
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QVERIFY(!cachecleared);
         QCOMPARE(directory.userlist, QStringList({"[PC1\\BOB]=BOB"}));
     }
@@ -154,13 +154,13 @@ private Q_SLOTS:
                               QStringLiteral("[ALL]=EVERYBODY"),
                               QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               QStringLiteral("[PC4\\X]=SMITH, JOHN")};
-        QVERIFY(users.saveusers_Click(directory));
+        QVERIFY(users.save(directory));
         QCOMPARE(fileBytes(users.path()),
                  QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));
 
         // Read back, the comma stays inside its entry.
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist,
                  QStringList({"[PC1\\BOB]=BOB", QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               "[PC4\\X]=SMITH, JOHN"}));
@@ -200,16 +200,16 @@ private Q_SLOTS:
         const QStringList before = {QStringLiteral("[PC0\\ANN]=ANN"), entry,
                                     QStringLiteral("[PC9\\ZOE]=ZOE")};
         directory.userlist = before;
-        QVERIFY(users.saveusers_Click(directory));
+        QVERIFY(users.save(directory));
         // One line per entry, as the older copies write it.
         QCOMPARE(fileBytes(users.path()).count("\r\n"), 3);
 
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
         // And once more: what was read is written the same way.
-        QVERIFY(users.saveusers_Click(directory));
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.save(directory));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
     }
 
@@ -220,9 +220,9 @@ private Q_SLOTS:
         UsersFile users(folder->path());
         Directory directory(options);
         directory.userlist = {QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")};
-        QVERIFY(users.saveusers_Click(directory));
+        QVERIFY(users.save(directory));
         bool cachecleared = false;
-        QVERIFY(users.loadusers_Click(directory, cachecleared));
+        QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
     }
 
@@ -233,13 +233,13 @@ private Q_SLOTS:
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("users.txt")));
         Directory directory(options);
         directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
-        QVERIFY(!users.saveusers_Click(directory));
+        QVERIFY(!users.save(directory));
         bool cachecleared = false;
-        QVERIFY(!users.loadusers_Click(directory, cachecleared));
+        QVERIFY(!users.load(directory, cachecleared));
         QVERIFY(directory.userlist.isEmpty());
 
         options.startclearusers = true;
-        QVERIFY(!users.loadusers_Click(directory, cachecleared));
+        QVERIFY(!users.load(directory, cachecleared));
         QVERIFY2(!cachecleared, "a reset that was not written is tried again on the next load");
     }
 };

@@ -125,7 +125,7 @@ void TestActivityLog::logsFolderCreated()
     // Removed behind its back, it is made again on the next write.
     QVERIFY(QDir(logs()).removeRecursively());
     log->addNetworkRestored();
-    QVERIFY(log->cleanlog_Click());
+    QVERIFY(log->clearLog());
     QVERIFY(QFileInfo::exists(log->currentFile()));
 }
 
@@ -146,7 +146,7 @@ void TestActivityLog::persistArchivesPast301()
     QVERIFY(TextFile::writeLines(log->currentFile(), {QStringLiteral("old")}));
     for (int i = 0; i < count; ++i)
         log->add(QString::number(i));
-    QVERIFY(log->cleanlog_Click());
+    QVERIFY(log->clearLog());
 
     QStringList expected;
     for (int i = 0; i < count; ++i)
@@ -173,7 +173,7 @@ void TestActivityLog::messageEntryComesBackAsLines()
         log->addMessage(ActivityLog::MessageKind::From, QStringLiteral("BOB"),
                         QStringLiteral("BOB> hello"));
         log->addNetworkRestored();
-        QVERIFY(log->cleanlog_Click());
+        QVERIFY(log->clearLog());
         QCOMPARE(bytesOf(log->currentFile()),
                  QByteArray("12-08-25:03:04p:Msg from BOB\t\r\nBOB> hello\r\n---\r\n"
                             "12-08-25:03:04p:Network Connection Restored\r\n"));
@@ -278,7 +278,7 @@ void TestActivityLog::longRecoveredLogGoesStraightToAnArchive()
 
     // The run goes on with an empty list: its next entries go to logtemp.txt alone.
     log->addNetworkRestored();
-    QVERIFY(log->cleanlog_Click());
+    QVERIFY(log->clearLog());
     QCOMPARE(bytesOf(log->currentFile()),
              QByteArray("12-08-25:03:04p:Network Connection Restored\r\n"));
 }
@@ -287,7 +287,7 @@ void TestActivityLog::exitArchivesAndRemovesCurrent()
 {
     auto log = makeLog();
     log->addSettingsSaved();
-    QVERIFY(log->cleanlog_Click());
+    QVERIFY(log->clearLog());
     QVERIFY(log->archiveAtExit());
     QVERIFY(log->lstMessages().isEmpty());
     QVERIFY(!QFileInfo::exists(log->currentFile()));
@@ -301,9 +301,9 @@ void TestActivityLog::saveNowLeavesOneEntry()
 {
     auto log = makeLog();
     log->addNetworkRestored();
-    QVERIFY(log->cleanlog_Click());
+    QVERIFY(log->clearLog());
     const QByteArray current = bytesOf(log->currentFile());
-    QVERIFY(log->logsave_Click());
+    QVERIFY(log->saveLog());
     QCOMPARE(log->lstMessages(), QStringList{kStamp + QStringLiteral(" Log Saved and cleared.")});
     QCOMPARE(bytesOf(logs() + QLatin1Char('/') + kArchive),
              QByteArray(
@@ -318,7 +318,7 @@ void TestActivityLog::sameSecondArchiveKeepsEarlierOne()
     // archive's entries must still be there afterwards.
     auto log = makeLog();
     log->addNetworkError(QStringLiteral("Address in use"));
-    QVERIFY(log->logsave_Click());
+    QVERIFY(log->saveLog());
     QVERIFY(log->archiveAtExit());
     QStringList lines;
     QVERIFY(TextFile::readLines(logs() + QLatin1Char('/') + kArchive, &lines));
@@ -338,13 +338,13 @@ void TestActivityLog::failingArchiveLosesNothing()
         log->add(QString::number(i));
     const QStringList entries = log->lstMessages();
 
-    QVERIFY(!log->cleanlog_Click());
+    QVERIFY(!log->clearLog());
     QCOMPARE(log->lstMessages(), entries);
     QStringList current;
     QVERIFY(TextFile::readLines(log->currentFile(), &current));
     QCOMPARE(current, entries);
 
-    QVERIFY(!log->logsave_Click());
+    QVERIFY(!log->saveLog());
     QCOMPARE(log->lstMessages(), entries); // and no " Log Saved." that is not true
 
     QVERIFY(!log->archiveAtExit());

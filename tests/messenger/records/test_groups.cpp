@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         Groups groups(folder->path(), *directory);
         QSignalSpy mainList(&groups, &Groups::mainListChanged);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QCOMPARE(fileBytes(path()), kDefaultFile);
         QCOMPARE(Groups::defaultFileBytes(), kDefaultFile);
 
@@ -170,7 +170,7 @@ private Q_SLOTS:
         putFile(path(), file);
         Groups groups(folder->path(), *directory);
         groups.group[5] = QStringList{"STALE"};
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QCOMPARE(groups.List1, list);
         QCOMPARE(groups.mainList, list);
         QCOMPARE(groups.group[slot], members);
@@ -185,10 +185,10 @@ private Q_SLOTS:
         putFile(path(), groupFile({"CLINICAL", "BUSINESS"},
                                   "[Group01member]=[PC1\\BOB]\r\n[Group01member]=[PC9\\GONE]\r\n"));
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QVERIFY(groups.newGroup(QStringLiteral("Front Desk")));
         groups.group[2] = QStringList{"Ann", "all"};
-        QVERIFY(groups.savegroups_Click());
+        QVERIFY(groups.saveGroups());
         QCOMPARE(fileBytes(path()),
                  groupFile({"CLINICAL", "BUSINESS", "FRONT DESK"}, "[Group01member]=[PC1\\BOB]\r\n"
                                                                    "[Group01member]=[---]\r\n"
@@ -196,7 +196,7 @@ private Q_SLOTS:
                                                                    "[Group03member]=[ALL]\r\n"));
 
         // Read back: the lost member stays "not found", the rest are directory names.
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QCOMPARE(groups.List1.at(2), pad("FRONT DESK", 2));
         QCOMPARE(groups.group[0], QStringList({"BOB", "not found"}));
         QCOMPARE(groups.group[2], QStringList({"ANN", "not found"}));
@@ -206,9 +206,9 @@ private Q_SLOTS:
     {
         putFile(path(), groupFile({"A"}, "[Group02member]=[PC1\\BOB]\r\n"));
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QCOMPARE(groups.group[1], QStringList({"BOB"}));
-        QVERIFY(groups.savegroups_Click());
+        QVERIFY(groups.saveGroups());
         QCOMPARE(fileBytes(path()), groupFile({"A"}));
     }
 
@@ -223,7 +223,7 @@ private Q_SLOTS:
     void newGroupUpToTen()
     {
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QVERIFY(!groups.newGroup(QString()));
         QCOMPARE(groups.List1.size(), 2);
         for (int i = 2; i < 10; ++i) {
@@ -248,7 +248,7 @@ private Q_SLOTS:
     {
         putFile(path(), groupFile({"A", "B", "C"}));
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         groups.selectGroup(1);
         QVERIFY(!groups.changeName(QString()));
         QVERIFY(groups.changeName(QStringLiteral("Billing")));
@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         putFile(path(), groupFile({"A", "B", "C"}, "[Group02member]=[PC1\\BOB]\r\n"));
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
 
         groups.selectGroup(1);
         QVERIFY(groups.deleteGroup({}));
@@ -292,7 +292,7 @@ private Q_SLOTS:
                                   "[Group01member]=[pc2\\ann]\r\n[Group01member]=[PC9\\GONE]\r\n"));
         directory->userlist.append(QStringLiteral("[PC4\\LOW]=low case"));
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         // Members are left out of the available users, whatever their case.
         QCOMPARE(groups.users, QStringList({"BOB", "JOANN", "LOW CASE"}));
 
@@ -317,12 +317,12 @@ private Q_SLOTS:
     void unreadableFileKeepsTheGroups()
     {
         Groups groups(folder->path(), *directory);
-        QVERIFY(groups.loadgroups_Click());
+        QVERIFY(groups.loadGroups());
         QVERIFY(QFile::remove(path()));
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("groups.txt")));
-        QVERIFY(!groups.loadgroups_Click());
+        QVERIFY(!groups.loadGroups());
         QCOMPARE(groups.List1.size(), 2);
-        QVERIFY(!groups.savegroups_Click());
+        QVERIFY(!groups.saveGroups());
         QVERIFY(QFileInfo(path()).isDir());
     }
 };

@@ -241,7 +241,7 @@ private Q_SLOTS:
     {
         ButtonSet created(folder->path());
         created.loadbuttons();
-        QVERIFY(created.SAVEBUTTONS());
+        QVERIFY(created.saveButtons());
         QCOMPARE(fileBytes(created.path()), savedForm(kDefaultFile));
 
         ButtonSet reread(folder->path());
@@ -256,7 +256,7 @@ private Q_SLOTS:
         set.loadbuttons();
         set.setSlot(1, Slot{"Say \"hi\"", "He said \"now\", ok", false});
         set.setSlot(2, Slot{"\"", "\"\"", true});
-        QVERIFY(set.SAVEBUTTONS());
+        QVERIFY(set.saveButtons());
 
         const QByteArray bytes = fileBytes(set.path());
         QVERIFY(bytes.startsWith("\"Say 'hi'\",\"He said 'now', ok\",0\r\n\"'\",\"''\",1\r\n"));
@@ -300,7 +300,7 @@ private Q_SLOTS:
 
         QCOMPARE(set.loadbuttons().status, Status::ReadFailed);
         QCOMPARE(allSlots(set), before);
-        QVERIFY(!set.SAVEBUTTONS());
+        QVERIFY(!set.saveButtons());
         QVERIFY(QFileInfo(set.path()).isDir());
     }
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
             return w;
         });
         QTest::newRow("history window") << Opener([](Fixture &x) -> QWidget * {
-            x.window->LumoButton6_Click();
+            x.window->showHistory();
             return x.window->historyWindow();
         });
         QTest::newRow("log window") << Opener([](Fixture &x) -> QWidget * {

@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     void sendToAllDisablesTheList()
     {
-        auto *all = f->child<QCheckBox>("Checkallusers");
+        auto *all = f->child<QCheckBox>("allUsersChecked");
         auto *users = f->child<QListWidget>("allusers");
         QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
         QVERIFY(all->isChecked());
@@ -377,7 +377,7 @@ private Q_SLOTS:
                               Qt::LeftButton);
         QCOMPARE(f->sent, QStringList{datagram});
         QVERIFY(f->compose()->toPlainText().isEmpty());
-        QVERIFY(!f->child<QCheckBox>("Checkallusers")->isChecked());
+        QVERIFY(!f->child<QCheckBox>("allUsersChecked")->isChecked());
     }
 
     void exitDialog_data()
@@ -563,7 +563,7 @@ private Q_SLOTS:
         f->receive(QStringLiteral("BOB> hi"));
         f->prompter.answers = {Prompter::Answer(answer)};
         HistoryWindow *history = f->window->historyWindow();
-        history->clear_Click();
+        history->clearCompose();
         QCOMPARE(f->prompter.texts, QStringList{QStringLiteral("Are you sure?")});
         QCOMPARE(f->prompter.titles, QStringList{QStringLiteral("Clear History")});
         QCOMPARE(f->prompter.held, QList<bool>{true});
@@ -588,7 +588,7 @@ private Q_SLOTS:
         QVERIFY(!f->window->historyShown());
         f->session.options.msgfontsize = fontSize;
         if (mainHidden)
-            f->window->spotmin_Click();
+            f->window->minimizeToTray();
 
         HistoryWindow *history = f->window->historyWindow();
         QCOMPARE(history->showMainCaption(),
@@ -598,7 +598,7 @@ private Q_SLOTS:
 
         f->window->showNormalMain();
         QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
-        f->window->spotmin_Click();
+        f->window->minimizeToTray();
         QCOMPARE(history->showMainCaption(), QStringLiteral("Show Main"));
     }
 

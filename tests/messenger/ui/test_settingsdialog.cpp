@@ -102,7 +102,7 @@ private Q_SLOTS:
             return true;
         };
         session->loadbuttons();
-        session->loadusers_Click();
+        session->reloadSettingsAndUsers();
         session->directory.allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
         mainWindow = std::make_unique<QWidget>();
     }

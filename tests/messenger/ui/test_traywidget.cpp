@@ -102,7 +102,7 @@ struct Fixture {
             lines << SettingsKeys::key(QString::fromLatin1(keys[i])) + texts.value(i);
         lines << QStringLiteral("End");
         QVERIFY(TextFile::writeLines(SettingsFile::path(dir.path()), lines));
-        session.loadusers_Click();
+        session.reloadSettingsAndUsers();
     }
 
     QList<int> checkedEntries() const
@@ -409,8 +409,8 @@ private Q_SLOTS:
         if (away)
             f->tray->armenu(0)->trigger();
         // Whatever the icon showed when the panel went away.
-        f->tray->ShellTrayAdd2();
-        f->tray->TaskbarCreated();
+        f->tray->setLook(TrayWidget::Look::Idle);
+        f->tray->trayRestarted();
         compareLook(TrayWidget::Look(look));
     }
 
@@ -425,7 +425,7 @@ private Q_SLOTS:
         HistoryWindow *history = f->window->historyWindow();
         f->session.history.setMinmain(true);
         history->show();
-        f->window->spotmin_Click();
+        f->window->minimizeToTray();
         QVERIFY(!f->window->isVisible());
         QVERIFY(!history->isVisible());
         QCOMPARE(f->session.minimized, QStringLiteral("yes"));
@@ -436,10 +436,10 @@ private Q_SLOTS:
         QVERIFY(!history->isVisible());
         QCOMPARE(f->session.minimized, QStringLiteral("no"));
 
-        f->window->spotmin_Click(); // the history is hidden already: it stays so
+        f->window->minimizeToTray(); // the history is hidden already: it stays so
         QVERIFY(!f->session.history.wasopen());
-        f->window->LumoButton6_Click();
-        f->window->spotmin_Click();
+        f->window->showHistory();
+        f->window->minimizeToTray();
         QVERIFY(f->session.history.wasopen());
         f->tray->leftClick();
         QVERIFY(f->window->isVisible());
@@ -532,7 +532,7 @@ private Q_SLOTS:
         // The look keeps following the state meanwhile, ready for the panel.
         f->openWindows(1);
         QCOMPARE(f->tray->look(), TrayWidget::Look::Message);
-        f->tray->unloadmecommand_Click();
+        f->tray->removeIcon();
         QVERIFY(!f->tray->icon()->isVisible());
     }
 
@@ -543,31 +543,31 @@ private Q_SLOTS:
         QVERIFY(!f->tray->trayAvailable());
         f->session.startupComplete = true;
         f->window->show();
-        f->window->spotmin_Click();
+        f->window->minimizeToTray();
         QCOMPARE(f->session.minimized, QStringLiteral("yes"));
         QVERIFY(f->window->isVisible());
         QVERIFY(f->window->isMinimized());
-        f->session.monitor.Timer1_Timer();
+        f->session.monitor.checkNetwork();
         QVERIFY(f->window->isVisible());
 
         // Brought back from the task bar.
         f->window->showNormal();
         QCOMPARE(f->session.minimized, QStringLiteral("no"));
-        f->session.monitor.Timer1_Timer();
+        f->session.monitor.checkNetwork();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
     }
 
     void quitTakesTheIconAway()
     {
-        f->tray->TaskbarCreated(); // the icon is in a panel
+        f->tray->trayRestarted(); // the icon is in a panel
         QVERIFY(f->tray->icon()->isVisible());
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
         f->session.shutdown();
         QCOMPARE(quit.size(), 1);
         QVERIFY(!f->tray->icon()->isVisible());
         // A panel that comes back afterwards does not bring it back.
-        f->tray->TaskbarCreated();
+        f->tray->trayRestarted();
         QVERIFY(!f->tray->icon()->isVisible());
     }
 
