@@ -45,7 +45,7 @@ private:
     // Queues one datagram and runs one tick, as `Timer3` would.
     void feed(const QString &datagram)
     {
-        session->transport.enqueue(datagram);
+        session->receiveQueue.enqueue(datagram);
         session->dispatcher.tick();
     }
 
@@ -131,13 +131,13 @@ private Q_SLOTS:
         QFETCH(bool, showown);
         QFETCH(bool, kept);
         session->options.myown = showown;
-        Transport &transport = session->transport;
-        transport.setBoxOpen(true);
-        QCOMPARE(transport.arrive(datagram), kept);
-        QCOMPARE(transport.cue(), kept ? QStringList{datagram} : QStringList{});
-        QCOMPARE(transport.dropped(), quint64(kept ? 0 : 1));
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setBoxOpen(true);
+        QCOMPARE(queue.arrive(datagram), kept);
+        QCOMPARE(queue.cue(), kept ? QStringList{datagram} : QStringList{});
+        QCOMPARE(queue.dropped(), quint64(kept ? 0 : 1));
         // What was kept is what the dispatcher acts on.
-        transport.setBoxOpen(false);
+        queue.setBoxOpen(false);
         const int before = msgFromEntries();
         session->dispatcher.tick();
         if (kept && !datagram.startsWith(QLatin1Char('*')) &&
@@ -147,25 +147,25 @@ private Q_SLOTS:
 
     void holdKeepsTheDatagramUntilReleased()
     {
-        Transport &transport = session->transport;
-        transport.setBoxOpen(true);
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setBoxOpen(true);
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
         session->dispatcher.tick();
-        QCOMPARE(transport.cue().size(), 2);
+        QCOMPARE(queue.cue().size(), 2);
         QCOMPARE(busySlots(), 0);
         QVERIFY(session->log.lstMessages().isEmpty());
-        QVERIFY(!transport.timerActive());
+        QVERIFY(!queue.timerActive());
 
-        transport.setBoxOpen(false);
-        QVERIFY(transport.timerActive());
+        queue.setBoxOpen(false);
+        QVERIFY(queue.timerActive());
         session->dispatcher.tick();
-        QCOMPARE(transport.cue().size(), 1);
+        QCOMPARE(queue.cue().size(), 1);
         QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> first"));
         session->dispatcher.tick();
-        QVERIFY(transport.isEmpty());
+        QVERIFY(queue.isEmpty());
         QCOMPARE(session->popupSlots.state(1).message, QStringLiteral("ANN> second"));
-        QVERIFY(!transport.timerActive());
+        QVERIFY(!queue.timerActive());
         // Nothing left: a further tick changes nothing.
         session->dispatcher.tick();
         QCOMPARE(busySlots(), 2);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QSignalSpy status(session.get(), &Messenger::statusChanged);
         session->log.add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(session->directory.userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
         QVERIFY(TextFile::read(dir->filePath(QStringLiteral("users.txt")), &users));
@@ -210,17 +210,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         QSignalSpy sent(&session->directory, &Directory::send);
-        session->transport.enqueue(datagram);
-        session->transport.enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
+        session->receiveQueue.enqueue(datagram);
         session->dispatcher.tick();
-        QCOMPARE(session->transport.cue().size(), 1);
+        QVERIFY(session->receiveQueue.isEmpty());
         QVERIFY(session->directory.userlist.isEmpty());
         QCOMPARE(busySlots(), 0);
         QVERIFY(session->log.lstMessages().isEmpty());
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
+        session->receiveQueue.enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
         session->dispatcher.tick();
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(busySlots(), 1);
         QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> after"));
     }
@@ -252,7 +252,7 @@ private Q_SLOTS:
         session->options.myown = showown;
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
         feed(datagram);
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(filled.count(), shown ? 1 : 0);
         QCOMPARE(busySlots(), shown ? 1 : 0);
         QCOMPARE(msgFromEntries(), shown ? 1 : 0);
