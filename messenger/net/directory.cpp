@@ -118,8 +118,8 @@ bool Directory::handlePresence(const QString &datagram)
         // A known identity under a new name: the old entry goes, the new one is added below.
         userlist.removeAt(known - userlist.cbegin());
     } else if (announcement) {
-        // A newcomer is answered twice: once here, once with the reply to its announcement.
-        // Other copies on the LAN rely on the second answer.
+        // A newcomer gets a second reply besides the one every announcement gets; other
+        // copies on the LAN rely on it.
         Q_EMIT send(Datagram::reply(user, options_.friendlyname));
     }
     addUser(id, name);

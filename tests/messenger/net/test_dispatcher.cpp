@@ -42,7 +42,7 @@ private:
     std::unique_ptr<Messenger> session;
     QList<Datagram::Message> awayMessages;
 
-    // Queues one datagram and runs one tick, as `Timer3` would.
+    // Queues one datagram and runs one tick, as the pacing timer would.
     void feed(const QString &datagram)
     {
         session->receiveQueue.enqueue(datagram);
@@ -169,6 +169,40 @@ private Q_SLOTS:
         // Nothing left: a further tick changes nothing.
         session->dispatcher.tick();
         QCOMPARE(busySlots(), 2);
+    }
+
+    // Through the session's own arrival step: a message for this copy that arrives behind a
+    // full queue of presence is shown on the next tick, even before the presence of its
+    // sender (shown under the identity then), and the presence is handled after it in order.
+    void messageForMeOvertakesWaitingPresence()
+    {
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setQueueBounds(3, 1000);
+        queue.setBoxOpen(true);
+        // Replies, as an announcement would make this copy answer on the wire.
+        const QStringList presence{QStringLiteral("**-") + kAnn + QStringLiteral("=ANN"),
+                                   QStringLiteral("**-") + kBob + QStringLiteral("=BOB"),
+                                   QStringLiteral("**-[PC4\\CY]=CY")};
+        for (const QString &datagram : presence)
+            QVERIFY(queue.arrive(datagram));
+        QVERIFY(!queue.arrive(QStringLiteral("**-[PC5\\DI]=DI")));
+        QVERIFY(queue.arrive(kAnn + kMe + QStringLiteral("ANN> are you there?")));
+        queue.setBoxOpen(false);
+
+        QSignalSpy filled(session.get(), &Messenger::popupFilled);
+        session->dispatcher.tick();
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> are you there?"));
+        QCOMPARE(session->popupSlots.state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
+        QCOMPARE(queue.cue(), presence);
+        QCOMPARE(queue.drops().presence, quint64(1));
+        QCOMPARE(queue.drops().messages, quint64(0));
+        for (int i = 0; i < presence.size(); ++i)
+            session->dispatcher.tick();
+        QVERIFY(queue.isEmpty());
+        QCOMPARE(session->directory.userlist,
+                 QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
+                              QStringLiteral("[PC4\\CY]=CY")}));
     }
 
     void presenceGoesToTheDirectory()
