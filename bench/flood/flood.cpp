@@ -1,18 +1,20 @@
 // Flood benchmark of the receive side: one session on real sockets (inside a private
-// network namespace) and a sender thread that floods the listening port, then sends one
+// network namespace) and a sender thread that floods the listening port and sends one
 // colleague's message. Prints how long that message waits until it is shown, how the queue
-// and memory grow, and the same figures for a quiet network as the reference of the run.
+// and memory grow, what was dropped, and the same figures for a quiet network as the
+// reference of the run.
 //
 // Scenarios:
 //   quiet     the colleague's message alone (reference)
-//   garbage   100,000 datagrams: half garbage, half messages between two other users
-//   presence  100,000 announcements from 2,000 identities
-// The receive timer ticks at its designed 120 ms, except in "presence" where --tick-ms may
-// shorten it so the drain of a full queue does not take a quarter of an hour; the wait at
-// 120 ms is then the measured position in the queue times 120 ms.
+//   garbage   100,000 datagrams: half garbage, half messages between two other users; the
+//             message follows the flood
+//   presence  100,000 announcements from 2,000 identities (each distinct, so nothing
+//             coalesces); the message is sent half-way through the flood, while the presence
+//             lane of the queue is full
+// The receive timer ticks at its designed 120 ms (--tick-ms changes it for experiments).
 #include "common/codec.h"
-#include "messenger/app/messenger.h"
 #include "common/prompter.h"
+#include "messenger/app/messenger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,29 +80,42 @@ struct Result {
     qsizetype positionAtArrival = -1;
     qsizetype peakQueue = 0;
     long rssGrowthKb = 0;
-    quint64 dropped = 0;
+    ReceiveQueue::Drops dropped;
 };
 
-// Runs one scenario: `flood` makes the datagrams of the flood (none for the reference).
-Result runScenario(Messenger &session, int port, int count,
-                   const std::function<QByteArray(int)> &flood, int paceUs)
+ReceiveQueue::Drops operator-(const ReceiveQueue::Drops &a, const ReceiveQueue::Drops &b)
 {
-    Transport &transport = session.transport;
+    ReceiveQueue::Drops d;
+    d.unwanted = a.unwanted - b.unwanted;
+    d.presence = a.presence - b.presence;
+    d.messages = a.messages - b.messages;
+    return d;
+}
+
+// Runs one scenario: `flood` makes the datagrams of the flood (none for the reference); the
+// colleague's message goes out after `messageAfter` of them.
+Result runScenario(Messenger &session, int port, int count,
+                   const std::function<QByteArray(int)> &flood, int paceUs, int messageAfter)
+{
+    ReceiveQueue &queue = session.receiveQueue;
     const QString colleagueText = kColleague + kMe + QStringLiteral("COLLEAGUE> are you there? #") +
                                   QString::number(QDateTime::currentMSecsSinceEpoch());
     Result result;
     const long rssBefore = rssKb();
-    const quint64 droppedBefore = transport.dropped();
+    const ReceiveQueue::Drops droppedBefore = queue.drops();
     std::atomic<qint64> sentAt{-1};
     QElapsedTimer clock;
     clock.start();
 
     QMetaObject::Connection peak =
-        QObject::connect(&transport, &Transport::cuetotalChanged, [&](const QString &) {
-            result.peakQueue = qMax(result.peakQueue, transport.cue().size());
-            if (result.positionAtArrival < 0 && !transport.cue().isEmpty() &&
-                transport.cue().last() == colleagueText)
-                result.positionAtArrival = transport.cue().size();
+        QObject::connect(&queue, &ReceiveQueue::cuetotalChanged, [&](const QString &) {
+            result.peakQueue = qMax(result.peakQueue, queue.size());
+        });
+    // Connected after the session's own connection, so the message is queued by then.
+    QMetaObject::Connection arrived = QObject::connect(
+        &session.transport, &Transport::datagramReceived, [&](const QString &text) {
+            if (text == colleagueText)
+                result.positionAtArrival = queue.cue().indexOf(colleagueText) + 1;
         });
     bool shown = false;
     QMetaObject::Connection filled =
@@ -109,40 +124,59 @@ Result runScenario(Messenger &session, int port, int count,
                     colleagueText.mid(kColleague.size() + kMe.size()))) {
                 result.waitMs = double(clock.nsecsElapsed() / 1000 - sentAt.load()) / 1000.0;
                 shown = true;
-                QCoreApplication::exit(0);
             }
         });
+    // The scenario ends once the message was shown and the whole flood has been sent and
+    // read (half a second without the sender, for the socket to drain).
+    std::atomic<bool> senderDone{false};
+    int quietPolls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        quietPolls = senderDone ? quietPolls + 1 : 0;
+        if (shown && quietPolls >= 5)
+            QCoreApplication::exit(0);
+    });
+    poll.start(100);
 
     std::thread sender([&] {
         Sender out(port);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i <= count; ++i) {
+            if (i == messageAfter) {
+                sentAt = clock.nsecsElapsed() / 1000;
+                out.send(Codec::encode(colleagueText));
+            }
+            if (i == count)
+                break;
             out.send(flood(i));
-            // About the issue's burst rate: 100,000 in 2.7 s.
+            // About a burst of 100,000 in 2.7 s.
             if (paceUs > 0 && i % 37 == 36)
                 std::this_thread::sleep_for(std::chrono::microseconds(paceUs));
         }
-        sentAt = clock.nsecsElapsed() / 1000;
-        out.send(Codec::encode(colleagueText));
+        senderDone = true;
     });
-    QTimer::singleShot(30 * 60 * 1000, [] { QCoreApplication::exit(1); });
+    // A message that is never shown ends the scenario after two minutes.
+    QTimer::singleShot(120 * 1000, [] { QCoreApplication::exit(1); });
     QCoreApplication::exec();
     sender.join();
     QObject::disconnect(peak);
+    QObject::disconnect(arrived);
     QObject::disconnect(filled);
     if (!shown)
         result.waitMs = -1;
     result.rssGrowthKb = rssKb() - rssBefore;
-    result.dropped = transport.dropped() - droppedBefore;
+    result.dropped = queue.drops() - droppedBefore;
     return result;
 }
 
 void print(const char *name, const Result &r, int tickMs)
 {
-    std::printf("%-9s wait %9.1f ms  position %6lld  peak queue %6lld  dropped %7llu  "
-                "rss growth %6ld kB  (tick %d ms)\n",
+    std::printf("%-9s wait %9.1f ms  position %6lld  peak queue %6lld  dropped: %7llu not for "
+                "this copy, %6llu presence, %llu messages  rss growth %6ld kB  (tick %d ms)\n",
                 name, r.waitMs, static_cast<long long>(r.positionAtArrival),
-                static_cast<long long>(r.peakQueue), static_cast<unsigned long long>(r.dropped),
-                r.rssGrowthKb, tickMs);
+                static_cast<long long>(r.peakQueue),
+                static_cast<unsigned long long>(r.dropped.unwanted),
+                static_cast<unsigned long long>(r.dropped.presence),
+                static_cast<unsigned long long>(r.dropped.messages), r.rssGrowthKb, tickMs);
 }
 } // namespace
 
@@ -151,7 +185,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int count = 100000;
     int identities = 2000;
-    int presenceTick = 5;
+    int presenceTick = ReceiveQueue::TickMs;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--count"))
@@ -206,23 +240,26 @@ int main(int argc, char **argv)
                "]=USER " + QByteArray::number(who);
     };
 
-    const int designedTick = session.transport.timerInterval();
-    const Result reference = runScenario(session, port, 0, quiet, 0);
+    const int designedTick = session.receiveQueue.timerInterval();
+    const Result reference = runScenario(session, port, 0, quiet, 0, 0);
     print("quiet", reference, designedTick);
-    const Result flood = runScenario(session, port, count, garbageAndOthers, 1000);
+    const Result flood = runScenario(session, port, count, garbageAndOthers, 1000, count);
     print("garbage", flood, designedTick);
-    session.transport.setTimerInterval(presenceTick);
-    const Result presence = runScenario(session, port, count, announcements, 1000);
+    session.receiveQueue.setTimerInterval(presenceTick);
+    const Result presence = runScenario(session, port, count, announcements, 1000, count / 2);
     print("presence", presence, presenceTick);
     std::printf("garbage: the colleague waits %.1f ms (quiet: %.1f ms, ratio %.2f); memory "
                 "grows by %.2f MB\n",
                 flood.waitMs, reference.waitMs,
                 reference.waitMs > 0 ? flood.waitMs / reference.waitMs : 0.0,
                 flood.rssGrowthKb / 1024.0);
-    std::printf("presence: the colleague's message arrives at position %lld of the queue (bound "
-                "%d): at the designed %d ms tick it waits %.1f s; memory grows by %.2f MB\n",
-                static_cast<long long>(presence.positionAtArrival), Transport::MaxQueued,
-                designedTick, presence.positionAtArrival * designedTick / 1000.0,
-                presence.rssGrowthKb / 1024.0);
-    return 0;
+    std::printf("presence: the colleague's message, sent half-way through the flood, is shown "
+                "after %.1f ms (quiet: %.1f ms; goal: within 1 s); it was number %lld in the "
+                "dispatcher's order; memory grows by %.2f MB (quiet: %.2f MB; goal: within "
+                "+5 MB); messages for this copy dropped: %llu (goal: none)\n",
+                presence.waitMs, reference.waitMs,
+                static_cast<long long>(presence.positionAtArrival), presence.rssGrowthKb / 1024.0,
+                reference.rssGrowthKb / 1024.0,
+                static_cast<unsigned long long>(presence.dropped.messages));
+    return presence.waitMs >= 0 ? 0 : 1;
 }

@@ -15,10 +15,10 @@ namespace
 } // namespace
 
 Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
-    : QObject(parent), outbox(transport), boxes(transport, prompter), directory(options),
+    : QObject(parent), outbox(transport), boxes(receiveQueue, prompter), directory(options),
       popupSlots(clock), log(folder, clock), history(),
       inbox(options, directory, log, popupSlots, history, clock),
-      dispatcher(transport, directory, options), monitor(*this), buttons(folder),
+      dispatcher(receiveQueue, directory, options), monitor(*this), buttons(folder),
       groups(folder, directory),
       autoResponder(options, away, directory, popupSlots, history, outbox, clock),
       sender(outbox, boxes, directory, options, away, popupSlots, log, history, clock),
@@ -26,8 +26,9 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
 {
     // The parts only keep references while they are built; every connection is made here,
     // once all of them exist.
-    connect(&transport, &Transport::tick, &dispatcher, &Dispatcher::tick);
-    transport.setArrivalFilter(
+    connect(&transport, &Transport::datagramReceived, &receiveQueue, &ReceiveQueue::arrive);
+    connect(&receiveQueue, &ReceiveQueue::tick, &dispatcher, &Dispatcher::tick);
+    receiveQueue.setArrivalFilter(
         [this](const QString &datagram) { return dispatcher.wanted(datagram); });
     connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
     connect(&dispatcher, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
@@ -69,7 +70,7 @@ QString Messenger::file(const QString &name) const
 
 QDateTime Messenger::now() const
 {
-    return clock_ ? clock_() : QDateTime::currentDateTime();
+    return clock_.now();
 }
 
 void Messenger::setSplashProgress(int value)
@@ -106,24 +107,8 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     setSplashProgress(20);
     popupSlots.popupcount();
     loadbuttons();
-
-    // First run: ask for the display name and write the defaults.
-    const QString settingsPath = SettingsFile::path(folder_);
-    if (!QFile::exists(settingsPath)) {
-        setSplashProgress(30);
-        QString answer;
-        const bool given = withBox([&] {
-            return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
-                                   QStringLiteral("Vantrell Messenger Setup"),
-                                   Environment::userName(), &answer);
-        });
-        options.friendlyname = given ? Codec::upper(answer) : QString();
-        directory.refreshUser();
-        setSplashProgress(40);
-        const double left = (screenTwips.width() - SettingsFile::MainWindowWidth) / 2;
-        const double top = (screenTwips.height() - SettingsFile::MainWindowHeight) / 2;
-        SettingsFile::writeDefaults(settingsPath, options.friendlyname, folder_, left, top);
-    }
+    if (!QFile::exists(SettingsFile::path(folder_)))
+        setUpFirstRun(screenTwips);
 
     setSplashProgress(50);
     log.recoverUnfinished();
@@ -140,28 +125,64 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     setSplashProgress(60);
     loadgroups();
     setSplashProgress(70);
-
-    // Binding: a taken port ends the program, anything else stops or skips as it must.
-    SocketError err;
-    if (!transport.bindListening(options.listenPort, &err)) {
-        if (const auto stop = handleStartupError(err, true))
-            return *stop;
-    }
-    setSplashProgress(80);
-    if (!transport.bindSending(options.sendPort, &err)) {
-        if (const auto stop = handleStartupError(err, false))
-            return *stop;
-    }
+    if (const auto stop = bindAtStart())
+        return *stop;
     setSplashProgress(100);
 
     log.addStartMark();
     clearLog();
+    if (const auto stop = announceAtStart())
+        return *stop;
 
-    // Announce twice when nobody answered the first time (the replies of the first are
-    // still queued, held by the box, so the list is empty unless filled from before).
+    historyLoaded = history.load(file(QStringLiteral("hist.dat")));
+    monitor.start();
+    startupComplete = true;
+    setSplashProgress(15);
+    return StartResult::Running;
+}
+
+// First run: ask for the display name and write the defaults, the window centred.
+void Messenger::setUpFirstRun(const QSizeF &screenTwips)
+{
+    setSplashProgress(30);
+    QString answer;
+    const bool given = withBox([&] {
+        return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
+                               QStringLiteral("Vantrell Messenger Setup"), Environment::userName(),
+                               &answer);
+    });
+    options.friendlyname = given ? Codec::upper(answer) : QString();
+    directory.refreshUser();
+    setSplashProgress(40);
+    const double left = (screenTwips.width() - SettingsFile::MainWindowWidth) / 2;
+    const double top = (screenTwips.height() - SettingsFile::MainWindowHeight) / 2;
+    SettingsFile::writeDefaults(SettingsFile::path(folder_), options.friendlyname, folder_, left,
+                                top);
+}
+
+// A taken port ends the program, anything else stops or skips as it must.
+std::optional<Messenger::StartResult> Messenger::bindAtStart()
+{
+    SocketError err;
+    if (!transport.bindListening(options.listenPort, &err)) {
+        if (const auto stop = handleStartupError(err, true))
+            return stop;
+    }
+    setSplashProgress(80);
+    if (!transport.bindSending(options.sendPort, &err)) {
+        if (const auto stop = handleStartupError(err, false))
+            return stop;
+    }
+    return std::nullopt;
+}
+
+// Announces twice when nobody answered the first time (the replies of the first are still
+// queued, held by the box, so the list is empty unless filled from before).
+std::optional<Messenger::StartResult> Messenger::announceAtStart()
+{
     for (int attempt = 0; attempt < 2; ++attempt) {
         outbox.clearLastError();
-        transport.withBoxOpen([this] { directory.announce(); });
+        receiveQueue.withBoxOpen([this] { directory.announce(); });
         if (outbox.lastError().number != 0) {
             if (outbox.lastError().number == Transport::noRouteNumber)
                 return stopWithoutNetwork(outbox.lastError());
@@ -170,12 +191,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
         if (!directory.allusers.isEmpty())
             break;
     }
-
-    historyLoaded = history.load(file(QStringLiteral("hist.dat")));
-    monitor.start();
-    startupComplete = true;
-    setSplashProgress(15);
-    return StartResult::Running;
+    return std::nullopt;
 }
 
 Messenger::StartResult Messenger::stopWithoutNetwork(const SocketError &err)
@@ -230,7 +246,7 @@ void Messenger::shutdown()
 {
     // Hold the queue for good: a datagram handled after the archive would write logtemp.txt
     // again, or answer presence through a socket that is closed below.
-    transport.setBoxOpen(true);
+    receiveQueue.setBoxOpen(true);
     // No probe may re-open a socket after the sign-off.
     monitor.stop();
     saveUsers();
@@ -240,7 +256,7 @@ void Messenger::shutdown()
     if (outbox.lastError().number == Transport::addressInUseNumber) {
         // The sending port was taken from under this copy: the end is abandoned and the
         // program runs on, its users, settings and log already saved.
-        transport.setBoxOpen(false);
+        receiveQueue.setBoxOpen(false);
         monitor.start();
         Q_EMIT shutdownAbandoned();
         return;
@@ -254,11 +270,11 @@ void Messenger::shutdown()
 
 void Messenger::endForInstaller()
 {
-    transport.setBoxOpen(true);
+    receiveQueue.setBoxOpen(true);
     monitor.stop();
     transport.close();
     saveUsers();
-    // The older program lost this run's messages here; they are kept as at every exit.
+    // This run's messages are kept, as at every exit.
     saveHistory();
     Q_EMIT quitRequested();
 }

@@ -3,26 +3,28 @@
 // the message-window slots, the live options, the activity log and the history. The
 // windows are views over it; they observe its signals and call its operations. Everything
 // that asks a person goes through the Prompter with the receive queue held.
+#include "common/clock.h"
 #include "common/prompter.h"
 #include "messenger/app/autostartentry.h"
 #include "messenger/app/networkmonitor.h"
-#include "messenger/settings/options.h"
-#include "messenger/settings/settingsfile.h"
+#include "messenger/messaging/autoresponder.h"
+#include "messenger/messaging/inbox.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/messaging/savedmessage.h"
+#include "messenger/messaging/sender.h"
 #include "messenger/net/boxes.h"
 #include "messenger/net/datagram.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/dispatcher.h"
 #include "messenger/net/outbox.h"
+#include "messenger/net/receivequeue.h"
 #include "messenger/net/transport.h"
-#include "messenger/messaging/autoresponder.h"
-#include "messenger/messaging/inbox.h"
-#include "messenger/messaging/popupslots.h"
-#include "messenger/messaging/sender.h"
-#include "messenger/settings/buttonset.h"
 #include "messenger/records/activitylog.h"
 #include "messenger/records/groups.h"
 #include "messenger/records/history.h"
-#include "messenger/messaging/savedmessage.h"
+#include "messenger/settings/buttonset.h"
+#include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -35,8 +37,6 @@ class Messenger final : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
-
     // What a start-up ended with.
     enum class StartResult {
         Running,   // all steps done
@@ -58,8 +58,9 @@ public:
     // The parts take the others by reference and keep them; none uses another while it is
     // built, so their order here does not matter. The constructor wires them.
     Options options;
-    bool away = false; // automatic response on
-    Transport transport;
+    bool away = false;         // automatic response on
+    Transport transport;       // the sockets
+    ReceiveQueue receiveQueue; // between the sockets and the dispatcher, paced and held
     Outbox outbox;
     Boxes boxes;
     Directory directory;
@@ -168,6 +169,10 @@ Q_SIGNALS:
 
 private:
     // Nothing when the start-up goes on with the next step, else how it ends.
+    // The steps of `start`: the first run's name and defaults, the binding, the announcement.
+    void setUpFirstRun(const QSizeF &screenTwips);
+    std::optional<StartResult> bindAtStart();
+    std::optional<StartResult> announceAtStart();
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);

@@ -260,7 +260,7 @@ bool SettingsEditor::resetAllData()
     // Nothing may write the files again before the program is gone: no datagram is handled
     // and the monitor rests.
     ending_ = true;
-    transport.setBoxOpen(true);
+    session_.receiveQueue.setBoxOpen(true);
     session_.monitor.stop();
     Q_EMIT session_.quitRequested();
     return true;

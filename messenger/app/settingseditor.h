@@ -5,7 +5,7 @@
 // the session's live options and button set, and Cancel puts the stored ones back from the
 // files. The dialog widget is a view over this class and owns no state of its own.
 //
-// Decisions where the dialog as the older program has it goes wrong:
+// Rules of the dialog:
 // - Coming back from the forward-target dialog does not clear `acchanged`: a check box
 //   ticked before choosing (or cancelling) a target still takes effect at Save.
 // - A forward target that differs from the one in force when the dialog was opened counts

@@ -3,7 +3,7 @@
 // vendor's web host, compares it with this release and, when it is newer, offers the
 // installer; Yes opens the installer's address and ends the program for it.
 //
-// Decisions where the older program left a choice:
+// Rules of the check:
 // - The host is a build-time default that $VTMESSENGER_UPDATE_URL ("http://host[:port]")
 //   replaces; the three paths are appended to it. Nothing is cached.
 // - The fetch runs in the background, so the windows stay live; the receive queue is held

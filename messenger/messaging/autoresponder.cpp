@@ -2,11 +2,11 @@
 
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/settings/options.h"
+#include "messenger/messaging/popupslots.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/outbox.h"
-#include "messenger/messaging/popupslots.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/options.h"
 
 #include <algorithm>
 
@@ -66,9 +66,8 @@ QString AutoResponder::toggleText() const
 AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
 {
     const bool windowOpen = popupSlots_.pucount().toInt() < PopupSlots::SlotCount;
-    // The older program chose the idle look for a count of 10 even while away, so closing the
-    // last message window took the away look (and its "QM AWAY" tip) off the icon of a user
-    // who was still away. Away stays away here.
+    // Closing the last message window while away keeps the away look (and its "QM AWAY"
+    // tip): away stays away whatever the window count.
     if (event == TrayEvent::AwayChanged && away_)
         return TrayLook::Away;
     if (windowOpen)
@@ -148,8 +147,7 @@ void AutoResponder::handle(const Datagram::Message &message)
 void AutoResponder::record(const QString &kind, const Datagram::Message &message)
 {
     const QString proper = Text::properCase(directory_.displayNameOf(message.sender));
-    history_.addRow(History::autoResponseRow((clock_ ? clock_() : QDateTime::currentDateTime()),
-                                             kind, proper, message.body, message.recipient,
-                                             options_.autorespond));
+    history_.addRow(History::autoResponseRow(clock_.now(), kind, proper, message.body,
+                                             message.recipient, options_.autorespond));
     history_.selectit();
 }

@@ -7,6 +7,7 @@
 // A body that already carries this user's own forward line is not forwarded again: two
 // copies whose forward targets name each other would otherwise pass a message back and
 // forth without end. Such a message is recorded as received and nothing is sent.
+#include "common/clock.h"
 #include "messenger/net/datagram.h"
 
 #include <QDateTime>
@@ -37,8 +38,6 @@ public:
     // What made the tray icon look again. A change of the away mode shows away first; a
     // change of the window count and a tray that came back show an open message window first.
     enum class TrayEvent { AwayChanged, CountChanged, TrayRestarted };
-
-    using Clock = std::function<QDateTime()>;
 
     // `away` is the session's away flag, which this object switches; the options give the
     // texts (and take the current automatic response).

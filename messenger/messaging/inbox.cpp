@@ -2,11 +2,11 @@
 
 #include "common/datetimeformat.h"
 #include "common/text.h"
-#include "messenger/settings/options.h"
-#include "messenger/net/directory.h"
 #include "messenger/messaging/popupslots.h"
+#include "messenger/net/directory.h"
 #include "messenger/records/activitylog.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/options.h"
 
 Inbox::Inbox(const Options &options, const Directory &directory, ActivityLog &log,
              PopupSlots &popupSlots, History &history, Clock clock, QObject *parent)
@@ -17,7 +17,7 @@ Inbox::Inbox(const Options &options, const Directory &directory, ActivityLog &lo
 
 int Inbox::show(const Datagram::Message &message)
 {
-    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    const QDateTime now = clock_.now();
     const QString name = directory_.displayNameOf(message.sender);
     const QString proper = Text::properCase(name);
 

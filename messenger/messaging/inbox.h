@@ -2,6 +2,7 @@
 // Shows a received message that concerns this copy while it is not away: the sound, the log
 // entry, a message window chosen among the free slots and filled, and the history row. The
 // dispatcher decides what concerns this copy; the inbox only shows it.
+#include "common/clock.h"
 #include "messenger/net/datagram.h"
 
 #include <QDateTime>
@@ -19,8 +20,6 @@ class Inbox final : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
-
     Inbox(const Options &options, const Directory &directory, ActivityLog &log,
           PopupSlots &popupSlots, History &history, Clock clock = {}, QObject *parent = nullptr);
 

@@ -22,8 +22,6 @@ int recordSlot(const QString &entry)
 PopupSlots::PopupSlots(Clock clock, QObject *parent)
     : QObject(parent), clock_(std::move(clock)), pucount_(QString::number(SlotCount))
 {
-    if (!clock_)
-        clock_ = [] { return QDateTime::currentDateTime(); };
     for (int i = 0; i <= SlotCount; ++i)
         states_.at(std::size_t(i)).punumber = i;
     reset();
@@ -79,7 +77,7 @@ int PopupSlots::choose()
         popups_.removeFirst();
     }
     wins_[n] = FreeToken;
-    popups_.append(DateTimeFormat::format(clock_(), QLatin1String(DateTimeFormat::SlotDate)) +
+    popups_.append(DateTimeFormat::format(clock_.now(), QLatin1String(DateTimeFormat::SlotDate)) +
                    QLatin1String("popup") + QString::number(n));
     popupcount();
     return n;

@@ -6,6 +6,8 @@
 //
 // A free of a slot that is already free is ignored, so `popups` always holds exactly ten
 // entries and the count stays right even if a window frees twice.
+#include "common/clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
@@ -31,8 +33,6 @@ class PopupSlots final : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
-
     static constexpr int SlotCount = 10;
     // Index of the recall window `popuplast` among the window states.
     static constexpr int RecallWindow = 10;

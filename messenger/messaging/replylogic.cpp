@@ -17,8 +17,8 @@ ReplyLogic::Reply ReplyLogic::prepareReply(const QString &conversation, const QS
     const int space = room(ownName, senderName, reply.response);
     QString quoted = conversation;
     if (quoted.size() > space) {
-        // A negative room still keeps |room| characters: the older copies do, and the
-        // receivers' conversations must read the same.
+        // A negative room still keeps |room| characters, as every copy on the LAN does, so
+        // the receivers' conversations read the same.
         quoted = ownName + QLatin1Char('/') + senderName + QStringLiteral("> ... ") +
                  conversation.right(std::abs(space));
     }

@@ -5,10 +5,10 @@
 #include "common/product.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "messenger/settings/options.h"
+#include "messenger/messaging/popupslots.h"
 #include "messenger/net/boxes.h"
 #include "messenger/net/directory.h"
-#include "messenger/messaging/popupslots.h"
+#include "messenger/settings/options.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,7 +104,7 @@ QString SavedMessage::savePopup(int index)
     if (index < 0 || index > PopupSlots::RecallWindow)
         return QString();
     const PopupState &window = popupSlots_.state(index);
-    const QDateTime when = (clock_ ? clock_() : QDateTime::currentDateTime());
+    const QDateTime when = clock_.now();
     const QString own = options_.friendlyname;
     return save(messageFileName(when, window.messagefrom), [&](const QString &shownPath) {
         return messageLines(shownPath, own, window.messagefrom, when, window.caption,
@@ -114,7 +114,7 @@ QString SavedMessage::savePopup(int index)
 
 QString SavedMessage::saveLog(const QString &viewerText)
 {
-    const QDateTime when = (clock_ ? clock_() : QDateTime::currentDateTime());
+    const QDateTime when = clock_.now();
     directory_.refreshUser();
     const QString own = options_.friendlyname;
     const QString user = directory_.user;

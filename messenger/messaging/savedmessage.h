@@ -2,6 +2,8 @@
 // Saved message files: "Save / Print" of a message window and "Copy / Print" of the log
 // window write the message or the log conversation as a text file into the user's
 // QMmessages folder and open it in a text editor. A file is written once, never read back.
+#include "common/clock.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -20,8 +22,6 @@ public:
     using Opener = std::function<bool(const QString &path)>;
 
     static const QString separator; // 60 hyphens
-
-    using Clock = std::function<QDateTime()>;
 
     // `folder` is the QMmessages folder (MessagesFolder::path() when empty); `opener` starts the
     // editor (openInEditor() when empty).

@@ -4,16 +4,16 @@
 #include "common/product.h"
 #include "common/text.h"
 
-#include "messenger/settings/options.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/messaging/replylogic.h"
 #include "messenger/net/boxes.h"
 #include "messenger/net/datagram.h"
 #include "messenger/net/directory.h"
 #include "messenger/net/outbox.h"
-#include "messenger/messaging/popupslots.h"
-#include "messenger/messaging/replylogic.h"
-#include "messenger/settings/buttonset.h"
 #include "messenger/records/activitylog.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/buttonset.h"
+#include "messenger/settings/options.h"
 
 #include <algorithm>
 
@@ -116,16 +116,16 @@ int Sender::groupNumber(int row) const
 
 void Sender::composeChanged(const QString &text)
 {
-    // The compose box keeps the wire's CR LF; a view that hands over bare LF line breaks
-    // would otherwise send texts the older copies show on one line.
-    messagetext = Text::toCrLf(text);
+    // The compose box keeps the wire's CR LF: receivers break lines only at CR LF, so a bare
+    // LF from the view would put the text on one line.
+    compose_.setText(Text::toCrLf(text));
     applyComposeRules();
 }
 
 void Sender::setMessagetext(const QString &text)
 {
-    messagetext = text;
-    Q_EMIT composeTextChanged(messagetext);
+    compose_.setText(text);
+    Q_EMIT composeTextChanged(compose_.text());
     applyComposeRules();
 }
 
@@ -133,8 +133,7 @@ void Sender::applyComposeRules()
 {
     if (away_)
         Q_EMIT autoResponseOffRequested();
-    notice = messagetext.size() > messlen ? QStringLiteral("Message length exceeded") : QString();
-    Q_EMIT noticeChanged(notice);
+    Q_EMIT noticeChanged(compose_.notice());
 }
 
 bool Sender::enterSends(bool entersend, Qt::KeyboardModifiers modifiers)
@@ -155,7 +154,7 @@ bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 
 void Sender::clear()
 {
-    if (fwd)
+    if (compose_.forwarding())
         endForward();
     setMessagetext(QString());
     Q_EMIT focusCompose();
@@ -163,8 +162,7 @@ void Sender::clear()
 
 void Sender::endForward()
 {
-    fwd = false;
-    quickSendEnabled = true;
+    compose_.endForward();
     Q_EMIT quickSendEnabledChanged(true);
 }
 
@@ -201,7 +199,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
     if (routine == Routine::Send)
         setMessagetext(QString());
     else
-        txtSendMessage.clear();
+        compose_.clearReplyText();
     log_.clearLog();
     if (noRoute)
         resetPortsIfOn();
@@ -214,16 +212,16 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
 void Sender::sendMessage()
 {
     Directory &directory = directory_;
-    recalltext = messagetext;
-    recalltab = tab_;
+    int recallIndex = compose_.recallIndex();
     if (tab_ == UsersTab)
-        recallindex = currentUserRow();
+        recallIndex = currentUserRow();
     else if (tab_ == GroupsTab)
-        recallindex = currentGroup_;
+        recallIndex = currentGroup_;
+    compose_.rememberSend(compose_.text(), tab_, recallIndex);
     Q_EMIT showHistoryButton();
 
-    if (messagetext.size() > messlen)
-        setMessagetext(messagetext.left(messlen));
+    if (compose_.overLimit())
+        setMessagetext(compose_.text().left(compose_.limit()));
     Q_EMIT autoResponseOffRequested();
 
     // `multiusers` = the selected users, in list order.
@@ -233,7 +231,7 @@ void Sender::sendMessage()
     directory.selectUsers(rows);
     directory.refreshUser();
 
-    if (messagetext.isEmpty()) {
+    if (compose_.text().isEmpty()) {
         resetPortsIfOn();
         return;
     }
@@ -259,7 +257,7 @@ void Sender::sendToGroup()
     }
     const Directory &directory = directory_;
     const QString name = groupName(currentGroup_);
-    const QString text = messagetext;
+    const QString text = compose_.text();
     const QString body = Datagram::composeBody(options_.friendlyname, text);
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
@@ -272,7 +270,7 @@ void Sender::sendToGroup()
     }
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
     addSentRow(name, text);
-    if (fwd)
+    if (compose_.forwarding())
         endForward();
     setMessagetext(QString());
     log_.clearLog();
@@ -284,14 +282,14 @@ void Sender::sendToEverybody()
 {
     const Directory &directory = directory_;
     setCheckallusers(false);
-    const QString text = Datagram::toAllBody(options_.friendlyname, messagetext);
+    const QString text = Datagram::toAllBody(options_.friendlyname, compose_.text());
     if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
         return;
     const QString all = QStringLiteral("ALL");
     log_.addMessage(ActivityLog::MessageKind::To, all, text);
     addSentRow(all, text);
     Q_EMIT statusText(kSentTo + all);
-    if (fwd)
+    if (compose_.forwarding())
         endForward();
     setMessagetext(QString());
     log_.clearLog();
@@ -306,16 +304,16 @@ void Sender::sendToUsers()
         resetPortsIfOn();
         return;
     }
-    const QString text = messagetext;
+    const QString text = compose_.text();
     const QStringList recipients = directory.multiusers;
     for (const QString &name : recipients) {
         const QString identity = directory.lookupName(name);
-        if (fwd) {
+        if (compose_.forwarding()) {
             // The forward keeps the first sender as the sender, as the automatic forward does.
-            const QString from = directory.lookupName(fwdCaption);
-            if (!transmit(
-                    Datagram::message(from, identity, Datagram::composeBody(fwdCaption, text)),
-                    Routine::Send))
+            const QString &caption = compose_.forwardCaption();
+            const QString from = directory.lookupName(caption);
+            if (!transmit(Datagram::message(from, identity, Datagram::composeBody(caption, text)),
+                          Routine::Send))
                 return;
             log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
@@ -328,7 +326,7 @@ void Sender::sendToUsers()
     }
     Q_EMIT statusText(kSentTo + recipients.join(QStringLiteral(", ")));
     setMessagetext(QString());
-    if (fwd)
+    if (compose_.forwarding())
         endForward();
     log_.clearLog();
     resetPortsIfOn();
@@ -337,7 +335,8 @@ void Sender::sendToUsers()
 
 void Sender::addSentRow(const QString &user, const QString &text)
 {
-    history_.addRow(History::sentRow(now(), user, text, recalltab, recallindex));
+    history_.addRow(
+        History::sentRow(now(), user, text, compose_.recallTab(), compose_.recallIndex()));
 }
 
 // --- Reply ---
@@ -347,7 +346,7 @@ void Sender::sendReply()
     Q_EMIT autoResponseOffRequested();
     Directory &directory = directory_;
     directory.refreshUser();
-    if (txtSendMessage.isEmpty()) {
+    if (compose_.replyText().isEmpty()) {
         resetPortsIfOn();
         return;
     }
@@ -380,7 +379,8 @@ void Sender::sendReply()
         target = QStringLiteral("ALL");
         identity = Datagram::everybody;
         setCheckallusers(false);
-        txtSendMessage = Datagram::replyToAllBody(options_.friendlyname, txtSendMessage);
+        compose_.setReplyText(
+            Datagram::replyToAllBody(options_.friendlyname, compose_.replyText()));
     } else {
         target = currentUser_;
         // No user chosen either: there is nobody to send to.
@@ -391,12 +391,13 @@ void Sender::sendReply()
         identity = directory.lookupName(target);
     }
 
-    if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
+    const QString text = compose_.replyText();
+    if (!transmit(Datagram::message(directory.user, identity, text), Routine::Reply))
         return;
-    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), txtSendMessage);
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), text);
     addRepliedRow(target);
     Q_EMIT statusText(kSentTo + target);
-    txtSendMessage.clear();
+    compose_.clearReplyText();
     resetPortsIfOn();
 }
 
@@ -411,21 +412,23 @@ bool Sender::replyToGroup()
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
     // Unlike Send, members missing from the directory are addressed all the same ("[---]").
+    const QString text = compose_.replyText();
     for (const QString &member : members) {
         const QString identity = directory.lookupName(Codec::upper(member));
-        if (!transmit(Datagram::message(directory.user, identity, txtSendMessage), Routine::Reply))
+        if (!transmit(Datagram::message(directory.user, identity, text), Routine::Reply))
             return false;
     }
-    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), txtSendMessage);
+    log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
     addRepliedRow(name);
-    txtSendMessage.clear();
+    compose_.clearReplyText();
     log_.clearLog();
     return true;
 }
 
 void Sender::addRepliedRow(const QString &target)
 {
-    history_.addRow(History::repliedRow(now(), target, temprec, tempreply));
+    history_.addRow(
+        History::repliedRow(now(), target, compose_.replyConversation(), compose_.replyResponse()));
     history_.selectit();
 }
 
@@ -442,9 +445,7 @@ void Sender::replyFromWindow(int index)
         window.temp = reply.response;
         Q_EMIT responseChanged(index);
     }
-    txtSendMessage = reply.txtSendMessage;
-    tempreply = reply.tempreply;
-    temprec = reply.temprec;
+    compose_.prepareReply(reply.txtSendMessage, reply.temprec, reply.tempreply);
     window.response =
         ReplyLogic::replyTarget(window.messagefrom, window.broadcast, window.replyToAll);
 
@@ -462,9 +463,7 @@ void Sender::forwardFromWindow(int index)
         return;
     PopupState &window = popupSlots_.state(index);
     setMessagetext(ReplyLogic::forwardText(window.message, options_.friendlyname));
-    fwd = true;
-    fwdCaption = Codec::upper(window.messagefrom);
-    quickSendEnabled = false;
+    compose_.startForward(Codec::upper(window.messagefrom));
     Q_EMIT quickSendEnabledChanged(false);
     popupSlots_.release(index, PopupSlots::Release::Answered);
     Q_EMIT hideWindow(index);
@@ -485,14 +484,15 @@ bool Sender::quickResponse(int index, const QString &text, bool sendImmediately)
 
 QDateTime Sender::now() const
 {
-    return clock_ ? clock_() : QDateTime::currentDateTime();
+    return clock_.now();
 }
 
 // --- Quick-send buttons ---
 
 bool Sender::quickSendAvailable(const ButtonSet &buttons, int i) const
 {
-    return i >= 1 && i <= ButtonSet::MainSlots && quickSendEnabled && buttons.style(i).enabled;
+    return i >= 1 && i <= ButtonSet::MainSlots && compose_.quickSendEnabled() &&
+           buttons.style(i).enabled;
 }
 
 void Sender::pressQuickSend(const ButtonSet &buttons, int i)

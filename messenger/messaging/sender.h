@@ -2,6 +2,9 @@
 // Composing, sending and replying: the main window's compose box and recipient choice, the
 // main send routine (`sendMessage`), the reply routine (`sendReply`) and the message
 // windows' Send, Forward and quick responses that feed them. The views observe the signals.
+#include "common/clock.h"
+#include "messenger/messaging/compose.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -28,8 +31,6 @@ public:
     // The recipient tabs (`SSTab1`).
     enum Tab { UsersTab = 0, GroupsTab = 1 };
 
-    using Clock = std::function<QDateTime()>;
-
     // `away` is the session's away flag (a send switches it off through
     // autoResponseOffRequested).
     Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
@@ -39,19 +40,11 @@ public:
     // The user list changed: selections of users no longer listed are dropped.
     void usersChanged() { pruneSelection(); }
 
-    // --- Compose state (texts use CR LF line breaks, as on the wire) ---
-    QString messagetext;          // the compose box
-    int messlen = 970;            // its length limit
-    QString notice;               // the notice label; empty while hidden
-    bool fwd = false;             // a forward prepared by a message window is being composed
-    QString fwdCaption;           // the forwarded message's first sender, upper case
-    QString recalltext;           // the last composed text
-    int recalltab = 0;            // the recipient tab at the last Send
-    int recallindex = -1;         // the chosen user's or group's position at the last Send
-    QString txtSendMessage;       // the reply text prepared by a message window
-    QString temprec;              // the conversation that reply answers (for the history)
-    QString tempreply;            // the typed response of that reply (for the history)
-    bool quickSendEnabled = true; // false while a forward is composed
+    // --- What is being composed ---
+    // The operations below keep it and tell the views; the reply routine's callers prepare
+    // their reply in it (`Compose::prepareReply`) before `sendReply`.
+    const Compose &compose() const { return compose_; }
+    Compose &compose() { return compose_; }
 
     // --- Recipient choice ---
     int tab() const { return tab_; }
@@ -99,8 +92,8 @@ public:
     // --- Routines ---
     // "Send": the compose text to the chosen users, everybody or a group.
     void sendMessage();
-    // The reply routine: `txtSendMessage` to the first pending window reply target, or to the
-    // main window's choice when no window has one.
+    // The reply routine: the prepared reply text to the first pending window reply target, or
+    // to the main window's choice when no window has one.
     void sendReply();
     // "Clear": ends a forward and empties the compose box.
     void clear();
@@ -180,6 +173,7 @@ private:
     ActivityLog &log_;
     History &history_;
     Clock clock_;
+    Compose compose_;
     int tab_ = UsersTab;
     bool checkallusers_ = false;
     QStringList selectedUsers_; // the selected `allusers` entries

@@ -4,19 +4,19 @@
 // caption.
 #include "common/product.h"
 #include "common/prompter.h"
-#include "messenger/net/transport.h"
+#include "messenger/net/receivequeue.h"
 
 #include <utility>
 
 class Boxes final
 {
 public:
-    Boxes(Transport &transport, Prompter &prompter) : transport_(transport), prompter_(prompter) {}
+    Boxes(ReceiveQueue &queue, Prompter &prompter) : queue_(queue), prompter_(prompter) {}
 
     Prompter &prompter() { return prompter_; }
 
     // Runs `f` (which asks the Prompter) with the receive queue held.
-    template <class F> auto hold(F &&f) { return transport_.withBoxOpen(std::forward<F>(f)); }
+    template <class F> auto hold(F &&f) { return queue_.withBoxOpen(std::forward<F>(f)); }
 
     // An information box with the product's caption.
     void message(const QString &text)
@@ -25,6 +25,6 @@ public:
     }
 
 private:
-    Transport &transport_;
+    ReceiveQueue &queue_;
     Prompter &prompter_;
 };

@@ -3,8 +3,8 @@
 #include "common/codec.h"
 #include "common/environment.h"
 #include "common/text.h"
-#include "messenger/settings/options.h"
 #include "messenger/net/datagram.h"
+#include "messenger/settings/options.h"
 
 #include <algorithm>
 
@@ -118,7 +118,8 @@ bool Directory::handlePresence(const QString &datagram)
         // A known identity under a new name: the old entry goes, the new one is added below.
         userlist.removeAt(known - userlist.cbegin());
     } else if (announcement) {
-        // The older copies answer a newcomer twice; they rely on it, so keep it.
+        // A newcomer gets a second reply besides the one every announcement gets; other
+        // copies on the LAN rely on it.
         Q_EMIT send(Datagram::reply(user, options_.friendlyname));
     }
     addUser(id, name);

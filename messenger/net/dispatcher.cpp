@@ -1,12 +1,12 @@
 #include "dispatcher.h"
 
-#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
-#include "messenger/net/transport.h"
+#include "messenger/net/receivequeue.h"
+#include "messenger/settings/options.h"
 
-Dispatcher::Dispatcher(Transport &transport, Directory &directory, const Options &options,
+Dispatcher::Dispatcher(ReceiveQueue &queue, Directory &directory, const Options &options,
                        QObject *parent)
-    : QObject(parent), transport_(transport), directory_(directory), options_(options)
+    : QObject(parent), queue_(queue), directory_(directory), options_(options)
 {
 }
 
@@ -28,20 +28,20 @@ bool Dispatcher::wanted(const QString &datagram) const
 
 void Dispatcher::tick()
 {
-    Transport &transport = transport_;
-    if (transport.boxopen() || transport.isEmpty())
+    ReceiveQueue &queue = queue_;
+    if (queue.boxopen() || queue.isEmpty())
         return;
-    transport.setCuetotalFromCount();
-    const QString datagram = transport.current();
+    queue.setCuetotalFromCount();
+    const QString datagram = queue.current();
 
     if (Datagram::isPresence(datagram)) {
         directory_.handlePresence(datagram);
-        transport.removeCurrent();
+        queue.removeCurrent();
         return;
     }
     const Datagram::Message message = Datagram::splitMessage(datagram);
     if (!message.ok) {
-        transport.removeCurrent();
+        queue.removeCurrent();
         return;
     }
     directory_.refreshUser();
@@ -49,5 +49,5 @@ void Dispatcher::tick()
         Q_EMIT messageForMe(message);
     // Finish: the log is saved after every message datagram, shown or not.
     Q_EMIT messageHandled();
-    transport.removeCurrent();
+    queue.removeCurrent();
 }

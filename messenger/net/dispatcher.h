@@ -8,17 +8,17 @@
 #include <QObject>
 
 class Directory;
-class Transport;
+class ReceiveQueue;
 struct Options;
 
 class Dispatcher final : public QObject
 {
     Q_OBJECT
 public:
-    Dispatcher(Transport &transport, Directory &directory, const Options &options,
+    Dispatcher(ReceiveQueue &queue, Directory &directory, const Options &options,
                QObject *parent = nullptr);
 
-    // One tick of `Timer3`.
+    // One tick of the receive queue's pacing timer.
     void tick();
     // True when the message concerns this copy (addressee filter with SHOWOWN).
     bool concernsMe(const Datagram::Message &message) const;
@@ -34,7 +34,7 @@ Q_SIGNALS:
     void messageHandled();
 
 private:
-    Transport &transport_;
+    ReceiveQueue &queue_;
     Directory &directory_;
     const Options &options_;
 };

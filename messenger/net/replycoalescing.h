@@ -5,10 +5,11 @@
 // most of a minute on them. A reply that only repeats the one before it from the same sender,
 // with a third identical one arriving behind it, can change nothing that the third does not
 // change again: it is dropped from the queue. The first of a run stays where it is (it may be
-// the first contact, and messages behind it find the name) and the newest stays at the end
+// the first contact) and the newest stays at the end
 // (the visible list, emptied whenever a user is added, is rebuilt by it as before). Nothing
 // that comes between them from the same sender (announcement, sign-off, another name) is
-// passed over, and entry 0, the one being handled, is never touched.
+// passed over, and entry 0, the one that may be in the dispatcher's hands, is never touched.
+// The receive queue applies it to its presence lane.
 #include <QString>
 #include <QStringList>
 

@@ -1,10 +1,7 @@
 #include "transport.h"
 
 #include "common/codec.h"
-#include "messenger/net/datagram.h"
-#include "messenger/net/replycoalescing.h"
 
-#include <QDateTime>
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -18,8 +15,6 @@
 
 namespace
 {
-const int kTickMs = 120;
-
 // The system's code for "this network cannot be reached", taken right after a failing
 // call, before anything else can overwrite it.
 int lastOsError()
@@ -106,15 +101,8 @@ const QString Transport::broadcastAddress = QStringLiteral("255.255.255.255");
 
 Transport::Transport(QObject *parent) : QObject(parent)
 {
-    Timer3.setInterval(kTickMs);
-    // A coarse timer may fire up to 5 % late; every datagram waits a whole tick, so the
-    // lateness would be added to each one.
-    Timer3.setTimerType(Qt::PreciseTimer);
-    dropReport_.setSingleShot(true);
-    connect(&dropReport_, &QTimer::timeout, this, &Transport::reportDrops);
-    connect(&Timer3, &QTimer::timeout, this, &Transport::handleNextDatagram);
-    connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::SckUDP_DataArrival);
-    connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::SckUDP_Error);
+    connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::readDatagrams);
+    connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::reportSocketError);
     // Nothing is meant to arrive on the sending port; whatever does is discarded so it
     // cannot pile up in the socket.
     connect(&SckUDP1, &QUdpSocket::readyRead, this, [this] {
@@ -244,7 +232,7 @@ bool Transport::send(const QString &text, SocketError *err)
     return false;
 }
 
-void Transport::SckUDP_DataArrival()
+void Transport::readDatagrams()
 {
     while (SckUDP.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = SckUDP.receiveDatagram();
@@ -252,165 +240,12 @@ void Transport::SckUDP_DataArrival()
         // spin, the next arrival event resumes.
         if (!datagram.isValid())
             break;
-        arrive(Codec::decode(datagram.data()));
+        Q_EMIT datagramReceived(Codec::decode(datagram.data()));
     }
 }
 
-void Transport::SckUDP_Error(QAbstractSocket::SocketError error)
+void Transport::reportSocketError(QAbstractSocket::SocketError error)
 {
     const SocketError e = classify(error, SckUDP.errorString());
     Q_EMIT statusText(QStringLiteral("SCKUDP ERROR") + QString::number(e.number) + e.description);
-}
-
-bool Transport::arrive(const QString &text)
-{
-    if ((arrivalFilter_ && !arrivalFilter_(text)) || !makeRoomFor(text)) {
-        countDrop();
-        return false;
-    }
-    enqueue(text);
-    return true;
-}
-
-bool Transport::makeRoomFor(const QString &text)
-{
-    const auto fits = [&] {
-        return cue_.size() < maxQueued_ && queuedChars_ + text.size() <= maxQueuedChars_;
-    };
-    if (fits())
-        return true;
-    if (Datagram::isPresence(text))
-        return false;
-    // Oldest presence first, as many as the message needs; if that is not enough, nothing
-    // is dropped and the message is refused.
-    QList<qsizetype> victims;
-    qsizetype freedChars = 0;
-    for (qsizetype i = 0; i < cue_.size(); ++i) {
-        if (!Datagram::isPresence(cue_.at(i)))
-            continue;
-        victims.append(i);
-        freedChars += cue_.at(i).size();
-        if (cue_.size() - victims.size() < maxQueued_ &&
-            queuedChars_ - freedChars + text.size() <= maxQueuedChars_)
-            break;
-    }
-    if (cue_.size() - victims.size() >= maxQueued_ ||
-        queuedChars_ - freedChars + text.size() > maxQueuedChars_)
-        return false;
-    for (auto it = victims.crbegin(); it != victims.crend(); ++it) {
-        // Entry 0 may be the one the dispatcher is working on; it is never taken here,
-        // as a tick handles it completely before the next arrival is read.
-        queuedChars_ -= cue_.at(*it).size();
-        cue_.removeAt(*it);
-        countDrop();
-    }
-    return true;
-}
-
-qint64 Transport::nowMs() const
-{
-    return clockMs_ ? clockMs_() : QDateTime::currentMSecsSinceEpoch();
-}
-
-void Transport::countDrop()
-{
-    ++dropped_;
-    ++unreported_;
-    if (!reportedOnce_ || nowMs() - lastReportMs_ >= dropReportMs_)
-        reportDrops();
-    else if (!dropReport_.isActive())
-        dropReport_.start(dropReportMs_);
-}
-
-void Transport::reportDrops()
-{
-    dropReport_.stop();
-    if (unreported_ == 0)
-        return;
-    const quint64 count = unreported_;
-    unreported_ = 0;
-    lastReportMs_ = nowMs();
-    reportedOnce_ = true;
-    qWarning("vtmessenger: %llu datagram(s) dropped on arrival (not for this copy, or the "
-             "receive queue was full)",
-             static_cast<unsigned long long>(count));
-    Q_EMIT dropsReported(count);
-}
-
-void Transport::enqueue(const QString &text)
-{
-    const qsizetype stale = ReplyCoalescing::superseded(cue_, text);
-    if (stale >= 0) {
-        queuedChars_ -= cue_.at(stale).size();
-        cue_.removeAt(stale);
-    }
-    cue_.append(text);
-    queuedChars_ += text.size();
-    setCuetotal(static_cast<int>(cue_.size()) - 1);
-    if (!boxopen_)
-        enableTimer();
-}
-
-void Transport::removeCurrent()
-{
-    if (!cue_.isEmpty())
-        queuedChars_ -= cue_.takeFirst().size();
-    if (cue_.isEmpty()) {
-        queuedChars_ = 0;
-        Timer3.stop();
-    }
-}
-
-void Transport::setCuetotalFromCount()
-{
-    setCuetotal(static_cast<int>(cue_.size()) - 1);
-}
-
-void Transport::setCuetotal(int number)
-{
-    cuetotal_ = QString::number(number);
-    Q_EMIT cuetotalChanged(cuetotal_);
-    // Four per waiting entry, within the progress bar's 0..100.
-    const int traffic = std::clamp(4 * number, 0, 100);
-    if (traffic != traffic_) {
-        traffic_ = traffic;
-        Q_EMIT trafficChanged(traffic_);
-    }
-}
-
-void Transport::setBoxOpen(bool open)
-{
-    boxopen_ = open;
-    if (open)
-        Timer3.stop(); // held: nothing to tick for until the box closes
-    else if (!cue_.isEmpty())
-        enableTimer();
-}
-
-void Transport::enableTimer()
-{
-    // Enabling a running timer must not restart its interval, or a steady stream of
-    // arrivals faster than one per tick would keep the dispatcher from ever running.
-    if (!Timer3.isActive())
-        Timer3.start();
-}
-
-void Transport::handleNextDatagram()
-{
-    if (boxopen_ || cue_.isEmpty()) {
-        Timer3.stop();
-        return;
-    }
-    Q_EMIT tick();
-}
-
-Transport::BoxHold::BoxHold(Transport &transport)
-    : transport_(transport), previous_(transport.boxopen())
-{
-    transport_.setBoxOpen(true);
-}
-
-Transport::BoxHold::~BoxHold()
-{
-    transport_.setBoxOpen(previous_);
 }

@@ -3,9 +3,9 @@
 #include "common/codec.h"
 #include "common/fieldreader.h"
 #include "common/textfile.h"
-#include "messenger/settings/options.h"
 #include "messenger/net/datagram.h"
 #include "messenger/net/directory.h"
+#include "messenger/settings/options.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +20,8 @@ bool isEverybody(const QString &upperEntry)
 
 // One line of the file as a directory entry. Entries that came from the network begin with
 // the "[" of their identity and are taken whole, whatever commas, quotes or "=" the name
-// holds. A line that begins with a double quote is the older hand-quoted form and is read
-// as one quoted field.
+// holds. A line that begins with a double quote is a hand-quoted entry (a file may still hold
+// that form) and is read as one quoted field.
 QString withoutLeadingBlanks(const QString &text)
 {
     qsizetype start = 0;

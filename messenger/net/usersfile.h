@@ -1,9 +1,9 @@
 #pragma once
 // The known-users file "users.txt": the directory kept from one run to the next, one
-// identity=NAME entry per line, upper case, written as it stands (the format the older copies
-// read) and read back line by line, so nothing a name holds can split or merge entries. Holds the
-// users part of `reloadSettingsAndUsers` and `saveUsers`; the settings part of both is the settings
-// file's job.
+// identity=NAME entry per line, upper case, written as it stands (the format every copy on
+// the LAN reads) and read back line by line, so nothing a name holds can split or merge entries.
+// Holds the users part of `reloadSettingsAndUsers` and `saveUsers`; the settings part of both is
+// the settings file's job.
 #include <QString>
 
 class Directory;

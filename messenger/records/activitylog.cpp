@@ -24,8 +24,7 @@ QString shutdownText()
 }
 } // namespace
 
-ActivityLog::ActivityLog(const QString &programFolder, std::function<QDateTime()> clock,
-                         QObject *parent)
+ActivityLog::ActivityLog(const QString &programFolder, Clock clock, QObject *parent)
     : QObject(parent), logsFolder_(QDir(programFolder).filePath(QStringLiteral("logs"))),
       clock_(std::move(clock))
 {
@@ -39,7 +38,7 @@ QString ActivityLog::currentFile() const
 
 QDateTime ActivityLog::now() const
 {
-    return clock_ ? clock_() : QDateTime::currentDateTime();
+    return clock_.now();
 }
 
 QString ActivityLog::stamp() const

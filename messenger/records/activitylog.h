@@ -2,6 +2,8 @@
 // The activity log: the time-stamped entries of what was sent and received and of notable
 // events (`lstMessages`), mirrored into logs/logtemp.txt and archived into dated files that
 // the log viewer reads. The log window is a view over this object.
+#include "common/clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -17,8 +19,7 @@ public:
 
     // `programFolder` holds the "logs" folder (created when missing); `clock` gives the time
     // of the stamps and archive names (the local time when empty).
-    explicit ActivityLog(const QString &programFolder, std::function<QDateTime()> clock = {},
-                         QObject *parent = nullptr);
+    explicit ActivityLog(const QString &programFolder, Clock clock = {}, QObject *parent = nullptr);
 
     const QStringList &lstMessages() const { return lstMessages_; }
     QString logsFolder() const { return logsFolder_; }
@@ -83,6 +84,6 @@ private:
     void ensureFolder() const;
 
     QString logsFolder_;
-    std::function<QDateTime()> clock_;
+    Clock clock_;
     QStringList lstMessages_;
 };

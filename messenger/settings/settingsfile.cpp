@@ -103,22 +103,9 @@ private:
     SettingsFile::LoadResult &result_;
 };
 
-void applyFileValues(const SettingsValues &items, Options &options, bool startupRunning,
-                     SettingsFile::LoadResult &result)
+// The automatic-response entries: the four texts, forward and allow.
+void applyAutoResponse(Loader &in, Options &options, SettingsFile::LoadResult &result)
 {
-    Loader in(items, result);
-    options.usewatchdog = false;
-
-    if (in.has(Id::MyName)) {
-        in.text(Id::MyName, options.friendlyname);
-        options.friendlyname = options.friendlyname.toUpper();
-    }
-    in.number(Id::ListeningPort, options.listenPort);
-    in.number(Id::SendingPort, options.sendPort);
-    in.flag(Id::PlaySound, options.soundon);
-    in.flag(Id::ReplyToAll, options.replytoall);
-    in.flag(Id::ShowOwn, options.myown);
-
     if (in.has(Id::AutoResponseMsg)) {
         in.text(Id::AutoResponseMsg, options.ar[0]);
         options.autorespond = options.ar[0];
@@ -138,6 +125,37 @@ void applyFileValues(const SettingsValues &items, Options &options, bool startup
         in.flag(Id::AutoResponseAllow, options.autoresmaster);
         result.autoResponseAllowApplied = true;
     }
+}
+
+void applyWindowPosition(const Loader &in, Options &options, SettingsFile::LoadResult &result)
+{
+    if (const auto x = in.value(Id::WinPosX)) {
+        options.winPosX = std::max(0.0, leadingDecimal(*x));
+        result.windowLeft = options.winPosX;
+    }
+    if (const auto y = in.value(Id::WinPosY)) {
+        options.winPosY = std::max(0.0, leadingDecimal(*y));
+        result.windowTop = options.winPosY;
+    }
+}
+
+void applyFileValues(const SettingsValues &items, Options &options, bool startupRunning,
+                     SettingsFile::LoadResult &result)
+{
+    Loader in(items, result);
+    options.usewatchdog = false;
+
+    if (in.has(Id::MyName)) {
+        in.text(Id::MyName, options.friendlyname);
+        options.friendlyname = options.friendlyname.toUpper();
+    }
+    in.number(Id::ListeningPort, options.listenPort);
+    in.number(Id::SendingPort, options.sendPort);
+    in.flag(Id::PlaySound, options.soundon);
+    in.flag(Id::ReplyToAll, options.replytoall);
+    in.flag(Id::ShowOwn, options.myown);
+
+    applyAutoResponse(in, options, result);
     in.flag(Id::ShowMeInList, options.showme);
     in.flag(Id::StartWithWindows, options.autostartup);
     in.flag(Id::MinimizeOnStart, options.startminimized);
@@ -160,16 +178,8 @@ void applyFileValues(const SettingsValues &items, Options &options, bool startup
     in.text(Id::WaveFile, options.wavefile);
 
     // The saved position counts only for the window that is just being placed.
-    if (startupRunning) {
-        if (const auto x = in.value(Id::WinPosX)) {
-            options.winPosX = std::max(0.0, leadingDecimal(*x));
-            result.windowLeft = options.winPosX;
-        }
-        if (const auto y = in.value(Id::WinPosY)) {
-            options.winPosY = std::max(0.0, leadingDecimal(*y));
-            result.windowTop = options.winPosY;
-        }
-    }
+    if (startupRunning)
+        applyWindowPosition(in, options, result);
 }
 
 // What does not come from the file: runs for a missing or unreadable file too.

@@ -91,7 +91,7 @@ void TestStartFromMessenger::saysWhenTheViewerCannotBeStarted()
 {
     QTemporaryDir folder;
     Messenger *probe = nullptr;
-    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->transport.boxopen(); });
+    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->receiveQueue.boxopen(); });
     Messenger session(folder.path(), prompter);
     probe = &session;
     LogWindow window(session);

@@ -203,6 +203,9 @@ class LifecycleTest(unittest.TestCase):
         self.peer.send("***" + PEER + "=ROBOT")
         wait_until(lambda: self.from_copy(alice, self.reply(alice)) >= 2,
                    "the replies to the peer's announcement", details=alice.diagnostics)
+        # A message is handled before waiting presence: it goes out once the peer is known.
+        wait_until(lambda: PEER + "=ROBOT" in alice.users(), "the peer in the users.txt",
+                   details=alice.diagnostics)
         self.peer.send(PEER + alice.identity + "ROBOT> welcome back")
         alice.wait_for_log(msg_from("ROBOT", "ROBOT> welcome back"))
 

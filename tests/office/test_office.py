@@ -56,13 +56,17 @@ class OfficeTest(unittest.TestCase):
     def test_message_reaches_only_its_addressee(self):
         alice = self.start(1, "pc1", "alice", "Alice")
         bob = self.start(2, "pc2", "bob", "Bob")
-        # The peer makes itself known first, so the entry shows its name, not its identity.
+        # The peer makes itself known first, so the entry shows its name, not its identity. A
+        # message is handled before waiting presence, so the message waits until both know it.
         self.peer.send("**-" + PEER + "=ROBOT")
+        for copy in (alice, bob):
+            self.office_wait(lambda c=copy: PEER + "=ROBOT" in c.users(),
+                             "the peer in the users.txt of " + copy.identity, copy)
         body = "ROBOT> Café at 10 – 5€?"
         self.peer.send(PEER + alice.identity + body)
         alice.wait_for_log(msg_from("ROBOT", body))
-        # Bob handles datagrams in arrival order: once his own message is in his log, the
-        # one for Alice has been dealt with too.
+        # Bob handles messages in arrival order: once his own message is in his log, the one
+        # for Alice has been dealt with too.
         self.peer.send(PEER + bob.identity + "ROBOT> only for bob")
         bob.wait_for_log(msg_from("ROBOT", "ROBOT> only for bob"))
         self.assertNotIn("Café", bob.log())
@@ -93,9 +97,15 @@ class OfficeTest(unittest.TestCase):
             self.peer.send(datagram)
         self.peer.send(PEER + alice.identity + "ROBOT> still there?")
         alice.wait_for_log(msg_from(PEER, "ROBOT> still there?"))
+        # Presence is handled in its order of arrival, after messages: once a well-formed
+        # reply sent last is in, every presence before it has been dealt with.
+        self.peer.send("**-" + PEER + "=ROBOT")
+        self.office_wait(lambda: PEER + "=ROBOT" in alice.users(),
+                         "the peer in the users.txt of " + alice.identity, alice)
         self.assertTrue(alice.running())
         self.assertEqual(alice.log().count("Msg from "), 1, alice.log())
-        self.assertEqual(alice.users(), [alice.identity + "=ALICE"])
+        self.assertEqual(sorted(alice.users()),
+                         sorted([alice.identity + "=ALICE", PEER + "=ROBOT"]))
 
     def test_terminate_signs_off_and_archives_the_log(self):
         alice = self.start(1, "pc1", "alice", "Alice")

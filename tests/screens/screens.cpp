@@ -5,14 +5,14 @@
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/loadingwindow.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/tray/traywidget.h"
-#include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/loadingwindow.h"
+#include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/tray/traywidget.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -113,10 +113,10 @@ int main(int argc, char *argv[])
     window.show();
     shoot(QStringLiteral("main"));
 
-    session.transport.enqueue(bob + session.directory.user +
-                              QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
-                                             "ANN> Thanks Bob, she is in room 2\r\n"
-                                             "BOB> Great, I'll be right there"));
+    session.receiveQueue.enqueue(bob + session.directory.user +
+                                 QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
+                                                "ANN> Thanks Bob, she is in room 2\r\n"
+                                                "BOB> Great, I'll be right there"));
     session.dispatcher.tick();
     shoot(QStringLiteral("message"));
     for (int i = 0; i < 10; ++i)

@@ -21,7 +21,7 @@ QString foreignInterface()
 void RecordingPrompter::message(const QString &text, const QString &)
 {
     messages << text;
-    heldDuring << (transport && transport->boxopen());
+    heldDuring << (queue && queue->boxopen());
 }
 
 Prompter::Answer RecordingPrompter::question(const QString &, const QString &, bool)

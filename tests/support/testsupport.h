@@ -3,7 +3,7 @@
 // test network, and Prompter doubles that answer the session's boxes without a person and
 // record what was asked.
 #include "common/prompter.h"
-#include "messenger/net/transport.h"
+#include "messenger/net/receivequeue.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +28,7 @@ void isolateUser(const QString &folder);
 class RecordingPrompter final : public Prompter
 {
 public:
-    Transport *transport = nullptr;
+    ReceiveQueue *queue = nullptr;
     QStringList messages;
     QList<bool> heldDuring;
 

@@ -9,8 +9,8 @@
 
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/sender.h"
-#include "messenger/settings/buttonset.h"
 #include "messenger/records/groups.h"
+#include "messenger/settings/buttonset.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/message/messagewindow.h"
@@ -365,7 +365,8 @@ void MainWindow::wireSession()
 
     connect(&session, &Messenger::statusChanged, statustext_, &QLabel::setText);
     connect(&session, &Messenger::shutdownAbandoned, this, &MainWindow::showNormalMain);
-    connect(&session.transport, &Transport::trafficChanged, traffic_, &QProgressBar::setValue);
+    connect(&session.receiveQueue, &ReceiveQueue::trafficChanged, traffic_,
+            &QProgressBar::setValue);
     connect(&session.directory, &Directory::allusersChanged, this, &MainWindow::refreshUsers);
     connect(&session, &Messenger::optionsApplied, this, &MainWindow::applyOptions);
     connect(&session, &Messenger::settingsSaved, this, [this] {

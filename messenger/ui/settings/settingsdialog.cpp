@@ -522,7 +522,7 @@ int SettingsDialog::run()
 {
     int result = 0;
     {
-        Transport::BoxHold hold(session_.transport);
+        ReceiveQueue::BoxHold hold(session_.receiveQueue);
         NetworkMonitor::Pause pause(session_.monitor);
         editor_.activate();
         showOptions();
@@ -531,7 +531,7 @@ int SettingsDialog::run()
     }
     if (editor_.ending()) {
         // The program is ending after Reset All: nothing may touch the files again.
-        session_.transport.setBoxOpen(true);
+        session_.receiveQueue.setBoxOpen(true);
         session_.monitor.stop();
     }
     return result;

@@ -93,7 +93,7 @@ private:
     void makeSession()
     {
         prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->transport.boxopen(); });
+            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue.boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
     }
 
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(prompter->messages(), messages);
         for (const ScriptedPrompter::Box &box : std::as_const(prompter->boxes))
             QVERIFY(box.held);
-        QVERIFY(!session->transport.boxopen());
+        QVERIFY(!session->receiveQueue.boxopen());
         QCOMPARE(quit.count(), 1);
         QCOMPARE(sent.count(), 0);
         QVERIFY(!session->startupComplete);
@@ -264,13 +264,14 @@ private Q_SLOTS:
         prepareHistory();
         QCOMPARE(session->start(), Messenger::StartResult::Running);
         Transport &transport = session->transport;
-        transport.setBoxOpen(true); // the echo of the announcements stays out of the way
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> shown before the end"));
-        transport.setBoxOpen(false);
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setBoxOpen(true); // the echo of the announcements stays out of the way
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> shown before the end"));
+        queue.setBoxOpen(false);
         session->dispatcher.tick();
         QCOMPARE(session->history.rows().size(), 2);
         // Arrives just before the end: it must not be handled any more.
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> too late"));
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> too late"));
 
         QSignalSpy sent(&session->directory, &Directory::send);
         QSignalSpy quit(session.get(), &Messenger::quitRequested);
@@ -295,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(rows.last()[HistoryRow::MessageMain], QStringLiteral("shown before the end"));
 
         // Whatever is still queued stays unhandled, however often the timer fires.
-        QVERIFY(!transport.timerActive());
+        QVERIFY(!queue.timerActive());
         session->dispatcher.tick();
         QVERIFY(!QFile::exists(session->log.currentFile()));
         QCOMPARE(session->popupSlots.pucount(), QStringLiteral("9"));
@@ -367,7 +368,7 @@ private Q_SLOTS:
         session->shutdown();
         QCOMPARE(quit.count(), ends ? 1 : 0);
         QCOMPARE(abandoned.count(), ends ? 0 : 1);
-        QCOMPARE(session->transport.boxopen(), ends);
+        QCOMPARE(session->receiveQueue.boxopen(), ends);
         QCOMPARE(session->monitor.isActive(), !ends);
         QCOMPARE(storedHistory().size(), ends ? 2 : 1);
         // Users and settings were saved before the sign-off either way.
@@ -420,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(session->statustext, QStringLiteral("Network Error"));
         QVERIFY(readFile(session->log.currentFile())
                     .contains(QStringLiteral("Network Error No route to host.")));
-        QVERIFY(!session->transport.boxopen());
+        QVERIFY(!session->receiveQueue.boxopen());
         QVERIFY(session->startupComplete);
     }
 
@@ -433,7 +434,7 @@ private Q_SLOTS:
         prepareHistory();
         QCOMPARE(session->start(), Messenger::StartResult::NoNetwork);
         QCOMPARE(session->history.rows().size(), 1);
-        session->transport.enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
+        session->receiveQueue.enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
         session->dispatcher.tick();
         session->shutdown();
         const QList<HistoryRow> rows = storedHistory();

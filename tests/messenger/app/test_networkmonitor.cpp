@@ -76,7 +76,7 @@ private:
     {
         Box box{text, title, defaultText, false, false};
         if (session) {
-            box.held = session->transport.boxopen();
+            box.held = session->receiveQueue.boxopen();
             box.monitorActive = session->monitor.isActive();
         }
         return box;
@@ -286,7 +286,7 @@ void TestNetworkMonitor::probeRestoresNetwork()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->transport.setBoxOpen(true); // keep what arrives in `cue` for inspection
+    session_->receiveQueue.setBoxOpen(true); // keep what arrives in `cue` for inspection
     session_->setStatus(NetworkMonitor::networkErrorText);
     NetworkMonitor &monitor = session_->monitor;
     QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
@@ -308,15 +308,15 @@ void TestNetworkMonitor::probeRestoresNetwork()
 
     // The test datagram, then the announcement, both on the wire. The test datagram never
     // concerns a copy, so it is dropped on arrival (and counted) instead of queued.
-    QTRY_COMPARE(session_->transport.cue().size(), 1);
-    QCOMPARE(session_->transport.cue(), (QStringList{announceDatagram()}));
-    QTRY_COMPARE(session_->transport.dropped(), quint64(1));
+    QTRY_COMPARE(session_->receiveQueue.cue().size(), 1);
+    QCOMPARE(session_->receiveQueue.cue(), (QStringList{announceDatagram()}));
+    QTRY_COMPARE(session_->receiveQueue.dropped(), quint64(1));
 
     // Back to normal: the next tick probes no more.
     monitor.checkNetwork();
     QTest::qWait(100);
-    QCOMPARE(session_->transport.cue().size(), 1);
-    QCOMPARE(session_->transport.dropped(), quint64(1));
+    QCOMPARE(session_->receiveQueue.cue().size(), 1);
+    QCOMPARE(session_->receiveQueue.dropped(), quint64(1));
 }
 
 void TestNetworkMonitor::probeFailsWhileNoRoute()
@@ -425,7 +425,7 @@ void TestNetworkMonitor::changePort()
     QCOMPARE(box.title, QStringLiteral("Change your Ports"));
     QCOMPARE(box.defaultText, QString::number(which == 1 ? kListen : kSend));
     QVERIFY(box.held);
-    QVERIFY(!session_->transport.boxopen());
+    QVERIFY(!session_->receiveQueue.boxopen());
 
     QCOMPARE(session_->options.listenPort, listen);
     QCOMPARE(session_->options.sendPort, send);
@@ -484,7 +484,7 @@ void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
     if (loopbackOnly())
         QSKIP("needs the simulated LAN");
     makeSession();
-    session_->transport.setBoxOpen(true);
+    session_->receiveQueue.setBoxOpen(true);
     QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
 
     // From closed sockets as well as from bound ones.
@@ -492,10 +492,10 @@ void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
     QCOMPARE(session_->transport.listeningState(), 1);
     QCOMPARE(session_->transport.sendingState(), 1);
     QCOMPARE(session_->statustext, QStringLiteral("Reset Port"));
-    QTRY_COMPARE(session_->transport.cue(), QStringList{announceDatagram()});
+    QTRY_COMPARE(session_->receiveQueue.cue(), QStringList{announceDatagram()});
 
     QVERIFY(session_->monitor.resetPorts());
-    QTRY_COMPARE(session_->transport.cue().size(), 2);
+    QTRY_COMPARE(session_->receiveQueue.cue().size(), 2);
     QCOMPARE(statuses.count(), 2);
     QVERIFY(prompter_->messages.isEmpty());
 }
@@ -506,7 +506,7 @@ void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->transport.setBoxOpen(true);
+    session_->receiveQueue.setBoxOpen(true);
     session_->setStatus(NetworkMonitor::networkErrorText);
 
     // A send failed and the ports were reset after it: the outage must still be probed.

@@ -547,14 +547,14 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Please Restart Vantrell Messenger")});
             QCOMPARE(session->transport.listeningState(), 0);
             QCOMPARE(session->transport.sendingState(), 0);
-            QVERIFY(session->transport.boxopen());
+            QVERIFY(session->receiveQueue.boxopen());
         } else {
             QVERIFY(prompter->messages().isEmpty());
             QCOMPARE(session->transport.listeningState(), 1);
             QCOMPARE(session->transport.sendingState(), 1);
             QCOMPARE(session->transport.localListenPort(), kListen);
             QCOMPARE(session->transport.remoteSendPort(), kSend);
-            QVERIFY(!session->transport.boxopen());
+            QVERIFY(!session->receiveQueue.boxopen());
         }
     }
 };

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(dir->isValid());
         TestSupport::isolateUser(dir->path());
         prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->transport.boxopen(); });
+            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue.boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter);
         session->options.friendlyname = QStringLiteral("ME");
         session->outbox.sendHook = [this](const QString &text, SocketError *) {
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Updater"));
         QVERIFY(box.held);
-        QVERIFY(!session->transport.boxopen());
+        QVERIFY(!session->receiveQueue.boxopen());
         // No (the prompter's answer) ends nothing.
         QVERIFY(opened.isEmpty());
     }

@@ -288,11 +288,11 @@ private Q_SLOTS:
     void theDispatcherHandsAwayMessagesHere()
     {
         QVERIFY(responder().switchOn(0));
-        session->transport.enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
+        session->receiveQueue.enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
         session->dispatcher.tick();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().startsWith(kMe + kBob + QStringLiteral(":RE: BOB> are you there?")));
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
     }
 
     void twoCopiesForwardingToEachOtherStop()

@@ -13,7 +13,7 @@ class TestPopupSlots : public QObject
 
 private:
     QDateTime now_{QDate(2024, 3, 7), QTime(14, 5, 9)};
-    PopupSlots::Clock clock()
+    Clock clock()
     {
         return [this] { return now_; };
     }

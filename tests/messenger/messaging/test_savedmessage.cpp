@@ -26,7 +26,7 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.transport = &session.transport;
+        prompter.queue = &session.receiveQueue;
         session.options.friendlyname = QStringLiteral("ANN");
         PopupState &window = session.popupSlots.state(4);
         window.messagefrom = QStringLiteral("Bob Smith");
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(path, QString());
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Cannot create file")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.transport.boxopen());
+        QVERIFY(!f->session.receiveQueue.boxopen());
         QVERIFY(!QFileInfo::exists(f->dir.filePath(QStringLiteral("Documents"))));
         // The window stays as it was.
         QCOMPARE(f->session.popupSlots.state(4).message,

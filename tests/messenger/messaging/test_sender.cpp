@@ -4,8 +4,8 @@
 // the session's send hook, so no socket is opened.
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/sender.h"
-#include "messenger/settings/buttonset.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/buttonset.h"
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
@@ -38,7 +38,7 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.transport = &session.transport;
+        prompter.queue = &session.receiveQueue;
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB"),
@@ -131,7 +131,7 @@ private Q_SLOTS:
         row[HistoryRow::RecallTab] = QString::number(tab);
         row[HistoryRow::RecallIndex] = index;
         const Sender::Recall recall = f->sender().recallSent(row);
-        QCOMPARE(f->sender().messagetext, QStringLiteral("Room ready"));
+        QCOMPARE(f->sender().compose().text(), QStringLiteral("Room ready"));
         QCOMPARE(recall.tab, tab);
         QCOMPARE(recall.user, user);
         QCOMPARE(recall.group, group);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QString, notice);
         QSignalSpy spy(&f->sender(), &Sender::noticeChanged);
         f->sender().composeChanged(QString(length, u'x'));
-        QCOMPARE(f->sender().notice, notice);
+        QCOMPARE(f->sender().compose().notice(), notice);
         QCOMPARE(spy.last().at(0).toString(), notice);
     }
 
@@ -225,7 +225,7 @@ private Q_SLOTS:
         buttons.setSlot(3, {caption, QStringLiteral("Room 2 ready"), sendNow});
         if (recipient)
             f->sender().setUserSelection({0}, 0);
-        f->sender().quickSendEnabled = !forwarding;
+        f->sender().compose().setQuickSendEnabled(!forwarding);
         QCOMPARE(f->sender().quickSendAvailable(buttons, 3), !caption.isEmpty() && !forwarding);
 
         if (byKey)
@@ -234,7 +234,7 @@ private Q_SLOTS:
         else
             f->sender().pressQuickSend(buttons, 3);
         QTEST(f->sent, "wire");
-        QTEST(f->sender().messagetext, "compose");
+        QTEST(f->sender().compose().text(), "compose");
     }
 
     // A view that hands over bare LF line breaks still gets CR LF on the wire.
@@ -251,11 +251,11 @@ private Q_SLOTS:
         const QString text = QString(970, u'a') + QLatin1Char('Z');
         f->sender().setUserSelection({0}, 0);
         f->sender().composeChanged(text);
-        QCOMPARE(f->sender().notice, QStringLiteral("Message length exceeded"));
+        QCOMPARE(f->sender().compose().notice(), QStringLiteral("Message length exceeded"));
         f->sender().sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> ") + QString(970, u'a')});
-        QCOMPARE(f->sender().recalltext, text);
-        QCOMPARE(f->sender().notice, QString());
+        QCOMPARE(f->sender().compose().recallText(), text);
+        QCOMPARE(f->sender().compose().notice(), QString());
     }
 
     void enterSends_data()
@@ -293,7 +293,7 @@ private Q_SLOTS:
         f->sender().composeChanged(QStringLiteral("hi"));
         QVERIFY(!f->sender().enterPressed(Qt::NoModifier));
         QVERIFY(f->sent.isEmpty());
-        QCOMPARE(f->sender().messagetext, QStringLiteral("hi"));
+        QCOMPARE(f->sender().compose().text(), QStringLiteral("hi"));
 
         f->sender().setUserSelection({1}, 1);
         QVERIFY(f->sender().enterPressed(Qt::NoModifier));
@@ -327,7 +327,7 @@ private Q_SLOTS:
             QCOMPARE(rows[i][HistoryRow::Index], QStringLiteral("20240307140509"));
         }
         QCOMPARE(f->session.statustext, QStringLiteral("Message sent to Bob, Carl, Dora"));
-        QCOMPARE(f->sender().messagetext, QString());
+        QCOMPARE(f->sender().compose().text(), QString());
         QVERIFY(focus.count() >= 2);
         // The log is saved after the send.
         QVERIFY(QFile::exists(f->session.log.currentFile()));
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
         QCOMPARE(row[HistoryRow::RecallTab], QStringLiteral("1"));
         QCOMPARE(row[HistoryRow::RecallIndex], QStringLiteral("0"));
-        QCOMPARE(f->sender().messagetext, QString());
+        QCOMPARE(f->sender().compose().text(), QString());
     }
 
     // The reply routine's group fallback addresses every member, the unknown one as "[---]".
@@ -375,9 +375,8 @@ private Q_SLOTS:
     {
         f->sender().setTab(Sender::GroupsTab);
         f->sender().chooseGroup(0);
-        f->sender().txtSendMessage = QStringLiteral("BOB> ?\r\nANN> ok");
-        f->sender().temprec = QStringLiteral("BOB> ?");
-        f->sender().tempreply = QStringLiteral("ok");
+        f->sender().compose().prepareReply(QStringLiteral("BOB> ?\r\nANN> ok"),
+                                           QStringLiteral("BOB> ?"), QStringLiteral("ok"));
         f->sender().sendReply();
 
         const QString text = QStringLiteral("BOB> ?\r\nANN> ok");
@@ -387,7 +386,7 @@ private Q_SLOTS:
         const HistoryRow row = f->session.history.rows().value(0);
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("Replied to"));
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
-        QCOMPARE(f->sender().txtSendMessage, QString());
+        QCOMPARE(f->sender().compose().replyText(), QString());
     }
 
     void nothingToSend_data()
@@ -423,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(f->sent.isEmpty());
         QVERIFY(f->session.log.lstMessages().isEmpty());
         QVERIFY(f->session.history.rows().isEmpty());
-        QCOMPARE(f->sender().messagetext, text);
+        QCOMPARE(f->sender().compose().text(), text);
         QCOMPARE(f->portResets, 1);
     }
 
@@ -451,9 +450,9 @@ private Q_SLOTS:
 
         const QString text = QStringLiteral("Begin forwarded message:\r\nBOB> Patient arrived?\r\n"
                                             "ANN> I'm forwarding this to you.");
-        QCOMPARE(f->sender().messagetext, text);
-        QVERIFY(f->sender().fwd);
-        QCOMPARE(f->sender().fwdCaption, QStringLiteral("BOB"));
+        QCOMPARE(f->sender().compose().text(), text);
+        QVERIFY(f->sender().compose().forwarding());
+        QCOMPARE(f->sender().compose().forwardCaption(), QStringLiteral("BOB"));
         QCOMPARE(quick.count(), 1);
         QCOMPARE(quick.last().at(0).toBool(), false);
         QVERIFY(!f->session.popupSlots.isBusy(0));
@@ -467,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(f->sent, QStringList{kBob + kCarl + QStringLiteral("BOB> ") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Fwd to   ", "CARL", text)});
         QCOMPARE(f->session.history.rows().value(0)[HistoryRow::Kind], QStringLiteral("To"));
-        QVERIFY(!f->sender().fwd);
+        QVERIFY(!f->sender().compose().forwarding());
         QCOMPARE(quick.count(), 2);
         QCOMPARE(quick.last().at(0).toBool(), true);
     }
@@ -481,10 +480,10 @@ private Q_SLOTS:
         QCOMPARE(f->session.popupSlots.state(PopupSlots::RecallWindow).message,
                  QStringLiteral("BOB> hi"));
         f->sender().clear();
-        QVERIFY(!f->sender().fwd);
-        QVERIFY(f->sender().quickSendEnabled);
+        QVERIFY(!f->sender().compose().forwarding());
+        QVERIFY(f->sender().compose().quickSendEnabled());
         QCOMPARE(quick.last().at(0).toBool(), true);
-        QCOMPARE(f->sender().messagetext, QString());
+        QCOMPARE(f->sender().compose().text(), QString());
         QVERIFY(f->sent.isEmpty());
     }
 
@@ -510,7 +509,7 @@ private Q_SLOTS:
         QCOMPARE(f->session.statustext, QStringLiteral("Message sent to Bob"));
         QVERIFY(!f->session.popupSlots.isBusy(0));
         QCOMPARE(f->session.popupSlots.state(0).response, QString());
-        QCOMPARE(f->sender().txtSendMessage, QString());
+        QCOMPARE(f->sender().compose().replyText(), QString());
         QCOMPARE(hidden.count(), 1);
     }
 
@@ -566,7 +565,7 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.messages,
                  QStringList{QStringLiteral("User: Xavier could not be found")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.transport.boxopen());
+        QVERIFY(!f->session.receiveQueue.boxopen());
         QVERIFY(f->session.log.lstMessages().isEmpty());
         QVERIFY(f->session.history.rows().isEmpty());
         // The window is freed all the same.
@@ -577,7 +576,7 @@ private Q_SLOTS:
     void replyWithoutTargetToEverybody()
     {
         f->sender().setCheckallusers(true);
-        f->sender().txtSendMessage = QStringLiteral("BOB> ?\r\nANN> yes");
+        f->sender().compose().setReplyText(QStringLiteral("BOB> ?\r\nANN> yes"));
         f->sender().sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
                                                  "[ALL]To All (from ANN):\r\nBOB> ?\r\nANN> yes")});
@@ -652,8 +651,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f->session.statustext, QString());
         }
-        QVERIFY(!f->session.transport.boxopen());
-        QCOMPARE(f->sender().messagetext, composeEmptied ? QString() : QStringLiteral("hi"));
+        QVERIFY(!f->session.receiveQueue.boxopen());
+        QCOMPARE(f->sender().compose().text(), composeEmptied ? QString() : QStringLiteral("hi"));
         QCOMPARE(f->portResets, portResets);
     }
 
@@ -669,8 +668,8 @@ private Q_SLOTS:
         f->sender().replyFromWindow(0);
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("No Network Connection.")});
         QCOMPARE(f->session.statustext, QStringLiteral("Network Error"));
-        QCOMPARE(f->sender().messagetext, QStringLiteral("draft"));
-        QCOMPARE(f->sender().txtSendMessage, QString());
+        QCOMPARE(f->sender().compose().text(), QStringLiteral("draft"));
+        QCOMPARE(f->sender().compose().replyText(), QString());
         QVERIFY(f->session.history.rows().isEmpty());
     }
 };

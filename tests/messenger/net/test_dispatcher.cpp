@@ -42,10 +42,10 @@ private:
     std::unique_ptr<Messenger> session;
     QList<Datagram::Message> awayMessages;
 
-    // Queues one datagram and runs one tick, as `Timer3` would.
+    // Queues one datagram and runs one tick, as the pacing timer would.
     void feed(const QString &datagram)
     {
-        session->transport.enqueue(datagram);
+        session->receiveQueue.enqueue(datagram);
         session->dispatcher.tick();
     }
 
@@ -131,13 +131,13 @@ private Q_SLOTS:
         QFETCH(bool, showown);
         QFETCH(bool, kept);
         session->options.myown = showown;
-        Transport &transport = session->transport;
-        transport.setBoxOpen(true);
-        QCOMPARE(transport.arrive(datagram), kept);
-        QCOMPARE(transport.cue(), kept ? QStringList{datagram} : QStringList{});
-        QCOMPARE(transport.dropped(), quint64(kept ? 0 : 1));
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setBoxOpen(true);
+        QCOMPARE(queue.arrive(datagram), kept);
+        QCOMPARE(queue.cue(), kept ? QStringList{datagram} : QStringList{});
+        QCOMPARE(queue.dropped(), quint64(kept ? 0 : 1));
         // What was kept is what the dispatcher acts on.
-        transport.setBoxOpen(false);
+        queue.setBoxOpen(false);
         const int before = msgFromEntries();
         session->dispatcher.tick();
         if (kept && !datagram.startsWith(QLatin1Char('*')) &&
@@ -147,28 +147,62 @@ private Q_SLOTS:
 
     void holdKeepsTheDatagramUntilReleased()
     {
-        Transport &transport = session->transport;
-        transport.setBoxOpen(true);
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
-        transport.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setBoxOpen(true);
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
+        queue.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
         session->dispatcher.tick();
-        QCOMPARE(transport.cue().size(), 2);
+        QCOMPARE(queue.cue().size(), 2);
         QCOMPARE(busySlots(), 0);
         QVERIFY(session->log.lstMessages().isEmpty());
-        QVERIFY(!transport.timerActive());
+        QVERIFY(!queue.timerActive());
 
-        transport.setBoxOpen(false);
-        QVERIFY(transport.timerActive());
+        queue.setBoxOpen(false);
+        QVERIFY(queue.timerActive());
         session->dispatcher.tick();
-        QCOMPARE(transport.cue().size(), 1);
+        QCOMPARE(queue.cue().size(), 1);
         QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> first"));
         session->dispatcher.tick();
-        QVERIFY(transport.isEmpty());
+        QVERIFY(queue.isEmpty());
         QCOMPARE(session->popupSlots.state(1).message, QStringLiteral("ANN> second"));
-        QVERIFY(!transport.timerActive());
+        QVERIFY(!queue.timerActive());
         // Nothing left: a further tick changes nothing.
         session->dispatcher.tick();
         QCOMPARE(busySlots(), 2);
+    }
+
+    // Through the session's own arrival step: a message for this copy that arrives behind a
+    // full queue of presence is shown on the next tick, even before the presence of its
+    // sender (shown under the identity then), and the presence is handled after it in order.
+    void messageForMeOvertakesWaitingPresence()
+    {
+        ReceiveQueue &queue = session->receiveQueue;
+        queue.setQueueBounds(3, 1000);
+        queue.setBoxOpen(true);
+        // Replies, as an announcement would make this copy answer on the wire.
+        const QStringList presence{QStringLiteral("**-") + kAnn + QStringLiteral("=ANN"),
+                                   QStringLiteral("**-") + kBob + QStringLiteral("=BOB"),
+                                   QStringLiteral("**-[PC4\\CY]=CY")};
+        for (const QString &datagram : presence)
+            QVERIFY(queue.arrive(datagram));
+        QVERIFY(!queue.arrive(QStringLiteral("**-[PC5\\DI]=DI")));
+        QVERIFY(queue.arrive(kAnn + kMe + QStringLiteral("ANN> are you there?")));
+        queue.setBoxOpen(false);
+
+        QSignalSpy filled(session.get(), &Messenger::popupFilled);
+        session->dispatcher.tick();
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> are you there?"));
+        QCOMPARE(session->popupSlots.state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
+        QCOMPARE(queue.cue(), presence);
+        QCOMPARE(queue.drops().presence, quint64(1));
+        QCOMPARE(queue.drops().messages, quint64(0));
+        for (int i = 0; i < presence.size(); ++i)
+            session->dispatcher.tick();
+        QVERIFY(queue.isEmpty());
+        QCOMPARE(session->directory.userlist,
+                 QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
+                              QStringLiteral("[PC4\\CY]=CY")}));
     }
 
     void presenceGoesToTheDirectory()
@@ -176,7 +210,7 @@ private Q_SLOTS:
         QSignalSpy status(session.get(), &Messenger::statusChanged);
         session->log.add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(session->directory.userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
         QVERIFY(TextFile::read(dir->filePath(QStringLiteral("users.txt")), &users));
@@ -210,17 +244,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         QSignalSpy sent(&session->directory, &Directory::send);
-        session->transport.enqueue(datagram);
-        session->transport.enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
+        session->receiveQueue.enqueue(datagram);
         session->dispatcher.tick();
-        QCOMPARE(session->transport.cue().size(), 1);
+        QVERIFY(session->receiveQueue.isEmpty());
         QVERIFY(session->directory.userlist.isEmpty());
         QCOMPARE(busySlots(), 0);
         QVERIFY(session->log.lstMessages().isEmpty());
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
+        session->receiveQueue.enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
         session->dispatcher.tick();
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(busySlots(), 1);
         QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> after"));
     }
@@ -252,7 +286,7 @@ private Q_SLOTS:
         session->options.myown = showown;
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
         feed(datagram);
-        QVERIFY(session->transport.isEmpty());
+        QVERIFY(session->receiveQueue.isEmpty());
         QCOMPARE(filled.count(), shown ? 1 : 0);
         QCOMPARE(busySlots(), shown ? 1 : 0);
         QCOMPARE(msgFromEntries(), shown ? 1 : 0);

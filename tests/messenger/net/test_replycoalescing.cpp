@@ -1,9 +1,9 @@
 // Repeated presence replies in the receive queue: which waiting reply an arrival makes
 // superfluous, and that the directory ends the same whether or not they are dropped.
-#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
+#include "messenger/net/receivequeue.h"
 #include "messenger/net/replycoalescing.h"
-#include "messenger/net/transport.h"
+#include "messenger/settings/options.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -49,8 +49,9 @@ void TestReplyCoalescing::arrival_data()
         << QStringList{head, a, b} << a << QStringList{head, a, b, a};
     QTest::newRow("third replaces the one in the middle")
         << QStringList{head, a, a, b} << a << QStringList{head, a, b, a};
+    // The message waits in a lane of its own, ahead of presence.
     QTest::newRow("a message of the sender in between does not matter")
-        << QStringList{head, a, a, kMessage} << a << QStringList{head, a, kMessage, a};
+        << QStringList{head, a, a, kMessage} << a << QStringList{kMessage, head, a, a};
     QTest::newRow("a sign-off in between keeps every reply")
         << QStringList{head, a, signOff(QStringLiteral("A")), a} << a
         << QStringList{head, a, signOff(QStringLiteral("A")), a, a};
@@ -82,13 +83,13 @@ void TestReplyCoalescing::arrival()
     QFETCH(QString, arriving);
     QFETCH(QStringList, after);
 
-    Transport transport;
-    transport.setBoxOpen(true); // nothing ticks while the queue is looked at
+    ReceiveQueue queue;
+    queue.setBoxOpen(true); // nothing ticks while the queue is looked at
     for (const QString &datagram : std::as_const(waiting))
-        transport.enqueue(datagram);
-    transport.enqueue(arriving);
-    QCOMPARE(transport.cue(), after);
-    QCOMPARE(transport.cuetotal(), QString::number(after.size() - 1));
+        queue.enqueue(datagram);
+    queue.enqueue(arriving);
+    QCOMPARE(queue.cue(), after);
+    QCOMPARE(queue.cuetotal(), QString::number(after.size() - 1));
 }
 
 // An office in miniature: announcements, replies (some under a new name), sign-offs and

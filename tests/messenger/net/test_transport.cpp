@@ -1,6 +1,7 @@
-// The receive queue (order, one-per-tick pacing, the hold, the load display) and the two UDP
-// sockets (own broadcasts come back, taken ports fail, an unreachable network is named as
-// such). Socket cases broadcast, so they refuse to run outside a private network namespace.
+// The UDP link: own broadcasts come back, bytes are decoded whole, taken ports fail, an
+// unreachable network is named as such, and socket errors get the program's numbers. Socket
+// cases broadcast, so they refuse to run outside a private network namespace.
+#include "messenger/net/receivequeue.h"
 #include "messenger/net/transport.h"
 #include "tests/support/testsupport.h"
 
@@ -11,17 +12,27 @@
 
 namespace
 {
-// Takes whatever `tick()` asks for, as the dispatcher does: entry 0, then removes it.
-struct Drain {
-    explicit Drain(Transport &t) : transport(t)
+// The link as the session wires it: what the listening socket receives is queued.
+struct Link {
+    Link()
     {
-        QObject::connect(&t, &Transport::tick, &t, [this] {
-            handled << transport.current();
+        QObject::connect(&transport, &Transport::datagramReceived, &queue, &ReceiveQueue::arrive);
+    }
+    Transport transport;
+    ReceiveQueue queue;
+};
+
+// Takes whatever `tick()` asks for, as the dispatcher does: the current entry, then removes it.
+struct Drain {
+    explicit Drain(ReceiveQueue &q) : queue(q)
+    {
+        QObject::connect(&q, &ReceiveQueue::tick, &q, [this] {
+            handled << queue.current();
             ++ticks;
-            transport.removeCurrent();
+            queue.removeCurrent();
         });
     }
-    Transport &transport;
+    ReceiveQueue &queue;
     QStringList handled;
     int ticks = 0;
 };
@@ -31,27 +42,8 @@ class TestTransport : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Queue, pacing and hold (no sockets)
-    void cuetotalAndTraffic_data();
-    void cuetotalAndTraffic();
-    void drainsInOrderOnePerTick();
-    void tickRepeatsUntilEntryRemoved();
-    void steadyArrivalsDoNotStarveTimer();
-    void arrivalWhileHeldWaits();
-    void holdStopsRunningQueue();
-    void releaseWithEmptyQueueStaysIdle();
-    void nestedHoldsReleaseOnlyAtOutermost();
-    void withBoxOpenHoldsDuringCall();
-    void emptyQueueOperationsAreSafe();
     void errorClassification_data();
     void errorClassification();
-
-    // Flood bound (no sockets)
-    void arrivalDropsWhatTheFilterRejects();
-    void fullQueue_data();
-    void fullQueue();
-    void characterBudgetBoundsBigDatagrams();
-    void dropsReportedAtMostOncePerMinute();
 
     // Real sockets, inside the private namespace
     void ownBroadcastComesBack();
@@ -63,304 +55,6 @@ private Q_SLOTS:
     void statesAndPorts();
     void noRouteOnLoopbackOnly();
 };
-
-void TestTransport::cuetotalAndTraffic_data()
-{
-    QTest::addColumn<int>("waiting");
-    QTest::addColumn<QString>("cuetotal");
-    QTest::addColumn<int>("traffic");
-    QTest::newRow("first") << 1 << QStringLiteral("0") << 0;
-    QTest::newRow("five") << 5 << QStringLiteral("4") << 16;
-    QTest::newRow("twenty-five") << 25 << QStringLiteral("24") << 96;
-    QTest::newRow("twenty-six caps") << 26 << QStringLiteral("25") << 100;
-    QTest::newRow("forty stays capped") << 40 << QStringLiteral("39") << 100;
-}
-
-void TestTransport::cuetotalAndTraffic()
-{
-    QFETCH(int, waiting);
-    Transport t;
-    QSignalSpy totals(&t, &Transport::cuetotalChanged);
-    QSignalSpy traffic(&t, &Transport::trafficChanged);
-    for (int i = 0; i < waiting; ++i)
-        t.enqueue(QStringLiteral("d%1").arg(i));
-    QTEST(t.cuetotal(), "cuetotal");
-    QTEST(t.traffic(), "traffic");
-    // Set once per arrival; the progress bar hears only real changes.
-    QCOMPARE(totals.count(), waiting);
-    QTEST(totals.last().at(0).toString(), "cuetotal");
-    if (waiting > 1)
-        QTEST(traffic.last().at(0).toInt(), "traffic");
-
-    // The dispatcher's recount after taking one shows the entries left behind it.
-    t.removeCurrent();
-    t.setCuetotalFromCount();
-    QCOMPARE(t.cuetotal(), QString::number(waiting - 2));
-    QCOMPARE(t.traffic(), std::clamp(4 * (waiting - 2), 0, 100));
-}
-
-void TestTransport::drainsInOrderOnePerTick()
-{
-    Transport t;
-    t.setTimerInterval(5);
-    QCOMPARE(Transport().timerInterval(), 120);
-    QVERIFY(!t.timerActive());
-    Drain drain(t);
-    QStringList sent;
-    for (int i = 0; i < 6; ++i) {
-        sent << QStringLiteral("[A\\B][ALL]X> %1").arg(i);
-        t.enqueue(sent.last());
-    }
-    QVERIFY(t.timerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(t.isEmpty(), 5000);
-    QCOMPARE(drain.handled, sent);
-    QCOMPARE(drain.ticks, sent.size());
-    QVERIFY(!t.timerActive());
-}
-
-// A dispatcher step that leaves entry 0 in place (a hold taken during its handling) gets the
-// same datagram again on the next tick; nothing is skipped.
-void TestTransport::tickRepeatsUntilEntryRemoved()
-{
-    Transport t;
-    t.setTimerInterval(5);
-    QStringList seen;
-    int ticks = 0;
-    connect(&t, &Transport::tick, &t, [&] {
-        seen << t.current();
-        if (++ticks >= 3)
-            t.removeCurrent();
-    });
-    t.enqueue(QStringLiteral("first"));
-    t.enqueue(QStringLiteral("second"));
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 5000);
-    QCOMPARE(seen, QStringList({"first", "first", "first", "second"}));
-}
-
-// Arrivals closer together than one tick must not keep pushing the next tick away.
-void TestTransport::steadyArrivalsDoNotStarveTimer()
-{
-    Transport t;
-    t.setTimerInterval(60);
-    QSignalSpy ticks(&t, &Transport::tick);
-    QTimer feeder;
-    feeder.setInterval(10);
-    connect(&feeder, &QTimer::timeout, &t, [&t] { t.enqueue(QStringLiteral("x")); });
-    feeder.start();
-    QVERIFY(ticks.wait(2000));
-    feeder.stop();
-}
-
-void TestTransport::arrivalWhileHeldWaits()
-{
-    Transport t;
-    t.setTimerInterval(5);
-    Drain drain(t);
-    t.setBoxOpen(true);
-    t.enqueue(QStringLiteral("one"));
-    t.enqueue(QStringLiteral("two"));
-    QVERIFY(!t.timerActive());
-    QCOMPARE(t.cue(), QStringList({"one", "two"}));
-    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
-
-    t.setBoxOpen(false);
-    QVERIFY(t.timerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(t.isEmpty(), 5000);
-    QCOMPARE(drain.handled, QStringList({"one", "two"}));
-}
-
-void TestTransport::holdStopsRunningQueue()
-{
-    Transport t;
-    t.setTimerInterval(5);
-    QSignalSpy ticks(&t, &Transport::tick);
-    t.enqueue(QStringLiteral("waiting"));
-    QVERIFY(t.timerActive());
-    t.setBoxOpen(true);
-    QVERIFY(t.boxopen());
-    QVERIFY(!t.timerActive());
-    t.enqueue(QStringLiteral("more"));
-    QVERIFY(!t.timerActive());
-    QCOMPARE(ticks.count(), 0);
-    t.setBoxOpen(false);
-    QVERIFY(ticks.wait(2000));
-}
-
-void TestTransport::releaseWithEmptyQueueStaysIdle()
-{
-    Transport t;
-    t.setBoxOpen(true);
-    t.setBoxOpen(false);
-    QVERIFY(!t.timerActive());
-}
-
-// A box opened from code that already holds the queue must not release it when it closes.
-void TestTransport::nestedHoldsReleaseOnlyAtOutermost()
-{
-    Transport t;
-    t.enqueue(QStringLiteral("x"));
-    {
-        Transport::BoxHold outer(t);
-        {
-            Transport::BoxHold inner(t);
-            QVERIFY(t.boxopen());
-        }
-        QVERIFY(t.boxopen());
-        QVERIFY(!t.timerActive());
-    }
-    QVERIFY(!t.boxopen());
-    QVERIFY(t.timerActive());
-}
-
-void TestTransport::withBoxOpenHoldsDuringCall()
-{
-    Transport t;
-    t.enqueue(QStringLiteral("x"));
-    bool heldInside = false;
-    const int answer = t.withBoxOpen([&] {
-        heldInside = t.boxopen() && !t.timerActive();
-        return 7;
-    });
-    QVERIFY(heldInside);
-    QCOMPARE(answer, 7);
-    QVERIFY(!t.boxopen());
-    QVERIFY(t.timerActive());
-}
-
-void TestTransport::emptyQueueOperationsAreSafe()
-{
-    Transport t;
-    QCOMPARE(t.current(), QString());
-    t.removeCurrent();
-    QVERIFY(t.isEmpty());
-    t.setCuetotalFromCount();
-    QCOMPARE(t.cuetotal(), QStringLiteral("-1"));
-    QCOMPARE(t.traffic(), 0);
-    // An empty datagram is still a datagram: queued, and later ignored by the split.
-    t.enqueue(QString());
-    QCOMPARE(t.cue().size(), 1);
-}
-
-void TestTransport::arrivalDropsWhatTheFilterRejects()
-{
-    Transport t;
-    t.setArrivalFilter([](const QString &d) { return !d.startsWith(QLatin1String("junk")); });
-    QSignalSpy totals(&t, &Transport::cuetotalChanged);
-    QVERIFY(t.arrive(QStringLiteral("a")));
-    QVERIFY(!t.arrive(QStringLiteral("junk 1")));
-    QVERIFY(t.arrive(QStringLiteral("b")));
-    QVERIFY(!t.arrive(QStringLiteral("junk 2")));
-    QCOMPARE(t.cue(), QStringList({"a", "b"}));
-    QCOMPARE(t.dropped(), quint64(2));
-    // A dropped datagram leaves the load display as it was.
-    QCOMPARE(totals.count(), 2);
-    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
-}
-
-// A queue at its bound makes room for a message by dropping the oldest presence datagram
-// (presence is repeated by the next announcement, a message is not); with no presence
-// waiting, or for a presence datagram, the newcomer is dropped.
-void TestTransport::fullQueue_data()
-{
-    QTest::addColumn<QStringList>("waiting");
-    QTest::addColumn<QString>("arriving");
-    QTest::addColumn<bool>("kept");
-    QTest::addColumn<QStringList>("after");
-    const QString msg = QStringLiteral("[A][B]new");
-    QTest::newRow("message replaces the oldest presence")
-        << QStringList({"[A][B]m1", "***[P1]=1", "**-[P2]=2"}) << msg << true
-        << QStringList({"[A][B]m1", "**-[P2]=2", msg});
-    QTest::newRow("presence is dropped")
-        << QStringList({"***[P1]=1", "[A][B]m1", "**-[P2]=2"}) << QStringLiteral("***[P3]=3")
-        << false << QStringList({"***[P1]=1", "[A][B]m1", "**-[P2]=2"});
-    QTest::newRow("messages only: the newcomer is dropped")
-        << QStringList({"[A][B]m1", "[A][B]m2", "[A][B]m3"}) << msg << false
-        << QStringList({"[A][B]m1", "[A][B]m2", "[A][B]m3"});
-    QTest::newRow("below the bound everything is kept")
-        << QStringList({"***[P1]=1", "[A][B]m1"}) << QStringLiteral("***[P3]=3") << true
-        << QStringList({"***[P1]=1", "[A][B]m1", "***[P3]=3"});
-}
-
-void TestTransport::fullQueue()
-{
-    QFETCH(QStringList, waiting);
-    QFETCH(QString, arriving);
-    Transport t;
-    t.setQueueBounds(3, 1000);
-    t.setBoxOpen(true);
-    for (const QString &d : waiting)
-        QVERIFY(t.arrive(d));
-    QTEST(t.arrive(arriving), "kept");
-    QTEST(t.cue(), "after");
-    QCOMPARE(t.dropped(), quint64(waiting.size() == 3 ? 1 : 0));
-    QCOMPARE(t.cuetotal(), QString::number(t.cue().size() - 1));
-
-    // The order of what is kept is the order the dispatcher takes it in.
-    Drain drain(t);
-    t.setTimerInterval(1);
-    t.setBoxOpen(false);
-    QTRY_VERIFY(t.isEmpty());
-    QTEST(drain.handled, "after");
-}
-
-void TestTransport::characterBudgetBoundsBigDatagrams()
-{
-    Transport t;
-    t.setQueueBounds(100, 35);
-    t.setBoxOpen(true);
-    const QString big = QStringLiteral("[A][B]") + QString(10, QLatin1Char('x')); // 16
-    QVERIFY(t.arrive(QStringLiteral("***[P]=1")));                                // 8
-    QVERIFY(t.arrive(big));                                                       // 24: within
-    // Over the budget: the presence datagram makes room, the message is kept.
-    QVERIFY(t.arrive(big));
-    QCOMPARE(t.cue(), QStringList({big, big}));
-    QVERIFY(!t.arrive(big));
-    QVERIFY(!t.arrive(QStringLiteral("***[P]=1")));
-    QCOMPARE(t.cue(), QStringList({big, big}));
-    // Taking entries out gives the budget back.
-    t.setBoxOpen(false);
-    t.removeCurrent();
-    QVERIFY(t.arrive(QStringLiteral("***[P]=1")));
-    QCOMPARE(t.cue(), QStringList({big, QStringLiteral("***[P]=1")}));
-}
-
-void TestTransport::dropsReportedAtMostOncePerMinute()
-{
-    qint64 now = 1000000;
-    Transport t;
-    t.setClock([&now] { return now; });
-    t.setArrivalFilter([](const QString &) { return false; });
-    QSignalSpy reports(&t, &Transport::dropsReported);
-
-    QVERIFY(!t.arrive(QStringLiteral("x")));
-    QCOMPARE(reports.count(), 1);
-    QCOMPARE(reports.at(0).at(0).toULongLong(), quint64(1));
-
-    // Within the minute: counted, not reported.
-    for (int i = 0; i < 500; ++i) {
-        now += 100;
-        QVERIFY(!t.arrive(QStringLiteral("x")));
-    }
-    QCOMPARE(reports.count(), 1);
-    QCOMPARE(t.dropped(), quint64(501));
-
-    // The minute is over: the next drop reports what was held back, with itself.
-    now += 60000;
-    QVERIFY(!t.arrive(QStringLiteral("x")));
-    QCOMPARE(reports.count(), 2);
-    QCOMPARE(reports.at(1).at(0).toULongLong(), quint64(501));
-
-    // Drops that stop within the minute are reported when it ends, without another drop.
-    t.setDropReportInterval(50);
-    now += 10;
-    QVERIFY(!t.arrive(QStringLiteral("x")));
-    QVERIFY(!t.arrive(QStringLiteral("x")));
-    QCOMPARE(reports.count(), 2);
-    QVERIFY(reports.wait(5000));
-    QCOMPARE(reports.count(), 3);
-    QCOMPARE(reports.at(2).at(0).toULongLong(), quint64(2));
-    QCOMPARE(t.dropped(), quint64(504));
-}
 
 void TestTransport::errorClassification_data()
 {
@@ -395,18 +89,20 @@ void TestTransport::errorClassification()
 void TestTransport::ownBroadcastComesBack()
 {
     REQUIRE_PRIVATE_NETWORK();
-    Transport t;
+    Link link;
+    Transport &t = link.transport;
+    ReceiveQueue &q = link.queue;
     SocketError err;
     QVERIFY2(t.bind(47311, 47312, &err), qPrintable(err.description));
     // Characters of the 8-bit code page survive the trip; one outside it arrives as "?".
-    const QString text = QStringLiteral("***[PC7\\OPÉRATEUR]=CAFÉ € ok");
+    const QString text = QStringLiteral("[PC7\\OPÉRATEUR][ALL]CAFÉ € ok");
     QVERIFY2(t.send(text, &err), qPrintable(err.description));
     QVERIFY(t.send(QStringLiteral("snow \u2603"), &err));
-    QTRY_COMPARE_WITH_TIMEOUT(t.cue().size(), 2, 5000);
-    QCOMPARE(t.cue().at(0), text);
-    QCOMPARE(t.cue().at(1), QStringLiteral("snow ?"));
-    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
-    QVERIFY(t.timerActive());
+    QTRY_COMPARE_WITH_TIMEOUT(q.cue().size(), 2, 5000);
+    QCOMPARE(q.cue().at(0), text);
+    QCOMPARE(q.cue().at(1), QStringLiteral("snow ?"));
+    QCOMPARE(q.cuetotal(), QStringLiteral("1"));
+    QVERIFY(q.timerActive());
 }
 
 // What another program puts on the wire arrives as one entry per datagram, bytes decoded
@@ -414,7 +110,9 @@ void TestTransport::ownBroadcastComesBack()
 void TestTransport::foreignBytesDecodedWhole()
 {
     REQUIRE_PRIVATE_NETWORK();
-    Transport t;
+    Link link;
+    Transport &t = link.transport;
+    ReceiveQueue &q = link.queue;
     QVERIFY(t.bind(47321, 47322));
     QUdpSocket other;
     QVERIFY(other.bind(QHostAddress::AnyIPv4, 47323));
@@ -422,32 +120,34 @@ void TestTransport::foreignBytesDecodedWhole()
     const QByteArray second("**-[PC2\\ANNA]=ANNA");
     QCOMPARE(other.writeDatagram(first, QHostAddress::Broadcast, 47321), qint64(first.size()));
     QCOMPARE(other.writeDatagram(second, QHostAddress::Broadcast, 47321), qint64(second.size()));
-    QTRY_COMPARE_WITH_TIMEOUT(t.cue().size(), 2, 5000);
-    QCOMPARE(t.cue().at(0),
+    QTRY_COMPARE_WITH_TIMEOUT(q.cue().size(), 2, 5000);
+    QCOMPARE(q.cue().at(0),
              QStringLiteral("[PC2\\ANNA][ALL]ANNA> caf\u00e9 \u20ac ]x[\r\nline two"));
-    QCOMPARE(t.cue().at(1), QString::fromLatin1(second));
+    QCOMPARE(q.cue().at(1), QString::fromLatin1(second));
 }
 
 void TestTransport::burstArrivesInOrderAndDrains()
 {
     REQUIRE_PRIVATE_NETWORK();
-    Transport t;
+    Link link;
+    Transport &t = link.transport;
+    ReceiveQueue &q = link.queue;
     QVERIFY(t.bind(47331, 47332));
-    t.setBoxOpen(true); // let the whole burst land before draining
+    q.setBoxOpen(true); // let the whole burst land before draining
     QStringList sent;
     for (int i = 0; i < 30; ++i) {
         sent << QStringLiteral("[PC%1\\U][ALL]U> burst %1").arg(i);
         QVERIFY(t.send(sent.last()));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(t.cue().size(), sent.size(), 5000);
-    QCOMPARE(t.cue(), sent);
-    QCOMPARE(t.traffic(), 100);
-    QVERIFY(!t.timerActive());
+    QTRY_COMPARE_WITH_TIMEOUT(q.cue().size(), sent.size(), 5000);
+    QCOMPARE(q.cue(), sent);
+    QCOMPARE(q.traffic(), 100);
+    QVERIFY(!q.timerActive());
 
-    t.setTimerInterval(5);
-    Drain drain(t);
-    t.setBoxOpen(false);
-    QTRY_VERIFY_WITH_TIMEOUT(t.isEmpty(), 5000);
+    q.setTimerInterval(5);
+    Drain drain(q);
+    q.setBoxOpen(false);
+    QTRY_VERIFY_WITH_TIMEOUT(q.isEmpty(), 5000);
     QCOMPARE(drain.handled, sent);
     QCOMPARE(drain.ticks, sent.size());
 }
@@ -494,13 +194,15 @@ void TestTransport::takenPortFails()
 void TestTransport::sendOnClosedSocketBindsOrFails()
 {
     REQUIRE_PRIVATE_NETWORK();
-    Transport t;
+    Link link;
+    Transport &t = link.transport;
+    ReceiveQueue &q = link.queue;
     QVERIFY(t.bind(47351, 47352));
     t.close();
     QVERIFY(t.bindListening(47351));
     QVERIFY(t.send(QStringLiteral("again")));
     QCOMPARE(t.sendingState(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(t.cue().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(q.cue().size(), 1, 5000);
 
     t.close();
     QUdpSocket holder;

@@ -3,15 +3,15 @@
 // under a window of the program. The accessible tree is walked through Qt's own interfaces,
 // the same ones the desktop's accessibility bus reads.
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/loadingwindow.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/tray/traywidget.h"
-#include "messenger/ui/settings/settingsdialog.h"
-#include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/loadingwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/tray/traywidget.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::newRow("main window")
             << Opener([](Fixture &x) -> QWidget * { return x.window.get(); });
         QTest::newRow("message window") << Opener([](Fixture &x) -> QWidget * {
-            x.session.transport.enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            x.session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
             x.session.dispatcher.tick();
             for (int i = 0; i < PopupSlots::RecallWindow; ++i)
                 if (x.window->popup(i)->isVisible())

@@ -5,9 +5,9 @@
 // Datagrams are captured by the session's send hook, so no socket is opened.
 #include "common/text.h"
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "tests/support/textcolour.h"
 
@@ -34,7 +34,7 @@ const QString kCarl = QStringLiteral("[PC3\\CARL]");
 class ScriptedPrompter final : public Prompter
 {
 public:
-    Transport *transport = nullptr;
+    ReceiveQueue *queue = nullptr;
     QList<Answer> answers;
     QStringList texts;
     QStringList titles;
@@ -57,7 +57,7 @@ private:
     {
         texts << text;
         titles << title;
-        held << (transport && transport->boxopen());
+        held << (queue && queue->boxopen());
     }
 };
 
@@ -71,7 +71,7 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.transport = &session.transport;
+        prompter.queue = &session.receiveQueue;
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
         session.directory.userlist = {kBob + QStringLiteral("=BOB"),
@@ -106,7 +106,7 @@ struct Fixture {
     // A message from Bob arrives and is shown.
     MessageWindow *receive(const QString &body, const QString &recipient = kAnn)
     {
-        session.transport.enqueue(kBob + recipient + body);
+        session.receiveQueue.enqueue(kBob + recipient + body);
         session.dispatcher.tick();
         for (int i = 0; i < PopupSlots::RecallWindow; ++i)
             if (window->popup(i)->isVisible() && session.popupSlots.state(i).message == body)
@@ -171,7 +171,7 @@ private Q_SLOTS:
         f->session.options.msgfontsize = fontSize;
         f->session.options.ontop = onTop;
 
-        f->session.transport.enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
+        f->session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
         f->session.dispatcher.tick();
         QVERIFY(f->window->popupBuilt(0));
         for (int i = 1; i <= PopupSlots::RecallWindow; ++i)
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), onTop);
 
         // The second message takes the next slot and builds only its window.
-        f->session.transport.enqueue(kBob + kAnn + QStringLiteral("BOB> second"));
+        f->session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> second"));
         f->session.dispatcher.tick();
         QVERIFY(f->window->popupBuilt(1));
         QVERIFY(f->window->popup(1)->isVisible());
@@ -294,7 +294,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(f->sent.isEmpty());
             QCOMPARE(f->compose()->toPlainText(), QStringLiteral("lunch?\n"));
-            QCOMPARE(f->session.sender.messagetext, QStringLiteral("lunch?") + kCrLf);
+            QCOMPARE(f->session.sender.compose().text(), QStringLiteral("lunch?") + kCrLf);
         }
     }
 

@@ -51,7 +51,7 @@ struct Fixture {
     // A message from Bob arrives and is shown; returns the window it went into.
     MessageWindow *receive(const QString &body, const QString &recipient = kAnn)
     {
-        session.transport.enqueue(kBob + recipient + body);
+        session.receiveQueue.enqueue(kBob + recipient + body);
         session.dispatcher.tick();
         for (auto &window : windows)
             if (window->isVisible() && session.popupSlots.state(window->index()).message == body)

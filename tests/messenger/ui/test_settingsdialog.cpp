@@ -123,7 +123,7 @@ private Q_SLOTS:
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
         SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = session->transport.boxopen();
+            heldWhileOpen = session->receiveQueue.boxopen();
             monitorWhileOpen = session->monitor.isActive();
             QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
             auto *showme = child<QCheckBox>(d, QStringLiteral("showme"));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
-        QVERIFY(!session->transport.boxopen());
+        QVERIFY(!session->receiveQueue.boxopen());
         QVERIFY(session->monitor.isActive());
         QVERIFY(!session->options.showme);
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(session->buttons.caption(1), QStringLiteral("Patient arrived?"));
         QVERIFY(!session->options.entersend);
         QVERIFY(sent.isEmpty());
-        QVERIFY(!session->transport.boxopen());
+        QVERIFY(!session->receiveQueue.boxopen());
 
         QString captionShown;
         bool entersendShown = true;

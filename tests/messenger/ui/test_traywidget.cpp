@@ -7,11 +7,11 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/tray/traywidget.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
-#include "messenger/app/updatecheck.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/tray/traywidget.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,14 +35,14 @@ const QString kAnn = QStringLiteral("[PC1\\ANN]");
 class ScriptedPrompter final : public Prompter
 {
 public:
-    Transport *transport = nullptr;
+    ReceiveQueue *queue = nullptr;
     QStringList texts;
     QList<bool> held;
 
     void message(const QString &text, const QString &) override
     {
         texts << text;
-        held << (transport && transport->boxopen());
+        held << (queue && queue->boxopen());
     }
     Answer question(const QString &text, const QString &, bool) override
     {
@@ -69,7 +69,7 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter)
     {
-        prompter.transport = &session.transport;
+        prompter.queue = &session.receiveQueue;
         session.options.friendlyname = QStringLiteral("ANN");
         session.directory.refreshUser();
         session.outbox.sendHook = [this](const QString &text, SocketError *) {
