@@ -11,8 +11,8 @@
 // shorten it so the drain of a full queue does not take a quarter of an hour; the wait at
 // 120 ms is then the measured position in the queue times 120 ms.
 #include "common/codec.h"
-#include "messenger/app/messenger.h"
 #include "common/prompter.h"
+#include "messenger/app/messenger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +85,7 @@ struct Result {
 Result runScenario(Messenger &session, int port, int count,
                    const std::function<QByteArray(int)> &flood, int paceUs)
 {
-    Transport &transport = session.transport;
+    Transport &transport = session.transport();
     const QString colleagueText = kColleague + kMe + QStringLiteral("COLLEAGUE> are you there? #") +
                                   QString::number(QDateTime::currentMSecsSinceEpoch());
     Result result;
@@ -105,7 +105,7 @@ Result runScenario(Messenger &session, int port, int count,
     bool shown = false;
     QMetaObject::Connection filled =
         QObject::connect(&session, &Messenger::popupFilled, [&](int n) {
-            if (session.popupSlots.state(n).message.contains(
+            if (session.popupSlots().state(n).message.contains(
                     colleagueText.mid(kColleague.size() + kMe.size()))) {
                 result.waitMs = double(clock.nsecsElapsed() / 1000 - sentAt.load()) / 1000.0;
                 shown = true;
@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         return 1;
     SilentPrompter prompter;
     Messenger session(folder.path(), prompter);
-    session.silent = true;
+    session.setSilent(true);
     if (session.start(QSizeF(15360, 11520)) != Messenger::StartResult::Running) {
         std::fprintf(stderr, "flood: the session did not start\n");
         return 1;
@@ -206,12 +206,12 @@ int main(int argc, char **argv)
                "]=USER " + QByteArray::number(who);
     };
 
-    const int designedTick = session.transport.timerInterval();
+    const int designedTick = session.transport().timerInterval();
     const Result reference = runScenario(session, port, 0, quiet, 0);
     print("quiet", reference, designedTick);
     const Result flood = runScenario(session, port, count, garbageAndOthers, 1000);
     print("garbage", flood, designedTick);
-    session.transport.setTimerInterval(presenceTick);
+    session.transport().setTimerInterval(presenceTick);
     const Result presence = runScenario(session, port, count, announcements, 1000);
     print("presence", presence, presenceTick);
     std::printf("garbage: the colleague waits %.1f ms (quiet: %.1f ms, ratio %.2f); memory "

@@ -3,8 +3,8 @@
 #include "common/codec.h"
 #include "common/environment.h"
 #include "common/text.h"
-#include "messenger/settings/options.h"
 #include "messenger/net/datagram.h"
+#include "messenger/settings/options.h"
 
 #include <algorithm>
 
@@ -125,9 +125,9 @@ bool Directory::handlePresence(const QString &datagram)
     return true;
 }
 
-void Directory::clearList()
+void Directory::setVisibleUsers(const QStringList &names)
 {
-    allusers.clear();
+    allusers = names;
     Q_EMIT allusersChanged();
 }
 
