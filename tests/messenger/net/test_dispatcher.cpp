@@ -89,8 +89,7 @@ private Q_SLOTS:
         session->options().friendlyname = QStringLiteral("ME");
         session->options().soundon = false;
         awayMessages.clear();
-        session->setAwayHandler(
-            [this](const Datagram::Message &m) { awayMessages.append(m); });
+        session->setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
         QCOMPARE(session->directory().user, kMe);
     }
 
