@@ -5,9 +5,13 @@
 #include "common/singleinstance.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
+#include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
 
 #include <QApplication>
@@ -74,6 +78,34 @@ void shutdownOnTerminationSignal(Messenger &session, QObject *owner)
     });
 }
 #endif
+
+// The views of one run, each handed the parts of the session it shows. The window host comes
+// before the main window, the main window before the tray form that restores it.
+struct Views {
+    explicit Views(Messenger &session)
+        : windows({session.popupSlots(), session.sender(), session.buttons(), session.options(),
+                   session.history(), session.log(), session.autoResponder(), session.boxes(),
+                   session}),
+          main({session.sender(), session.directory(), session.popupSlots(), session.options(),
+                session.buttons(), session.history(), session.groups(), session.autoResponder(),
+                session.monitor(), session.boxes(), session},
+               windows),
+          settingsEditor(session), updates(session),
+          tray({session.options(), session.autoResponder(), session.popupSlots(), session.history(),
+                session.groups(), session.directory(), session.boxes(), session, updates, main,
+                windows})
+    {
+        tray.menus().changeSettings = [this, &session] {
+            SettingsDialog::changeSettings({settingsEditor, session.directory(), session}, &main);
+        };
+    }
+
+    WindowHost windows;
+    MainWindow main;
+    SettingsEditor settingsEditor;
+    UpdateCheck updates;
+    TrayWidget tray;
+};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,7 +130,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
     app.setStyleSheet(MainWindow::applicationStyle());
 
-    app.setWindowIcon(TrayWidget::lookIcon(TrayWidget::Look::Idle));
+    app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
 
     std::optional<int> commandLineEnd;
     const bool silent = CommandLine::checked(app.arguments(), program, &commandLineEnd).minimized;
@@ -122,17 +154,18 @@ int main(int argc, char *argv[])
     const QString folder = ProgramFolder::path();
     // Before the settings are read: they name the folder's "tovik.wav" when no other sound is
     // chosen. A folder that cannot take it plays the plain beep instead.
-    TrayWidget::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
+    NotificationSound::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
 
     Messenger session(folder, prompter);
-    session.silent = silent;
-    session.autostartEntry = AutoStartEntry::forThisPlatform();
-    session.autostartProgram = QCoreApplication::applicationFilePath();
-    MainWindow window(session);
-    dialogs.setParent(&window);
+    session.setSilent(silent);
+    session.setAutoStart(AutoStartEntry::forThisPlatform(),
+                         QCoreApplication::applicationFilePath());
     // The tray form comes first: its icon is there before the start-up asks anything.
-    TrayWidget tray(session, window);
-    tray.addIcon();
+    Views views(session);
+    MainWindow &window = views.main;
+    TrayIcon &trayIcon = views.tray.trayIcon();
+    dialogs.setParent(&window);
+    trayIcon.addIcon();
     session.setSplashProgress(10);
     LoadingWindow loading;
     QObject::connect(&session, &Messenger::splashProgressChanged, &loading, [&loading](int value) {
@@ -161,21 +194,20 @@ int main(int argc, char *argv[])
     loading.close();
     dialogs.boxOpen = nullptr;
     if (result == Messenger::StartResult::PortInUse) {
-        tray.removeIcon();
+        trayIcon.removeIcon();
         return 0;
     }
 #ifdef Q_OS_UNIX
     shutdownOnTerminationSignal(session, &app);
 #endif
-    window.placeAt(session.winLeftTwips, session.winTopTwips);
+    window.placeAt(session.windowLeftTwips(), session.windowTopTwips());
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.
-    if (silent || session.options.startminimized)
+    if (silent || session.options().startminimized)
         window.minimizeToTray();
     else
         window.show();
     // Every end of the program takes the icon out of the tray.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray,
-                     &TrayWidget::removeIcon);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &trayIcon, &TrayIcon::removeIcon);
     return app.exec();
 }

@@ -97,7 +97,7 @@ ReceiveQueue::Drops operator-(const ReceiveQueue::Drops &a, const ReceiveQueue::
 Result runScenario(Messenger &session, int port, int count,
                    const std::function<QByteArray(int)> &flood, int paceUs, int messageAfter)
 {
-    ReceiveQueue &queue = session.receiveQueue;
+    ReceiveQueue &queue = session.receiveQueue();
     const QString colleagueText = kColleague + kMe + QStringLiteral("COLLEAGUE> are you there? #") +
                                   QString::number(QDateTime::currentMSecsSinceEpoch());
     Result result;
@@ -113,14 +113,14 @@ Result runScenario(Messenger &session, int port, int count,
         });
     // Connected after the session's own connection, so the message is queued by then.
     QMetaObject::Connection arrived = QObject::connect(
-        &session.transport, &Transport::datagramReceived, [&](const QString &text) {
+        &session.transport(), &Transport::datagramReceived, [&](const QString &text) {
             if (text == colleagueText)
                 result.positionAtArrival = queue.cue().indexOf(colleagueText) + 1;
         });
     bool shown = false;
     QMetaObject::Connection filled =
         QObject::connect(&session, &Messenger::popupFilled, [&](int n) {
-            if (session.popupSlots.state(n).message.contains(
+            if (session.popupSlots().state(n).message.contains(
                     colleagueText.mid(kColleague.size() + kMe.size()))) {
                 result.waitMs = double(clock.nsecsElapsed() / 1000 - sentAt.load()) / 1000.0;
                 shown = true;
@@ -208,7 +208,7 @@ int main(int argc, char **argv)
         return 1;
     SilentPrompter prompter;
     Messenger session(folder.path(), prompter);
-    session.silent = true;
+    session.setSilent(true);
     if (session.start(QSizeF(15360, 11520)) != Messenger::StartResult::Running) {
         std::fprintf(stderr, "flood: the session did not start\n");
         return 1;
@@ -240,12 +240,12 @@ int main(int argc, char **argv)
                "]=USER " + QByteArray::number(who);
     };
 
-    const int designedTick = session.receiveQueue.timerInterval();
+    const int designedTick = session.receiveQueue().timerInterval();
     const Result reference = runScenario(session, port, 0, quiet, 0, 0);
     print("quiet", reference, designedTick);
     const Result flood = runScenario(session, port, count, garbageAndOthers, 1000, count);
     print("garbage", flood, designedTick);
-    session.receiveQueue.setTimerInterval(presenceTick);
+    session.receiveQueue().setTimerInterval(presenceTick);
     const Result presence = runScenario(session, port, count, announcements, 1000, count / 2);
     print("presence", presence, presenceTick);
     std::printf("garbage: the colleague waits %.1f ms (quiet: %.1f ms, ratio %.2f); memory "

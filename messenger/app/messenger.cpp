@@ -15,48 +15,49 @@ namespace
 } // namespace
 
 Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
-    : QObject(parent), outbox(transport), boxes(receiveQueue, prompter), directory(options),
-      popupSlots(clock), log(folder, clock), history(),
-      inbox(options, directory, log, popupSlots, history, clock),
-      dispatcher(receiveQueue, directory, options), monitor(*this), buttons(folder),
-      groups(folder, directory),
-      autoResponder(options, away, directory, popupSlots, history, outbox, clock),
-      sender(outbox, boxes, directory, options, away, popupSlots, log, history, clock),
+    : Session(parent), outbox_(transport_), boxes_(receiveQueue_, prompter), directory_(options_),
+      popupSlots_(clock), log_(folder, clock), history_(),
+      inbox_(options_, directory_, log_, popupSlots_, history_, clock),
+      dispatcher_(receiveQueue_, directory_, options_), monitor_(*this), buttons_(folder),
+      groups_(folder, directory_),
+      autoResponder_(options_, away_, directory_, popupSlots_, history_, outbox_, clock),
+      sender_(outbox_, boxes_, directory_, options_, away_, popupSlots_, log_, history_, clock),
       folder_(folder), prompter_(prompter), clock_(std::move(clock))
 {
     // The parts only keep references while they are built; every connection is made here,
     // once all of them exist.
-    connect(&transport, &Transport::datagramReceived, &receiveQueue, &ReceiveQueue::arrive);
-    connect(&receiveQueue, &ReceiveQueue::tick, &dispatcher, &Dispatcher::tick);
-    receiveQueue.setArrivalFilter(
-        [this](const QString &datagram) { return dispatcher.wanted(datagram); });
-    connect(&transport, &Transport::statusText, this, &Messenger::setStatus);
-    connect(&dispatcher, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
-        if (away)
+    connect(&transport_, &Transport::datagramReceived, &receiveQueue_, &ReceiveQueue::arrive);
+    connect(&receiveQueue_, &ReceiveQueue::tick, &dispatcher_, &Dispatcher::tick);
+    receiveQueue_.setArrivalFilter(
+        [this](const QString &datagram) { return dispatcher_.wanted(datagram); });
+    connect(&transport_, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&receiveQueue_, &ReceiveQueue::trafficChanged, this, &Messenger::trafficChanged);
+    connect(&dispatcher_, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
+        if (away_)
             handleAway(m);
         else
-            inbox.show(m);
+            inbox_.show(m);
     });
-    connect(&dispatcher, &Dispatcher::messageHandled, this, &Messenger::clearLog);
-    connect(&inbox, &Inbox::playSound, this, &Messenger::playSound);
-    connect(&inbox, &Inbox::popupFilled, this, &Messenger::popupFilled);
-    connect(&directory, &Directory::send, this, [this](const QString &text) { broadcast(text); });
-    connect(&directory, &Directory::statusText, this, &Messenger::setStatus);
-    connect(&directory, &Directory::directoryGrew, this, &Messenger::saveUsers);
-    connect(&directory, &Directory::allusersChanged, &sender, &Sender::usersChanged);
-    connect(&sender, &Sender::statusText, this, &Messenger::setStatus);
-    connect(&sender, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
-    connect(&sender, &Sender::resetPortsRequested, this, [this] {
-        if (resetPortsHook)
-            resetPortsHook();
+    connect(&dispatcher_, &Dispatcher::messageHandled, this, &Messenger::clearLog);
+    connect(&inbox_, &Inbox::playSound, this, &Messenger::playSound);
+    connect(&inbox_, &Inbox::popupFilled, this, &Messenger::popupFilled);
+    connect(&directory_, &Directory::send, this, [this](const QString &text) { broadcast(text); });
+    connect(&directory_, &Directory::statusText, this, &Messenger::setStatus);
+    connect(&directory_, &Directory::directoryGrew, this, &Messenger::saveUsers);
+    connect(&directory_, &Directory::allusersChanged, &sender_, &Sender::usersChanged);
+    connect(&sender_, &Sender::statusText, this, &Messenger::setStatus);
+    connect(&sender_, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
+    connect(&sender_, &Sender::resetPortsRequested, this, [this] {
+        if (resetPortsHook_)
+            resetPortsHook_();
     });
-    resetPortsHook = [this] { monitor.resetPorts(); };
-    awayHandler = [this](const Datagram::Message &message) { autoResponder.handle(message); };
+    resetPortsHook_ = [this] { monitor_.resetPorts(); };
+    awayHandler_ = [this](const Datagram::Message &message) { autoResponder_.handle(message); };
     // The send routines take the groups from the group file as the main window lists them.
-    connect(&groups, &Groups::mainListChanged, this,
-            [this] { sender.groupList = groups.mainList; });
-    sender.groupMembers = [this](int slot) {
-        return slot >= 0 && slot < Groups::SlotCount ? groups.group[std::size_t(slot)]
+    connect(&groups_, &Groups::mainListChanged, this,
+            [this] { sender_.groupList = groups_.mainList; });
+    sender_.groupMembers = [this](int slot) {
+        return slot >= 0 && slot < Groups::SlotCount ? groups_.group[std::size_t(slot)]
                                                      : QStringList();
     };
 }
@@ -75,43 +76,67 @@ QDateTime Messenger::now() const
 
 void Messenger::setSplashProgress(int value)
 {
-    splashProgress = value;
+    splashProgress_ = value;
     Q_EMIT splashProgressChanged(value);
 }
 
 void Messenger::setStatus(const QString &text)
 {
-    statustext = text;
+    statustext_ = text;
     Q_EMIT statusChanged(text);
+}
+
+void Messenger::setWindowPosition(double leftTwips, double topTwips)
+{
+    winLeftTwips_ = leftTwips;
+    winTopTwips_ = topTwips;
+}
+
+void Messenger::testSound(const QString &wavefile)
+{
+    Q_EMIT soundTestRequested(wavefile);
+}
+
+void Messenger::setAutoStart(std::unique_ptr<AutoStartEntry> entry, const QString &program)
+{
+    autostartEntry_ = std::move(entry);
+    autostartProgram_ = program;
+}
+
+void Messenger::quit()
+{
+    Q_EMIT quitRequested();
 }
 
 void Messenger::switchAutoResponseOff()
 {
     // Clears `away` and runs the display update (notice, tray look and menu).
-    autoResponder.switchOff();
+    autoResponder_.switchOff();
     Q_EMIT autoResponseSwitchedOff();
 }
 
 bool Messenger::broadcast(const QString &text, SocketError *err)
 {
-    return outbox.broadcast(text, err);
+    return outbox_.broadcast(text, err);
 }
 
 SavedMessage Messenger::savedMessage(const QString &folder, SavedMessage::Opener opener)
 {
-    return SavedMessage(boxes, options, directory, popupSlots, clock_, folder, std::move(opener));
+    return SavedMessage(boxes_, options_, directory_, popupSlots_, clock_, folder,
+                        std::move(opener));
 }
 
 Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
 {
     setSplashProgress(20);
-    popupSlots.popupcount();
+    popupSlots_.popupcount();
     loadbuttons();
+
     if (!QFile::exists(SettingsFile::path(folder_)))
         setUpFirstRun(screenTwips);
 
     setSplashProgress(50);
-    log.recoverUnfinished();
+    log_.recoverUnfinished();
     setSplashProgress(55);
     reloadSettingsAndUsers();
 #ifdef Q_OS_WIN
@@ -120,23 +145,24 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     const QString shortcut = qEnvironmentVariable("USERPROFILE") +
                              QStringLiteral("\\Start Menu\\Programs\\Startup\\Tovik IM.lnk");
     if (QFile::exists(shortcut) && QFile::remove(shortcut))
-        options.autostartup = true;
+        options_.autostartup = true;
 #endif
     setSplashProgress(60);
     loadgroups();
     setSplashProgress(70);
+
     if (const auto stop = bindAtStart())
         return *stop;
     setSplashProgress(100);
 
-    log.addStartMark();
+    log_.addStartMark();
     clearLog();
     if (const auto stop = announceAtStart())
         return *stop;
 
-    historyLoaded = history.load(file(QStringLiteral("hist.dat")));
-    monitor.start();
-    startupComplete = true;
+    historyLoaded_ = history_.load(file(QStringLiteral("hist.dat")));
+    monitor_.start();
+    startupComplete_ = true;
     setSplashProgress(15);
     return StartResult::Running;
 }
@@ -151,12 +177,12 @@ void Messenger::setUpFirstRun(const QSizeF &screenTwips)
                                QStringLiteral("Vantrell Messenger Setup"), Environment::userName(),
                                &answer);
     });
-    options.friendlyname = given ? Codec::upper(answer) : QString();
-    directory.refreshUser();
+    options_.friendlyname = given ? Codec::upper(answer) : QString();
+    directory_.refreshUser();
     setSplashProgress(40);
     const double left = (screenTwips.width() - SettingsFile::MainWindowWidth) / 2;
     const double top = (screenTwips.height() - SettingsFile::MainWindowHeight) / 2;
-    SettingsFile::writeDefaults(SettingsFile::path(folder_), options.friendlyname, folder_, left,
+    SettingsFile::writeDefaults(SettingsFile::path(folder_), options_.friendlyname, folder_, left,
                                 top);
 }
 
@@ -164,12 +190,12 @@ void Messenger::setUpFirstRun(const QSizeF &screenTwips)
 std::optional<Messenger::StartResult> Messenger::bindAtStart()
 {
     SocketError err;
-    if (!transport.bindListening(options.listenPort, &err)) {
+    if (!transport_.bindListening(options_.listenPort, &err)) {
         if (const auto stop = handleStartupError(err, true))
             return stop;
     }
     setSplashProgress(80);
-    if (!transport.bindSending(options.sendPort, &err)) {
+    if (!transport_.bindSending(options_.sendPort, &err)) {
         if (const auto stop = handleStartupError(err, false))
             return stop;
     }
@@ -181,14 +207,14 @@ std::optional<Messenger::StartResult> Messenger::bindAtStart()
 std::optional<Messenger::StartResult> Messenger::announceAtStart()
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        outbox.clearLastError();
-        receiveQueue.withBoxOpen([this] { directory.announce(); });
-        if (outbox.lastError().number != 0) {
-            if (outbox.lastError().number == Transport::noRouteNumber)
-                return stopWithoutNetwork(outbox.lastError());
+        outbox_.clearLastError();
+        receiveQueue_.withBoxOpen([this] { directory_.announce(); });
+        if (outbox_.lastError().number != 0) {
+            if (outbox_.lastError().number == Transport::noRouteNumber)
+                return stopWithoutNetwork(outbox_.lastError());
             break;
         }
-        if (!directory.allusers.isEmpty())
+        if (!directory_.allusers.isEmpty())
             break;
     }
     return std::nullopt;
@@ -200,8 +226,8 @@ Messenger::StartResult Messenger::stopWithoutNetwork(const SocketError &err)
     // The steps after this one are skipped, but the stored history is still read (or this
     // run's messages could not be saved at exit without losing it) and the start-up counts
     // as complete, as the program runs on and the monitor takes over.
-    historyLoaded = history.load(file(QStringLiteral("hist.dat")));
-    startupComplete = true;
+    historyLoaded_ = history_.load(file(QStringLiteral("hist.dat")));
+    startupComplete_ = true;
     setSplashProgress(15);
     return StartResult::NoNetwork;
 }
@@ -212,13 +238,13 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
     if (err.number == Transport::addressInUseNumber) {
         SocketError taken = err;
         if (!taken.port)
-            taken.port = listening ? options.listenPort : options.sendPort;
-        NetworkMonitor::Pause pause(monitor);
-        if (!silent)
+            taken.port = listening ? options_.listenPort : options_.sendPort;
+        NetworkMonitor::Pause pause(monitor_);
+        if (!silent_)
             withBox([&] { prompter_.message(NetworkMonitor::portText(taken), Product::caption); });
-        // The log of a run that did not end cleanly was taken out of logtemp.txt before the
+        // The log_ of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
-        if (!log.lstMessages().isEmpty())
+        if (!log_.lstMessages().isEmpty())
             clearLog();
         Q_EMIT quitRequested();
         return StartResult::PortInUse;
@@ -232,12 +258,12 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
 void Messenger::reportNoNetwork(const SocketError &err)
 {
     setStatus(QStringLiteral("Network Error"));
-    log.addNetworkError(err.description);
+    log_.addNetworkError(err.description);
     clearLog();
-    // The monitor takes over from here; it only rests while the box is open.
-    monitor.start();
-    NetworkMonitor::Pause pause(monitor);
-    if (!silent)
+    // The monitor_ takes over from here; it only rests while the box is open.
+    monitor_.start();
+    NetworkMonitor::Pause pause(monitor_);
+    if (!silent_)
         withBox(
             [&] { prompter_.message(QStringLiteral("No Network Connection."), Product::caption); });
 }
@@ -246,33 +272,33 @@ void Messenger::shutdown()
 {
     // Hold the queue for good: a datagram handled after the archive would write logtemp.txt
     // again, or answer presence through a socket that is closed below.
-    receiveQueue.setBoxOpen(true);
+    receiveQueue_.setBoxOpen(true);
     // No probe may re-open a socket after the sign-off.
-    monitor.stop();
+    monitor_.stop();
     saveUsers();
-    log.archiveAtExit();
-    outbox.clearLastError();
-    directory.signOff();
-    if (outbox.lastError().number == Transport::addressInUseNumber) {
+    log_.archiveAtExit();
+    outbox_.clearLastError();
+    directory_.signOff();
+    if (outbox_.lastError().number == Transport::addressInUseNumber) {
         // The sending port was taken from under this copy: the end is abandoned and the
-        // program runs on, its users, settings and log already saved.
-        receiveQueue.setBoxOpen(false);
-        monitor.start();
+        // program runs on, its users, settings and log_ already saved.
+        receiveQueue_.setBoxOpen(false);
+        monitor_.start();
         Q_EMIT shutdownAbandoned();
         return;
     }
     // Any other failure of the sign-off ends the program all the same, but not before the
-    // history is saved: skipping that would lose this run's messages.
-    transport.close();
+    // history_ is saved: skipping that would lose this run's messages.
+    transport_.close();
     saveHistory();
     Q_EMIT quitRequested();
 }
 
 void Messenger::endForInstaller()
 {
-    receiveQueue.setBoxOpen(true);
-    monitor.stop();
-    transport.close();
+    receiveQueue_.setBoxOpen(true);
+    monitor_.stop();
+    transport_.close();
     saveUsers();
     // This run's messages are kept, as at every exit.
     saveHistory();
@@ -281,36 +307,36 @@ void Messenger::endForInstaller()
 
 void Messenger::saveHistory()
 {
-    // A run that never read the stored history must not replace it with an empty one.
-    if (historyLoaded || !QFile::exists(file(QStringLiteral("hist.dat"))))
-        history.save(file(QStringLiteral("hist.dat")));
+    // A run that never read the stored history_ must not replace it with an empty one.
+    if (historyLoaded_ || !QFile::exists(file(QStringLiteral("hist.dat"))))
+        history_.save(file(QStringLiteral("hist.dat")));
 }
 
 void Messenger::reloadSettingsAndUsers()
 {
     const SettingsFile::LoadResult result =
-        SettingsFile::load(SettingsFile::path(folder_), options, !startupComplete);
+        SettingsFile::load(SettingsFile::path(folder_), options_, !startupComplete_);
     if (result.windowLeft)
-        winLeftTwips = *result.windowLeft;
+        winLeftTwips_ = *result.windowLeft;
     if (result.windowTop)
-        winTopTwips = *result.windowTop;
-    winLeftTwips = qMax(0.0, winLeftTwips);
-    winTopTwips = qMax(0.0, winTopTwips);
+        winTopTwips_ = *result.windowTop;
+    winLeftTwips_ = qMax(0.0, winLeftTwips_);
+    winTopTwips_ = qMax(0.0, winTopTwips_);
     Q_EMIT optionsApplied(result);
     applyAutoStart();
-    UsersFile(folder_).load(directory, cachecleared);
+    UsersFile(folder_).load(directory_, cachecleared_);
 }
 
 void Messenger::saveUsers()
 {
-    UsersFile(folder_).save(directory);
+    UsersFile(folder_).save(directory_);
     saveSettings();
 }
 
 bool Messenger::saveSettings()
 {
     const bool saved =
-        SettingsFile::save(SettingsFile::path(folder_), options, winLeftTwips, winTopTwips);
+        SettingsFile::save(SettingsFile::path(folder_), options_, winLeftTwips_, winTopTwips_);
     Q_EMIT settingsSaved();
     applyAutoStart();
     Processes::KillProcess(QStringLiteral("tovikwatchdog.exe"));
@@ -319,15 +345,15 @@ bool Messenger::saveSettings()
 
 AutoStartEntry::Change Messenger::applyAutoStart()
 {
-    if (!autostartEntry)
+    if (!autostartEntry_)
         return AutoStartEntry::Change::None;
     const AutoStartEntry::Change change =
-        autostartEntry->apply(options.autostartup, autostartProgram);
+        autostartEntry_->apply(options_.autostartup, autostartProgram_);
     // Nothing waits for the entry: the option stays as chosen and the next load or save
     // tries again; the failure is only noted.
     if (change == AutoStartEntry::Change::Failed)
         qWarning("vtmessenger: the start-at-logon entry %s could not be changed",
-                 qPrintable(autostartEntry->location()));
+                 qPrintable(autostartEntry_->location()));
     return change;
 }
 
@@ -337,7 +363,7 @@ void Messenger::askForNewName()
     const bool given = withBox([&] {
         return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
                                QStringLiteral("Change your Vantrell Messenger Name"),
-                               options.friendlyname, &answer);
+                               options_.friendlyname, &answer);
     });
     // A name of blanks only would show as nobody in every list.
     if (!given || answer.trimmed().isEmpty())
@@ -345,41 +371,41 @@ void Messenger::askForNewName()
     // A line break would make every copy drop the announcement as malformed.
     answer.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    options.friendlyname = Codec::upper(answer);
-    directory.refreshUser();
-    directory.announce();
+    options_.friendlyname = Codec::upper(answer);
+    directory_.refreshUser();
+    directory_.announce();
     saveSettings();
 }
 
 ButtonSet::LoadResult Messenger::loadbuttons()
 {
-    const ButtonSet::LoadResult result = buttons.loadbuttons();
+    const ButtonSet::LoadResult result = buttons_.loadbuttons();
     Q_EMIT buttonsLoaded();
     QString problem;
     if (result.status == ButtonSet::LoadResult::Status::ReadFailed)
         problem = QStringLiteral("The quick-send button file could not be read:") + kCrLf +
-                  buttons.path();
+                  buttons_.path();
     else if (result.status == ButtonSet::LoadResult::Status::Incomplete)
         problem = QStringLiteral("The quick-send button file is incomplete: ") +
                   QString::number(result.recordsRead) + QStringLiteral(" of ") +
                   QString::number(ButtonSet::SlotCount) +
-                  QStringLiteral(" buttons could be read; the others are empty.") + kCrLf +
-                  buttons.path();
+                  QStringLiteral(" buttons_ could be read; the others are empty.") + kCrLf +
+                  buttons_.path();
     else if (result.defaultsNotWritten)
         problem = QStringLiteral("The quick-send button file could not be created:") + kCrLf +
-                  buttons.path();
-    if (!problem.isEmpty() && !silent)
+                  buttons_.path();
+    if (!problem.isEmpty() && !silent_)
         withBox([&] { prompter_.message(problem, Product::caption); });
     return result;
 }
 
 bool Messenger::loadgroups()
 {
-    const bool ok = groups.loadGroups();
-    if (!ok && !silent)
+    const bool ok = groups_.loadGroups();
+    if (!ok && !silent_)
         withBox([&] {
             prompter_.message(QStringLiteral("The group file could not be read or created:") +
-                                  kCrLf + groups.path(),
+                                  kCrLf + groups_.path(),
                               Product::caption);
         });
     return ok;
@@ -387,18 +413,18 @@ bool Messenger::loadgroups()
 
 void Messenger::findOtherUsers()
 {
-    directory.clearList();
+    directory_.clearList();
     reloadSettingsAndUsers();
     announcePresence();
 }
 
 void Messenger::clearLog()
 {
-    log.clearLog();
+    log_.clearLog();
 }
 
 void Messenger::handleAway(const Datagram::Message &message)
 {
-    if (awayHandler)
-        awayHandler(message);
+    if (awayHandler_)
+        awayHandler_(message);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The session of one messenger run: the sockets and the receive queue, the user directory,
-// the message-window slots, the live options, the activity log and the history. The
-// windows are views over it; they observe its signals and call its operations. Everything
-// that asks a person goes through the Prompter with the receive queue held.
+// the message-window slots, the live options, the activity log and the history. It owns the
+// parts and wires them; its state is private. The windows never see this class: main.cpp
+// hands each the parts it shows and the Session interface. Everything that asks a person
+// goes through the Prompter with the receive queue held.
 #include "common/clock.h"
 #include "common/prompter.h"
 #include "messenger/app/autostartentry.h"
 #include "messenger/app/networkmonitor.h"
+#include "messenger/app/session.h"
 #include "messenger/messaging/autoresponder.h"
 #include "messenger/messaging/inbox.h"
 #include "messenger/messaging/popupslots.h"
@@ -33,7 +35,7 @@
 #include <memory>
 #include <optional>
 
-class Messenger final : public QObject
+class Messenger final : public Session
 {
     Q_OBJECT
 public:
@@ -49,44 +51,62 @@ public:
               QObject *parent = nullptr);
     ~Messenger() override;
 
-    QString folder() const { return folder_; }
-    QString file(const QString &name) const;
+    QString folder() const override { return folder_; }
+    QString file(const QString &name) const override;
     QDateTime now() const;
     Prompter &prompter() { return prompter_; }
 
-    // --- Named state of the session ---
-    // The parts take the others by reference and keep them; none uses another while it is
-    // built, so their order here does not matter. The constructor wires them.
-    Options options;
-    bool away = false;         // automatic response on
-    Transport transport;       // the sockets
-    ReceiveQueue receiveQueue; // between the sockets and the dispatcher, paced and held
-    Outbox outbox;
-    Boxes boxes;
-    Directory directory;
-    PopupSlots popupSlots;
-    ActivityLog log;
-    History history;
-    Inbox inbox;
-    Dispatcher dispatcher;
-    NetworkMonitor monitor; // `Timer1`, the port changes and "Reset Port"
-    ButtonSet buttons;
-    Groups groups;
-    AutoResponder autoResponder;
-    Sender sender;
+    // --- The parts, handed to the views and the app layer's helpers ---
+    Options &options() { return options_; }
+    const Options &options() const { return options_; }
+    Transport &transport() { return transport_; }
+    ReceiveQueue &receiveQueue() { return receiveQueue_; }
+    Outbox &outbox() { return outbox_; }
+    Boxes &boxes() { return boxes_; }
+    Directory &directory() { return directory_; }
+    const Directory &directory() const { return directory_; }
+    PopupSlots &popupSlots() { return popupSlots_; }
+    const PopupSlots &popupSlots() const { return popupSlots_; }
+    ActivityLog &log() { return log_; }
+    const ActivityLog &log() const { return log_; }
+    History &history() { return history_; }
+    const History &history() const { return history_; }
+    Inbox &inbox() { return inbox_; }
+    Dispatcher &dispatcher() { return dispatcher_; }
+    NetworkMonitor &monitor() { return monitor_; }
+    ButtonSet &buttons() { return buttons_; }
+    const ButtonSet &buttons() const { return buttons_; }
+    Groups &groups() { return groups_; }
+    const Groups &groups() const { return groups_; }
+    AutoResponder &autoResponder() { return autoResponder_; }
+    Sender &sender() { return sender_; }
 
-    bool startupComplete = false; // the start-up-complete marker
-    // The splash window's progress (0..100) as the start-up advances; 15 once it is over.
-    int splashProgress = 0;
+    // --- State of the run ---
+    // Automatic response on. The responder's switchOn() and switchOff() also update the
+    // display; this sets the flag alone.
+    bool away() const { return away_; }
+    void setAway(bool on) { away_ = on; }
+    bool startupComplete() const override { return startupComplete_; }
+    // Marks the start-up as over without running it (the views' tests run no start-up).
+    void setStartupComplete(bool complete) { startupComplete_ = complete; }
+    int splashProgress() const override { return splashProgress_; }
     void setSplashProgress(int value);
-    bool cachecleared = false;  // the known-users file was reset in this run
-    bool historyLoaded = false; // the stored history was read (guards the save at exit)
-    bool silent = false;        // started with "/m"
-    QString statustext;
-    QString minimized = QStringLiteral("no"); // "yes" while minimised to the tray
-    // The main window's edges in twips, kept current by the window (stored at save).
-    double winLeftTwips = 0;
-    double winTopTwips = 0;
+    // The known-users file was reset in this run.
+    bool usersCacheCleared() const { return cachecleared_; }
+    // The stored history was read (guards the save at exit).
+    bool historyLoaded() const { return historyLoaded_; }
+    void setHistoryLoaded(bool loaded) { historyLoaded_ = loaded; }
+    bool silent() const override { return silent_; }
+    void setSilent(bool silent) { silent_ = silent; }
+    QString status() const override { return statustext_; }
+    void setStatus(const QString &text) override;
+    bool minimizedToTray() const override { return minimizedToTray_; }
+    void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
+    // The main window's edges in twips: read from the settings, kept current by the window,
+    // stored at every save.
+    double windowLeftTwips() const { return winLeftTwips_; }
+    double windowTopTwips() const { return winTopTwips_; }
+    void setWindowPosition(double leftTwips, double topTwips) override;
 
     // --- Start and end ---
     // The start-up sequence from the slot lists to the history; `screenTwips` is the
@@ -94,22 +114,24 @@ public:
     StartResult start(const QSizeF &screenTwips = QSizeF(1440 * 13.3, 1440 * 10));
     // The shutdown sequence (the exit dialog's "No"): users and settings saved, the log
     // archived, the sign-off sent, the sockets closed, the history saved.
-    void shutdown();
+    void shutdown() override;
     // The end for the update installer: sockets closed, users, settings and history saved,
     // no sign-off; the activity log stays in logtemp.txt and the next start brings it back.
     void endForInstaller();
+    // The program ends now, with nothing saved (after "Reset All Data").
+    void quit();
 
-    // --- Operations with the program's names ---
+    // --- Operations ---
     void reloadSettingsAndUsers();
     void saveUsers();
     // False when the settings file could not be written (the old file is then left as it was).
     bool saveSettings();
     void clearLog();
-    void announcePresence() { directory.announce(); }
+    void announcePresence() { directory_.announce(); }
     // "Find Other Users" (and a settings save that changed the user list's rules): the list
     // is emptied, the settings and known users are read again and the presence announcement
     // goes out, so every copy that answers is listed afresh.
-    void findOtherUsers();
+    void findOtherUsers() override;
     // Own-name change: asks for the display name (the current one as default); an empty or
     // blank answer, or Cancel, changes nothing. Otherwise announces the new name and saves
     // the settings.
@@ -117,55 +139,38 @@ public:
     // The button set and the groups loaded from their files; a file that could not be
     // read, or is incomplete, is told in a box (not with "/m").
     ButtonSet::LoadResult loadbuttons();
-    bool loadgroups();
+    bool loadgroups() override;
 
     // Broadcasts one datagram through the outbox; false with `err` filled on a socket error.
     bool broadcast(const QString &text, SocketError *err = nullptr);
     // "Save / Print" and "Copy / Print" over this session (`folder` and `opener` as
     // SavedMessage takes them).
-    SavedMessage savedMessage(const QString &folder = QString(), SavedMessage::Opener opener = {});
-    void setStatus(const QString &text);
+    SavedMessage savedMessage() override { return savedMessage(QString(), {}); }
+    SavedMessage savedMessage(const QString &folder, SavedMessage::Opener opener);
+    void testSound(const QString &wavefile) override;
+    void setSoundOn(bool on) override { options_.soundon = on; }
     // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
     // test counts the calls instead.
-    std::function<void()> resetPortsHook;
+    void setResetPortsHook(std::function<void()> hook) { resetPortsHook_ = std::move(hook); }
     // The desktop's start-at-logon entry that every load and save of the settings brings in
     // line with STARTWITHWINDOWS, and the program it starts. None (the default, and what
     // tests get unless they give one) leaves the desktop alone.
-    std::unique_ptr<AutoStartEntry> autostartEntry;
-    QString autostartProgram;
+    void setAutoStart(std::unique_ptr<AutoStartEntry> entry, const QString &program);
+    AutoStartEntry *autostartEntry() const { return autostartEntry_.get(); }
     AutoStartEntry::Change applyAutoStart();
     // Every Send, reply and change of the compose box switches automatic response off.
     void switchAutoResponseOff();
 
     // Runs a box of the Prompter with the receive queue held.
-    template <class F> auto withBox(F &&f) { return boxes.hold(std::forward<F>(f)); }
+    template <class F> auto withBox(F &&f) { return boxes_.hold(std::forward<F>(f)); }
 
-    // A message that concerns this copy while away; the automatic-response logic.
+    // A message that concerns this copy while away; the automatic-response logic unless a
+    // test takes the messages instead.
     void handleAway(const Datagram::Message &message);
-    std::function<void(const Datagram::Message &)> awayHandler;
-
-Q_SIGNALS:
-    void statusChanged(const QString &text);
-    // `away` was cleared by a send or a compose change; the away display follows.
-    void autoResponseSwitchedOff();
-    void playSound();
-    // The settings dialog's "Test": play this sound file now, whatever PLAYSOUND says.
-    void soundTestRequested(const QString &wavefile);
-    // The start-up advanced; the splash window shows the value.
-    void splashProgressChanged(int value);
-    // A message went into window `slot`; the window shows its state.
-    void popupFilled(int slot);
-    // The options were (re)loaded; the windows apply what the result says.
-    void optionsApplied(const SettingsFile::LoadResult &result);
-    // Saving settings changed what the windows show (`away` enabled, hints, sound file).
-    void settingsSaved();
-    // The button set was (re)loaded; the buttons take captions, looks and tooltips.
-    void buttonsLoaded();
-    // The program should end now (after a taken port at start-up, or the shutdown).
-    void quitRequested();
-    // The sign-off found the sending port taken: the program keeps running and shows its
-    // main window.
-    void shutdownAbandoned();
+    void setAwayHandler(std::function<void(const Datagram::Message &)> handler)
+    {
+        awayHandler_ = std::move(handler);
+    }
 
 private:
     // Nothing when the start-up goes on with the next step, else how it ends.
@@ -177,6 +182,40 @@ private:
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);
     void saveHistory();
+
+    // The parts take the others by reference and keep them; none uses another while it is
+    // built, so their order here does not matter. The constructor wires them.
+    Options options_;
+    bool away_ = false;
+    Transport transport_;       // the sockets
+    ReceiveQueue receiveQueue_; // between the sockets and the dispatcher, paced and held
+    Outbox outbox_;
+    Boxes boxes_;
+    Directory directory_;
+    PopupSlots popupSlots_;
+    ActivityLog log_;
+    History history_;
+    Inbox inbox_;
+    Dispatcher dispatcher_;
+    NetworkMonitor monitor_; // the probe timer, the port changes and "Reset Port"
+    ButtonSet buttons_;
+    Groups groups_;
+    AutoResponder autoResponder_;
+    Sender sender_;
+
+    bool startupComplete_ = false;
+    int splashProgress_ = 0;
+    bool cachecleared_ = false;
+    bool historyLoaded_ = false;
+    bool silent_ = false;
+    QString statustext_;
+    bool minimizedToTray_ = false;
+    double winLeftTwips_ = 0;
+    double winTopTwips_ = 0;
+    std::function<void()> resetPortsHook_;
+    std::unique_ptr<AutoStartEntry> autostartEntry_;
+    QString autostartProgram_;
+    std::function<void(const Datagram::Message &)> awayHandler_;
 
     QString folder_;
     Prompter &prompter_;

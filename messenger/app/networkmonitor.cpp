@@ -57,24 +57,24 @@ QString NetworkMonitor::stateName(int state)
 
 QString NetworkMonitor::captionText() const
 {
-    return QStringLiteral("QM - ") + Text::properCase(session_.options.friendlyname) +
-           QLatin1Char(' ') + stateName(session_.transport.listeningState());
+    return QStringLiteral("QM - ") + Text::properCase(session_.options().friendlyname) +
+           QLatin1Char(' ') + stateName(session_.transport().listeningState());
 }
 
 void NetworkMonitor::checkNetwork()
 {
     // A window minimised to the tray may have been brought up by an error handler.
-    if (session_.minimized == QLatin1String("yes"))
+    if (session_.minimizedToTray())
         Q_EMIT hideMainWindow();
 
-    if (session_.statustext == networkErrorText) {
+    if (session_.status() == networkErrorText) {
         SocketError err;
         if (!session_.broadcast(Datagram::networkTest(), &err)) {
             Q_EMIT showMainWindow();
             if (err.number == Transport::noRouteNumber) {
                 // Still down: one entry per tick, and the next tick probes again.
                 session_.setStatus(networkErrorText);
-                session_.log.addNetworkError(err.description);
+                session_.log().addNetworkError(err.description);
                 session_.clearLog();
                 setListsEnabled(false);
             } else if (err.number != Transport::addressInUseNumber) {
@@ -84,7 +84,7 @@ void NetworkMonitor::checkNetwork()
         }
         session_.setStatus(QStringLiteral("Network restored"));
         session_.announcePresence();
-        session_.log.addNetworkRestored();
+        session_.log().addNetworkRestored();
         session_.clearLog();
         setListsEnabled(true);
     }
@@ -115,7 +115,7 @@ void NetworkMonitor::changeSendingPort()
 
 void NetworkMonitor::changePort(Which which)
 {
-    Options &options = session_.options;
+    Options &options = session_.options();
     const bool listening = which == Which::Listening;
     int &port = listening ? options.listenPort : options.sendPort;
     const int other = listening ? options.sendPort : options.listenPort;
@@ -177,7 +177,7 @@ bool NetworkMonitor::resetPorts()
     }
     // While the network is down the status line must keep the monitor's trigger, or the
     // outage would never be probed, logged or recovered from; the recovery announces anyway.
-    if (session_.statustext == networkErrorText)
+    if (session_.status() == networkErrorText)
         return true;
     session_.setStatus(QStringLiteral("Reset Port"));
     session_.announcePresence();
@@ -186,12 +186,12 @@ bool NetworkMonitor::resetPorts()
 
 bool NetworkMonitor::bindBoth(SocketError *failure)
 {
-    Transport &transport = session_.transport;
+    Transport &transport = session_.transport();
     transport.close();
     SocketError listenError;
     SocketError sendError;
-    const bool listening = transport.bindListening(session_.options.listenPort, &listenError);
-    const bool sending = transport.bindSending(session_.options.sendPort, &sendError);
+    const bool listening = transport.bindListening(session_.options().listenPort, &listenError);
+    const bool sending = transport.bindSending(session_.options().sendPort, &sendError);
     if (!listening)
         *failure = listenError;
     else if (!sending)
@@ -209,9 +209,9 @@ QString NetworkMonitor::portText(const SocketError &err)
 
 void NetworkMonitor::reportBindFailure(const SocketError &err)
 {
-    if (session_.statustext != networkErrorText)
+    if (session_.status() != networkErrorText)
         session_.setStatus(portText(err));
-    session_.log.addNetworkError(err.description + QStringLiteral(" (port ") +
-                                 QString::number(err.port) + QLatin1Char(')'));
+    session_.log().addNetworkError(err.description + QStringLiteral(" (port ") +
+                                   QString::number(err.port) + QLatin1Char(')'));
     session_.clearLog();
 }

@@ -40,19 +40,19 @@ void SettingsEditor::activate()
     getstats();
     acchanged_ = false;
     transferAvailable_ = QFileInfo(transferProgram_).isFile();
-    ar3AtOpening_ = session_.options.ar[3];
+    ar3AtOpening_ = session_.options().ar[3];
 }
 
 void SettingsEditor::getstats()
 {
-    const Transport &transport = session_.transport;
+    const Transport &transport = session_.transport();
     portlisten_ = transport.localListenPort();
     // The listening socket's remote port is the sending port.
     portsend_ = transport.remoteSendPort();
     localinfo_ =
         diagnostics(Transport::localIp(), Transport::localHostName(), Environment::userName(),
                     transport.listeningState(), transport.sendingState(),
-                    session_.statustext == NetworkMonitor::networkErrorText);
+                    session_.status() == NetworkMonitor::networkErrorText);
     Q_EMIT statsChanged();
 }
 
@@ -107,13 +107,13 @@ bool SettingsEditor::transfer()
 
 void SettingsEditor::setFlag(bool Options::*flag, bool value)
 {
-    session_.options.*flag = value;
+    session_.options().*flag = value;
     acchanged_ = true;
 }
 
 void SettingsEditor::setFontSize(const QString &text)
 {
-    session_.options.msgfontsize = text;
+    session_.options().msgfontsize = text;
     acchanged_ = true;
 }
 
@@ -121,7 +121,7 @@ void SettingsEditor::setResponse(int i, const QString &text)
 {
     if (i < 0 || i > 2)
         return;
-    session_.options.ar[i] = text;
+    session_.options().ar[i] = text;
     acchanged_ = true;
 }
 
@@ -134,7 +134,7 @@ bool SettingsEditor::chooseWavefile(const QString &path)
 {
     if (!isWaveFile(path))
         return false;
-    session_.options.wavefile = QDir::toNativeSeparators(path);
+    session_.options().wavefile = QDir::toNativeSeparators(path);
     acchanged_ = true;
     return true;
 }
@@ -143,39 +143,39 @@ bool SettingsEditor::chooseWavefile(const QString &path)
 
 void SettingsEditor::forwardTargetSaved(const QString &ar3, const QString &ar3temp)
 {
-    session_.options.ar[3] = ar3;
-    session_.options.ar3temp = ar3temp;
+    session_.options().ar[3] = ar3;
+    session_.options().ar3temp = ar3temp;
     fwdchange_ = true;
     Q_EMIT forwardTargetChanged();
 }
 
 bool SettingsEditor::autoreplyEnabled() const
 {
-    return !session_.options.ar3temp.isEmpty();
+    return !session_.options().ar3temp.isEmpty();
 }
 
 // --- Edits of the button set ---
 
 ButtonSet::Look SettingsEditor::setButtonCaption(int i, const QString &caption)
 {
-    ButtonSet::Slot slot = session_.buttons.slot(i);
+    ButtonSet::Slot slot = session_.buttons().slot(i);
     slot.caption = caption;
-    session_.buttons.setSlot(i, slot);
+    session_.buttons().setSlot(i, slot);
     return ButtonSet::editingLook(slot.caption, slot.sendImmediately);
 }
 
 void SettingsEditor::setButtonMessage(int i, const QString &message)
 {
-    ButtonSet::Slot slot = session_.buttons.slot(i);
+    ButtonSet::Slot slot = session_.buttons().slot(i);
     slot.message = message;
-    session_.buttons.setSlot(i, slot);
+    session_.buttons().setSlot(i, slot);
 }
 
 ButtonSet::Look SettingsEditor::setButtonSendImmediately(int i, bool sendNow)
 {
-    ButtonSet::Slot slot = session_.buttons.slot(i);
+    ButtonSet::Slot slot = session_.buttons().slot(i);
     slot.sendImmediately = sendNow;
-    session_.buttons.setSlot(i, slot);
+    session_.buttons().setSlot(i, slot);
     return ButtonSet::editingLook(slot.caption, slot.sendImmediately);
 }
 
@@ -189,13 +189,13 @@ void SettingsEditor::changeName()
 
 void SettingsEditor::changeListeningPort()
 {
-    session_.monitor.changeListeningPort();
+    session_.monitor().changeListeningPort();
     getstats();
 }
 
 void SettingsEditor::changeSendingPort()
 {
-    session_.monitor.changeSendingPort();
+    session_.monitor().changeSendingPort();
     getstats();
 }
 
@@ -203,12 +203,12 @@ void SettingsEditor::changeSendingPort()
 
 bool SettingsEditor::autoClean()
 {
-    Directory &directory = session_.directory;
+    Directory &directory = session_.directory();
     directory.refreshUser();
     const QString usersPath = session_.file(QStringLiteral("users.txt"));
     const bool written = TextFile::writeLines(
         usersPath,
-        {Codec::upper(directory.user + QLatin1Char('=') + session_.options.friendlyname)});
+        {Codec::upper(directory.user + QLatin1Char('=') + session_.options().friendlyname)});
     acchanged_ = true;
     session_.announcePresence();
     if (!written)
@@ -219,7 +219,7 @@ bool SettingsEditor::autoClean()
 
 bool SettingsEditor::resetAllData()
 {
-    Transport &transport = session_.transport;
+    Transport &transport = session_.transport();
     const int listenPort = transport.localListenPort();
     const int sendPort = transport.remoteSendPort();
     const bool listening = transport.listeningState() != 0;
@@ -260,10 +260,36 @@ bool SettingsEditor::resetAllData()
     // Nothing may write the files again before the program is gone: no datagram is handled
     // and the monitor rests.
     ending_ = true;
-    session_.receiveQueue.setBoxOpen(true);
-    session_.monitor.stop();
-    Q_EMIT session_.quitRequested();
+    session_.receiveQueue().setBoxOpen(true);
+    session_.monitor().stop();
+    session_.quit();
     return true;
+}
+
+const Options &SettingsEditor::options() const
+{
+    return session_.options();
+}
+
+const ButtonSet &SettingsEditor::buttons() const
+{
+    return session_.buttons();
+}
+
+int SettingsEditor::runModal(const std::function<int()> &show)
+{
+    int result = 0;
+    {
+        ReceiveQueue::BoxHold hold(session_.receiveQueue());
+        NetworkMonitor::Pause pause(session_.monitor());
+        activate();
+        result = show();
+    }
+    if (ending_) {
+        session_.receiveQueue().setBoxOpen(true);
+        session_.monitor().stop();
+    }
+    return result;
 }
 
 // --- Save and Cancel ---
@@ -276,22 +302,22 @@ bool SettingsEditor::save()
              QDir::toNativeSeparators(SettingsFile::path(session.folder())));
         return false;
     }
-    session.log.addSettingsSaved();
+    session.log().addSettingsSaved();
 
-    if (fwdchange_ || session.options.ar[3] != ar3AtOpening_)
+    if (fwdchange_ || session.options().ar[3] != ar3AtOpening_)
         acchanged_ = true;
     fwdchange_ = false;
     if (acchanged_) {
         session.findOtherUsers();
     }
     acchanged_ = false;
-    ar3AtOpening_ = session.options.ar[3];
+    ar3AtOpening_ = session.options().ar[3];
     // The automatic-response label reads "Auto Respond On: " + the response in use.
-    session.autoResponder.toggleAway();
+    session.autoResponder().toggleAway();
 
-    if (!session.buttons.saveButtons()) {
+    if (!session.buttons().saveButtons()) {
         tell(QStringLiteral("The buttons could not be saved:") + kCrLf +
-             QDir::toNativeSeparators(session.buttons.path()));
+             QDir::toNativeSeparators(session.buttons().path()));
         return false;
     }
     session.loadbuttons();
@@ -304,7 +330,7 @@ void SettingsEditor::cancel()
     acchanged_ = false;
     session_.reloadSettingsAndUsers();
     session_.loadbuttons();
-    ar3AtOpening_ = session_.options.ar[3];
+    ar3AtOpening_ = session_.options().ar[3];
     Q_EMIT forwardTargetChanged();
     Q_EMIT statsChanged();
 }

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Messenger;
 struct Options;
 
@@ -39,11 +41,17 @@ public:
     // `session` owns the live options and button set; it must outlive the editor.
     explicit SettingsEditor(Messenger &session, QObject *parent = nullptr);
 
-    Messenger &session() const { return session_; }
+    // What the dialog shows: the live options and button set.
+    const Options &options() const;
+    const ButtonSet &buttons() const;
     bool acchanged() const { return acchanged_; }
     bool fwdchange() const { return fwdchange_; }
 
     // --- Opening and diagnostics ---
+    // Runs the dialog (`show` fills and executes it) with the receive queue held and the
+    // network monitor paused, after activate(). When Reset All ended the program, the queue
+    // stays held and the monitor stopped: nothing may touch the files again.
+    int runModal(const std::function<int()> &show);
     // Every opening: refresh the diagnostics, clear `acchanged`, look for the transfer
     // utility. The forward target in force is noted (see the class comment).
     void activate();

@@ -58,6 +58,8 @@ public:
     // The display update after every switch.
     void toggleAway();
 
+    // The mode is on.
+    bool isAway() const { return away_; }
     // The menu entry with the check mark: 0..3 or OffEntry.
     int checkedEntry() const { return checked_; }
     // The notice label and whether it (with its frame, and the history's away indicator)

@@ -75,6 +75,10 @@ public:
     // The state of window 0..9, or of the recall window (RecallWindow).
     PopupState &state(int index) { return states_.at(std::size_t(index)); }
     const PopupState &state(int index) const { return states_.at(std::size_t(index)); }
+    // What the window's person edits: the response being typed (CR LF breaks) and the
+    // "Reply to All" box.
+    void setResponse(int index, const QString &text) { state(index).temp = text; }
+    void setReplyToAll(int index, bool on) { state(index).replyToAll = on; }
 
 Q_SIGNALS:
     // Every time `pucount` is set; the tray icon is idle when count >= 10.

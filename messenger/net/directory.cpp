@@ -126,9 +126,9 @@ bool Directory::handlePresence(const QString &datagram)
     return true;
 }
 
-void Directory::clearList()
+void Directory::setVisibleUsers(const QStringList &names)
 {
-    allusers.clear();
+    allusers = names;
     Q_EMIT allusersChanged();
 }
 

@@ -32,7 +32,9 @@ public:
     // Takes `user` from the environment again.
     void refreshUser();
     // Empties the visible user list (`allusers`) and tells its views.
-    void clearList();
+    void clearList() { setVisibleUsers({}); }
+    // Replaces the visible user list and tells its views.
+    void setVisibleUsers(const QStringList &names);
     // Broadcasts "***" + user + "=" + friendlyname (the hidden `getusers` button).
     void announce();
     // Broadcasts "-**" + user + "=" + friendlyname, once at exit.

@@ -69,7 +69,7 @@ void TestStartFromMessenger::startsTheViewerOnTheProgramFolder()
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("logs")));
     TestSupport::ScriptedPrompter prompter;
     Messenger session(folder.path(), prompter);
-    LogWindow window(session);
+    LogWindow window(session.log(), session.boxes(), session);
     // The viewer is found next to the running program (the tests are built beside it).
     QVERIFY2(QFile::exists(LogWindow::logViewerProgram()),
              qPrintable(LogWindow::logViewerProgram()));
@@ -91,10 +91,10 @@ void TestStartFromMessenger::saysWhenTheViewerCannotBeStarted()
 {
     QTemporaryDir folder;
     Messenger *probe = nullptr;
-    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->receiveQueue.boxopen(); });
+    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->receiveQueue().boxopen(); });
     Messenger session(folder.path(), prompter);
     probe = &session;
-    LogWindow window(session);
+    LogWindow window(session.log(), session.boxes(), session);
     const QString missing = folder.filePath(QStringLiteral("not-installed/vtlogviewer"));
     window.setLogViewerProgram(missing);
     window.show();

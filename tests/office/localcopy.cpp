@@ -1,5 +1,6 @@
 #include "localcopy.h"
 
+#include "../messenger/ui/sessionviews.h"
 #include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
@@ -23,6 +24,7 @@ LocalCopy::~LocalCopy()
 {
     // The windows observe the session: they go first.
     window_.reset();
+    windows_.reset();
     session_.reset();
 }
 
@@ -39,7 +41,8 @@ void LocalCopy::writeFile(const QString &name, const QString &text) const
 Messenger::StartResult LocalCopy::start()
 {
     session_ = std::make_unique<Messenger>(folder_, prompter_);
-    window_ = std::make_unique<MainWindow>(*session_);
+    windows_ = std::make_unique<WindowHost>(SessionViews::windowParts(*session_));
+    window_ = std::make_unique<MainWindow>(SessionViews::mainParts(*session_), *windows_);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSizeF screenTwips(screen->geometry().width() * window_->twipsPerPixelX(),
                              screen->geometry().height() * window_->twipsPerPixelY());

@@ -5,6 +5,7 @@
 // test reaches what a real copy would only let a person do: clicks, keys, the away menu.
 #include "messenger/app/messenger.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
 
 #include <QMap>
 #include <QString>
@@ -32,6 +33,7 @@ public:
     Messenger::StartResult start();
     Messenger &session() { return *session_; }
     MainWindow &window() { return *window_; }
+    WindowHost &windows() { return *windows_; }
     QString log() const;
 
     template <class T> T *child(const QString &objectName, QWidget *in = nullptr)
@@ -45,5 +47,6 @@ private:
     QString identity_;
     SilentPrompter prompter_;
     std::unique_ptr<Messenger> session_;
+    std::unique_ptr<WindowHost> windows_;
     std::unique_ptr<MainWindow> window_;
 };

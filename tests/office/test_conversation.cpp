@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(alice->start(), Messenger::StartResult::Running);
         Messenger &session = alice->session();
         QVERIFY(Office::waitUntil(
-            [&] { return session.directory.allusers.contains(QStringLiteral("Bob")); }));
+            [&] { return session.directory().allusers.contains(QStringLiteral("Bob")); }));
         QVERIFY2(Office::waitUntil([&] { return bob->users().contains(alice->entry()); }),
                  qPrintable(bob->diagnostics()));
 
@@ -117,16 +117,16 @@ private Q_SLOTS:
         QVERIFY(compose->toPlainText().isEmpty());
         QVERIFY(alice->log().contains(logEntry(QStringLiteral("Msg to   "), QStringLiteral("BOB"),
                                                QStringLiteral("Lunch at noon?"))));
-        QCOMPARE(session.history.rows().size(), 1);
-        QCOMPARE(session.history.rows().at(0).kind(), HistoryRow::To);
-        QCOMPARE(session.history.rows().at(0)[HistoryRow::User], QStringLiteral("Bob"));
-        QCOMPARE(session.history.rows().at(0)[HistoryRow::MessageMain],
+        QCOMPARE(session.history().rows().size(), 1);
+        QCOMPARE(session.history().rows().at(0).kind(), HistoryRow::To);
+        QCOMPARE(session.history().rows().at(0)[HistoryRow::User], QStringLiteral("Bob"));
+        QCOMPARE(session.history().rows().at(0)[HistoryRow::MessageMain],
                  QStringLiteral("Lunch at noon?"));
 
         // --- Bob answers: what his message window sends, from the peer ---
         const QString second = first + kCrLf + QStringLiteral("BOB> Yes, at the café – 5€ each");
         QVERIFY(peer->send(kBob + kAlice + second));
-        MessageWindow *popup0 = alice->window().popup(0);
+        MessageWindow *popup0 = alice->windows().popup(0);
         QVERIFY(Office::waitUntil([&] { return popup0->isVisible(); }));
         QCOMPARE(popup0->objectName(), QStringLiteral("popup0"));
         QCOMPARE(alice->child<QLabel>(QStringLiteral("messagefrom"), popup0)->text(),
@@ -139,10 +139,10 @@ private Q_SLOTS:
         QCOMPARE(wrongColours(message, 1, QColor(255, 0, 0)), QString());
         QVERIFY(alice->log().contains(
             logEntry(QStringLiteral("Msg from "), QStringLiteral("BOB"), second)));
-        QCOMPARE(session.history.rows().size(), 2);
-        QCOMPARE(session.history.rows().at(1).kind(), HistoryRow::From);
-        QCOMPARE(session.history.rows().at(1)[HistoryRow::User], QStringLiteral("Bob"));
-        QCOMPARE(session.history.rows().at(1)[HistoryRow::Addressee], kAlice);
+        QCOMPARE(session.history().rows().size(), 2);
+        QCOMPARE(session.history().rows().at(1).kind(), HistoryRow::From);
+        QCOMPARE(session.history().rows().at(1)[HistoryRow::User], QStringLiteral("Bob"));
+        QCOMPARE(session.history().rows().at(1)[HistoryRow::Addressee], kAlice);
 
         // --- ALICE answers in the message window ---
         auto *response = alice->child<QPlainTextEdit>(QStringLiteral("temp"), popup0);
@@ -158,9 +158,10 @@ private Q_SLOTS:
             bob->waitForLog(logEntry(QStringLiteral("Msg from "), QStringLiteral("ALICE"), third)),
             qPrintable(bob->diagnostics()));
         QVERIFY(!popup0->isVisible());
-        QCOMPARE(session.history.rows().size(), 3);
-        QCOMPARE(session.history.rows().at(2).kind(), HistoryRow::RepliedTo);
-        QCOMPARE(session.history.rows().at(2)[HistoryRow::Reply], QStringLiteral("See you there"));
+        QCOMPARE(session.history().rows().size(), 3);
+        QCOMPARE(session.history().rows().at(2).kind(), HistoryRow::RepliedTo);
+        QCOMPARE(session.history().rows().at(2)[HistoryRow::Reply],
+                 QStringLiteral("See you there"));
 
         // --- Bob's copy ends; its history holds both messages it received ---
         QVERIFY2(bob->terminate(), qPrintable(bob->diagnostics()));

@@ -114,6 +114,10 @@ class OfficeTest(unittest.TestCase):
             self.peer.send(PEER + copy.identity + "ROBOT> before the end")
             copy.wait_for_log("ROBOT> before the end")
             self.assertEqual(copy.archives(), [])
+            # A message is handled before waiting presence: the copy's own announcement may
+            # still wait when the message is logged.
+            own = "%s=%s" % (copy.identity, copy.name)
+            self.office_wait(lambda: own in copy.users(), "the own entry in users.txt", copy)
 
         for copy, sig in ((alice, signal.SIGTERM), (bob, signal.SIGINT)):
             with self.subTest(signal=sig.name):

@@ -96,7 +96,7 @@ private:
     bool aliceLists(const QString &name)
     {
         return Office::waitUntil(
-            [this, name] { return alice->session().directory.allusers.contains(name); });
+            [this, name] { return alice->session().directory().allusers.contains(name); });
     }
 
     // A presence reply from the peer, so that the copies name it ROBOT.
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, recipient);
         QVERIFY(startAlice({{QStringLiteral("AUTORESPONSEALLOW"), QStringLiteral("1")}}));
         Messenger &session = alice->session();
-        QVERIFY(session.autoResponder.switchOn(0)); // the away menu's first text
+        QVERIFY(session.autoResponder().switchOn(0)); // the away menu's first text
         auto *notice = alice->child<QLabel>(QStringLiteral("notice"));
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), QStringLiteral("Auto Respond On: I'm away from my desk"));
@@ -207,15 +207,15 @@ private Q_SLOTS:
         QCOMPARE(messagesFromAlice(), QStringList{answer});
 
         // Recorded in the history only: no window, no log entry, still away.
-        QCOMPARE(kinds(session.history), QStringList{HistoryRow::AutoRepTo});
-        const HistoryRow &row = session.history.rows().first();
+        QCOMPARE(kinds(session.history()), QStringList{HistoryRow::AutoRepTo});
+        const HistoryRow &row = session.history().rows().first();
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Robot"));
         QCOMPARE(row[HistoryRow::Addressee], recipient);
         QCOMPARE(row[HistoryRow::Reply], QStringLiteral("I'm away from my desk"));
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            QVERIFY(!alice->window().popup(i)->isVisible());
+            QVERIFY(!alice->windows().popup(i)->isVisible());
         QVERIFY2(!alice->log().contains(QStringLiteral("Msg from")), qPrintable(alice->log()));
-        QVERIFY(session.away);
+        QVERIFY(session.away());
     }
 
     void awayForwardsToAColleague_data()
@@ -238,8 +238,8 @@ private Q_SLOTS:
                              alsoAnswer ? QStringLiteral("1") : QStringLiteral("0")}}));
         QVERIFY(aliceLists(QStringLiteral("Bob")));
         Messenger &session = alice->session();
-        QVERIFY(session.autoResponder.switchOn(3)); // the forward entry of the away menu
-        QCOMPARE(session.options.autorespond, forwardTo);
+        QVERIFY(session.autoResponder().switchOn(3)); // the forward entry of the away menu
+        QCOMPARE(session.options().autorespond, forwardTo);
 
         QVERIFY(introducePeer());
         QVERIFY2(Office::waitUntil(
@@ -258,19 +258,19 @@ private Q_SLOTS:
         const QString answer = autoAnswer(kPeer, body, forwardTo);
         QCOMPARE(peer->count(answer), alsoAnswer ? 1 : 0);
         QCOMPARE(peer->count(kPeer + kBob + forwarded), 1);
-        QCOMPARE(kinds(session.history),
+        QCOMPARE(kinds(session.history()),
                  alsoAnswer ? QStringList({HistoryRow::From, HistoryRow::AutoRepTo})
                             : QStringList({HistoryRow::From}));
-        for (const HistoryRow &row : session.history.rows())
+        for (const HistoryRow &row : session.history().rows())
             QCOMPARE(row[HistoryRow::Reply], forwardTo);
-        QVERIFY(!alice->window().popup(0)->isVisible());
+        QVERIFY(!alice->windows().popup(0)->isVisible());
     }
 
     void autoResponseIsDroppedWhileAway()
     {
         QVERIFY(startAlice({{QStringLiteral("AUTORESPONSEALLOW"), QStringLiteral("1")}}));
         Messenger &session = alice->session();
-        QVERIFY(session.autoResponder.switchOn(1));
+        QVERIFY(session.autoResponder().switchOn(1));
         QVERIFY(introducePeer());
 
         // Another absent user's automatic answer to something ALICE sent earlier ...
@@ -285,10 +285,10 @@ private Q_SLOTS:
 
         // The datagrams are handled in arrival order: the first left no trace at all.
         QCOMPARE(messagesFromAlice(), QStringList{answer});
-        QCOMPARE(kinds(session.history), QStringList{HistoryRow::AutoRepTo});
-        QCOMPARE(session.history.rows().first()[HistoryRow::MessageMain],
+        QCOMPARE(kinds(session.history()), QStringList{HistoryRow::AutoRepTo});
+        QCOMPARE(session.history().rows().first()[HistoryRow::MessageMain],
                  QStringLiteral("Are you back?"));
-        QVERIFY(!alice->window().popup(0)->isVisible());
+        QVERIFY(!alice->windows().popup(0)->isVisible());
         QVERIFY(!alice->log().contains(QStringLiteral("Msg from")));
     }
 
@@ -348,7 +348,7 @@ private Q_SLOTS:
                               kAlice + kDave + QStringLiteral("ALICE> Only for Dave")}));
         QVERIFY(alice->log().contains(
             msgTo(QStringLiteral("FRONT DESK"), QStringLiteral("Staff meeting at 5"))));
-        const HistoryRow &row = alice->session().history.rows().first();
+        const HistoryRow &row = alice->session().history().rows().first();
         QCOMPARE(row.kind(), HistoryRow::To);
         QCOMPARE(row[HistoryRow::User], QStringLiteral("FRONT DESK"));
     }
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY2(emergency, "the default button set has an EMERGENCY button");
         QVERIFY(emergency->isEnabled());
         // Nobody chosen: the button chooses everybody itself.
-        QVERIFY(alice->session().directory.multiusers.isEmpty());
+        QVERIFY(alice->session().directory().multiusers.isEmpty());
         QTest::mouseClick(emergency, Qt::LeftButton);
 
         const QString body = QStringLiteral("ALICE> (To All) CALL 9-1-1");

@@ -3,6 +3,7 @@
 // position a settings file saved, a message window, the history, the log, the settings
 // dialog, the group editor and the Tools menu. Run it under a virtual X server inside a
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
+#include "../messenger/ui/sessionviews.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/ui/groups/groupeditor.h"
@@ -95,47 +96,49 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     NoPrompter prompter;
     Messenger session(dir.path(), prompter);
-    session.options.friendlyname = QStringLiteral("ANN");
-    session.options.autoresmaster = true;
-    session.directory.refreshUser();
+    session.options().friendlyname = QStringLiteral("ANN");
+    session.options().autoresmaster = true;
+    session.directory().refreshUser();
     const QString bob = QStringLiteral("[PC2\\BOB]");
-    session.directory.userlist = {bob + QStringLiteral("=BOB")};
-    session.outbox.sendHook = [](const QString &, SocketError *) { return true; };
-    MainWindow window(session);
-    TrayWidget tray(session, window);
+    session.directory().userlist = {bob + QStringLiteral("=BOB")};
+    session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+    WindowHost windows(SessionViews::windowParts(session));
+    MainWindow window(SessionViews::mainParts(session), windows);
+    SettingsEditor settingsEditor(session);
+    UpdateCheck updates(session);
+    TrayWidget tray(SessionViews::trayParts(session, updates, window, windows));
     session.loadbuttons();
-    session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Cleo")};
-    Q_EMIT session.directory.allusersChanged();
-    Q_EMIT session.settingsSaved();
+    session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
+    session.saveSettings();
 
     // A position saved on a larger screen (or at 1x scaling): 12000 twips is 800 pixels.
     window.placeAt(12000, 9000);
     window.show();
     shoot(QStringLiteral("main"));
 
-    session.receiveQueue.enqueue(bob + session.directory.user +
+    session.receiveQueue().enqueue(bob + session.directory().user +
                                  QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
                                                 "ANN> Thanks Bob, she is in room 2\r\n"
                                                 "BOB> Great, I'll be right there"));
-    session.dispatcher.tick();
+    session.dispatcher().tick();
     shoot(QStringLiteral("message"));
     for (int i = 0; i < 10; ++i)
-        window.popup(i)->hide();
+        windows.popup(i)->hide();
 
     window.showHistory();
     shoot(QStringLiteral("history"));
-    window.historyWindow()->hide();
+    windows.historyWindow()->hide();
 
-    window.logWindow()->show();
+    windows.logWindow()->show();
     shoot(QStringLiteral("log"));
-    window.logWindow()->hide();
+    windows.logWindow()->hide();
 
-    tray.toolsmenu()->popup(window.mapToGlobal(QPoint(10, 30)));
+    tray.menus().toolsmenu()->popup(window.mapToGlobal(QPoint(10, 30)));
     shoot(QStringLiteral("tools-menu"));
-    tray.toolsmenu()->close();
+    tray.menus().toolsmenu()->close();
 
     {
-        SettingsDialog settings(session, &window);
+        SettingsDialog settings(SessionViews::settingsParts(settingsEditor, session), &window);
         QTimer::singleShot(900, [&settings] {
             shoot(QStringLiteral("settings"));
             settings.reject();
@@ -143,7 +146,8 @@ int main(int argc, char *argv[])
         settings.exec();
     }
     {
-        GroupEditor editor(session, &window);
+        GroupEditor editor(session.groups(), session.directory(), session.boxes(), session,
+                           &window);
         QTimer::singleShot(900, [&editor] {
             shoot(QStringLiteral("groups"));
             editor.reject();

@@ -2,7 +2,10 @@
 
 #include "common/product.h"
 #include "common/text.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/session.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
+#include "messenger/records/groups.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,9 +54,10 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 }
 } // namespace
 
-GroupEditor::GroupEditor(Messenger &session, QWidget *parent)
-    : QDialog(parent), session_(session), List1_(new QListWidget(this)),
-      group_(new QListWidget(this)), users_(new QListWidget(this))
+GroupEditor::GroupEditor(Groups &groups, const Directory &directory, Boxes &boxes, Session &session,
+                         QWidget *parent)
+    : QDialog(parent), groups_(groups), directory_(directory), boxes_(boxes), session_(session),
+      List1_(new QListWidget(this)), group_(new QListWidget(this)), users_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("groups"));
     setWindowTitle(QStringLiteral("Vantrell Messenger - Configure Groups"));
@@ -66,20 +70,32 @@ GroupEditor::GroupEditor(Messenger &session, QWidget *parent)
     group_->setAccessibleName(QStringLiteral("Members"));
     users_->setAccessibleName(QStringLiteral("Available Users"));
 
-    auto *newGroup = button(QStringLiteral("New Group"), QStringLiteral("newgroup"), this);
+    buildButtons();
+    layOut();
+    wireControls();
+    connect(&groups_, &Groups::changed, this, &GroupEditor::refresh);
+    refresh();
+}
+
+void GroupEditor::buildButtons()
+{
+    newGroup_ = button(QStringLiteral("New Group"), QStringLiteral("newgroup"), this);
     changeName_ = button(QStringLiteral("Change Name"), QStringLiteral("changename"), this);
     deleteGroup_ = button(QStringLiteral("Delete Group"), QStringLiteral("deletegroup"), this);
     add_ = button(QStringLiteral("<"), QStringLiteral("addmember"), this);
     remove_ = button(QStringLiteral(">"), QStringLiteral("removemember"), this);
     add_->setAccessibleName(QStringLiteral("Add to group"));
     remove_->setAccessibleName(QStringLiteral("Remove from group"));
-    auto *save = button(QStringLiteral("Save"), QStringLiteral("savegroups"), this);
-    auto *cancel = button(QStringLiteral("Cancel"), QStringLiteral("cancelgroups"), this);
+    save_ = button(QStringLiteral("Save"), QStringLiteral("savegroups"), this);
+    cancel_ = button(QStringLiteral("Cancel"), QStringLiteral("cancelgroups"), this);
+}
 
+void GroupEditor::layOut()
+{
     auto *groupsBox = new QGroupBox(QStringLiteral("Groups"), this);
     auto *groupsLayout = new QVBoxLayout(groupsBox);
     groupsLayout->addWidget(List1_);
-    groupsLayout->addWidget(newGroup);
+    groupsLayout->addWidget(newGroup_);
     groupsLayout->addWidget(changeName_);
     groupsLayout->addWidget(deleteGroup_);
 
@@ -105,39 +121,40 @@ GroupEditor::GroupEditor(Messenger &session, QWidget *parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(save);
-    bottom->addWidget(cancel);
+    bottom->addWidget(save_);
+    bottom->addWidget(cancel_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(bottom);
+}
 
+void GroupEditor::wireControls()
+{
     connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!refreshing_)
-            session_.groups.selectGroup(row);
+            groups_.selectGroup(row);
     });
     connect(group_, &QListWidget::itemSelectionChanged, this, &GroupEditor::refresh);
     connect(users_, &QListWidget::itemSelectionChanged, this, &GroupEditor::refresh);
-    connect(newGroup, &QPushButton::clicked, this, &GroupEditor::newGroup);
+    connect(newGroup_, &QPushButton::clicked, this, &GroupEditor::newGroup);
     connect(changeName_, &QPushButton::clicked, this, &GroupEditor::renameGroup);
     connect(deleteGroup_, &QPushButton::clicked, this, &GroupEditor::deleteGroup);
     connect(add_, &QPushButton::clicked, this, &GroupEditor::addMember);
     connect(remove_, &QPushButton::clicked, this, &GroupEditor::removeMember);
-    connect(save, &QPushButton::clicked, this, &GroupEditor::saveAndClose);
-    connect(cancel, &QPushButton::clicked, this, &GroupEditor::reject);
-    connect(&session_.groups, &Groups::changed, this, &GroupEditor::refresh);
-    refresh();
+    connect(save_, &QPushButton::clicked, this, &GroupEditor::saveAndClose);
+    connect(cancel_, &QPushButton::clicked, this, &GroupEditor::reject);
 }
 
 int GroupEditor::exec()
 {
-    return session_.withBox([this] { return QDialog::exec(); });
+    return boxes_.hold([this] { return QDialog::exec(); });
 }
 
 void GroupEditor::showEvent(QShowEvent *event)
 {
     // On activation the first group is selected.
-    Groups &groups = session_.groups;
+    Groups &groups = groups_;
     groups.selectGroup(groups.List1.isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
 }
@@ -147,7 +164,7 @@ void GroupEditor::refresh()
     if (refreshing_)
         return;
     refreshing_ = true;
-    const Groups &groups = session_.groups;
+    const Groups &groups = groups_;
 
     // The list shows the names; the slot digit stays in the model's entries.
     QStringList names;
@@ -173,34 +190,34 @@ void GroupEditor::refresh()
 
 void GroupEditor::message(const QString &text)
 {
-    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
+    boxes_.message(text);
 }
 
 void GroupEditor::newGroup()
 {
-    if (session_.groups.freeSlot() < 0) {
+    if (groups_.freeSlot() < 0) {
         message(QStringLiteral("10 groups max!"));
         return;
     }
     QString answer;
-    const bool given = session_.withBox([&] {
-        return session_.prompter().input(QStringLiteral("Please new Group Name:") + kCrLf,
-                                         QStringLiteral("Add Group"), QString(), &answer);
+    const bool given = boxes_.hold([&] {
+        return boxes_.prompter().input(QStringLiteral("Please new Group Name:") + kCrLf,
+                                       QStringLiteral("Add Group"), QString(), &answer);
     });
     if (given)
-        session_.groups.newGroup(answer);
+        groups_.newGroup(answer);
 }
 
 void GroupEditor::renameGroup()
 {
-    Groups &groups = session_.groups;
+    Groups &groups = groups_;
     if (groups.selectedGroup < 0)
         return;
     QString answer;
     const QString current = Groups::nameOf(groups.List1.at(groups.selectedGroup));
-    const bool given = session_.withBox([&] {
-        return session_.prompter().input(QStringLiteral("Please new enter Group Name:") + kCrLf,
-                                         QStringLiteral("Change Group Name"), current, &answer);
+    const bool given = boxes_.hold([&] {
+        return boxes_.prompter().input(QStringLiteral("Please new enter Group Name:") + kCrLf,
+                                       QStringLiteral("Change Group Name"), current, &answer);
     });
     if (given)
         groups.changeName(answer);
@@ -208,25 +225,24 @@ void GroupEditor::renameGroup()
 
 void GroupEditor::deleteGroup()
 {
-    session_.groups.deleteGroup(session_.directory.allusers);
+    groups_.deleteGroup(directory_.allusers);
 }
 
 void GroupEditor::addMember()
 {
-    session_.groups.addMember(selectedRow(users_));
+    groups_.addMember(selectedRow(users_));
 }
 
 void GroupEditor::removeMember()
 {
-    session_.groups.removeMember(selectedRow(group_));
+    groups_.removeMember(selectedRow(group_));
 }
 
 void GroupEditor::saveAndClose()
 {
-    if (!session_.groups.saveGroups()) {
+    if (!groups_.saveGroups()) {
         // The edits stay in the editor, so nothing is lost; the person may try again.
-        message(QStringLiteral("The group file could not be written:") + kCrLf +
-                session_.groups.path());
+        message(QStringLiteral("The group file could not be written:") + kCrLf + groups_.path());
         return;
     }
     session_.loadgroups();

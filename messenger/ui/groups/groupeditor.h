@@ -4,7 +4,10 @@
 // and the selected group, then Save (write, load again) or Cancel (load again).
 #include <QDialog>
 
-class Messenger;
+class Boxes;
+class Directory;
+class Groups;
+class Session;
 class QListWidget;
 class QPushButton;
 
@@ -12,7 +15,10 @@ class GroupEditor final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit GroupEditor(Messenger &session, QWidget *parent = nullptr);
+    // Edits `groups` with the users of `directory`; `boxes` runs its boxes, `session` reads
+    // the group file again after Save and Cancel. All must outlive the editor.
+    GroupEditor(Groups &groups, const Directory &directory, Boxes &boxes, Session &session,
+                QWidget *parent = nullptr);
 
     // Shows the editor modally with the receive queue held, as every modal box.
     int exec() override;
@@ -31,10 +37,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildButtons();
+    void layOut();
+    void wireControls();
     void refresh();
     void message(const QString &text);
 
-    Messenger &session_;
+    Groups &groups_;
+    const Directory &directory_;
+    Boxes &boxes_;
+    Session &session_;
     QListWidget *List1_;
     QListWidget *group_;
     QListWidget *users_;
@@ -42,5 +54,8 @@ private:
     QPushButton *deleteGroup_;
     QPushButton *add_;
     QPushButton *remove_;
+    QPushButton *newGroup_;
+    QPushButton *save_;
+    QPushButton *cancel_;
     bool refreshing_ = false;
 };

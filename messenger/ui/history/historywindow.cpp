@@ -4,8 +4,10 @@
 #include "messenger/ui/widgets/conversationview.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
-#include "messenger/app/messenger.h"
+#include "messenger/app/session.h"
+#include "messenger/net/boxes.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/options.h"
 #include "messenger/ui/log/logwindow.h"
 
 #include "common/ui/onscreen.h"
@@ -36,13 +38,31 @@ QString oneLine(QString text)
 }
 } // namespace
 
-HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session)
+HistoryWindow::HistoryWindow(History &history, const Options &options, Boxes &boxes,
+                             Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Window), history_(history), options_(options), boxes_(boxes),
+      session_(session)
 {
     setObjectName(QStringLiteral("historyfrm"));
     setWindowTitle(QStringLiteral("Vantrell Messenger History"));
     setAttribute(Qt::WA_StyledBackground);
 
+    QWidget *views = buildList();
+    buildMenu();
+    buildButtons(views);
+    wireControls();
+    connect(&history_, &History::rowsChanged, this, &HistoryWindow::reloadRows);
+    connect(&history_, &History::currentChanged, this, &HistoryWindow::showCurrent);
+    connect(&history_, &History::optionsChanged, this, &HistoryWindow::applyOptions);
+
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(int(8205 * dpi / 1440), int(4200 * dpi / 1440));
+    reloadRows();
+    applyOptions();
+}
+
+QWidget *HistoryWindow::buildList()
+{
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setToolTip(QStringLiteral("Dbl click to Recall"));
@@ -77,7 +97,11 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    return splitter;
+}
 
+void HistoryWindow::buildMenu()
+{
     autores_ = new QLabel(QStringLiteral("Auto Respond On"), this);
     autores_->setObjectName(QStringLiteral("autores"));
     autores_->setVisible(false);
@@ -90,11 +114,14 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     for (QAction *option : {keepOnTop_, minimizeWithMain_, anchor_})
         option->setCheckable(true);
     menu_->addSeparator();
-    QAction *clear = menu_->addAction(QStringLiteral("Clear"));
-    QAction *saveNow = menu_->addAction(QStringLiteral("Save now"));
+    clear_ = menu_->addAction(QStringLiteral("Clear"));
+    saveNow_ = menu_->addAction(QStringLiteral("Save now"));
+}
 
-    options_ = new QPushButton(QStringLiteral("Options"), this);
-    options_->setObjectName(QStringLiteral("optionsbtn"));
+void HistoryWindow::buildButtons(QWidget *views)
+{
+    optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
+    optionsButton_->setObjectName(QStringLiteral("optionsbtn"));
     showMain_ = new QPushButton(QStringLiteral("Hide Main"), this);
     showMain_->setObjectName(QStringLiteral("showmain"));
     close_ = new QPushButton(QStringLiteral("Close"), this);
@@ -103,7 +130,7 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     searchLogs_->setObjectName(QStringLiteral("searchlogs"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(options_);
+    buttons->addWidget(optionsButton_);
     buttons->addWidget(showMain_);
     buttons->addWidget(searchLogs_);
     buttons->addStretch(1);
@@ -111,22 +138,25 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
     buttons->addWidget(close_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(views, 1);
     layout->addLayout(buttons);
+}
 
-    connect(options_, &QPushButton::clicked, this,
-            [this] { menu_->popup(options_->mapToGlobal(QPoint(0, options_->height()))); });
-    connect(keepOnTop_, &QAction::triggered, this,
-            [this](bool on) { session_.history.setOntop(on); });
+void HistoryWindow::wireControls()
+{
+    connect(optionsButton_, &QPushButton::clicked, this, [this] {
+        menu_->popup(optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height())));
+    });
+    connect(keepOnTop_, &QAction::triggered, this, [this](bool on) { history_.setOntop(on); });
     connect(minimizeWithMain_, &QAction::triggered, this,
-            [this](bool on) { session_.history.setMinmain(on); });
+            [this](bool on) { history_.setMinmain(on); });
     connect(anchor_, &QAction::triggered, this, [this](bool on) {
-        session_.history.setAnchor(on);
+        history_.setAnchor(on);
         if (on)
             Q_EMIT anchorRequested();
     });
-    connect(clear, &QAction::triggered, this, &HistoryWindow::clearCompose);
-    connect(saveNow, &QAction::triggered, this, &HistoryWindow::saveHistoryNow);
+    connect(clear_, &QAction::triggered, this, &HistoryWindow::clearCompose);
+    connect(saveNow_, &QAction::triggered, this, &HistoryWindow::saveHistoryNow);
     connect(showMain_, &QPushButton::clicked, this, [this] {
         if (showMain_->text() == QLatin1String("Show Main"))
             Q_EMIT showMainRequested();
@@ -142,23 +172,13 @@ HistoryWindow::HistoryWindow(Messenger &session, QWidget *parent)
         if (!item)
             return;
         clicking_ = true;
-        session_.history.select(list_->indexOfTopLevelItem(item));
+        history_.select(list_->indexOfTopLevelItem(item));
         clicking_ = false;
     };
     connect(list_, &QTreeWidget::itemClicked, this, clicked);
     connect(list_, &QTreeWidget::currentItemChanged, this, clicked);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { recallRow(list_->indexOfTopLevelItem(item)); });
-
-    History &history = session_.history;
-    connect(&history, &History::rowsChanged, this, &HistoryWindow::reloadRows);
-    connect(&history, &History::currentChanged, this, &HistoryWindow::showCurrent);
-    connect(&history, &History::optionsChanged, this, &HistoryWindow::applyOptions);
-
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(int(8205 * dpi / 1440), int(4200 * dpi / 1440));
-    reloadRows();
-    applyOptions();
 }
 
 void HistoryWindow::reloadRows()
@@ -166,7 +186,7 @@ void HistoryWindow::reloadRows()
     const QSignalBlocker block(list_);
     list_->clear();
     QList<QTreeWidgetItem *> items;
-    for (const HistoryRow &row : session_.history.rows()) {
+    for (const HistoryRow &row : history_.rows()) {
         auto *item = new QTreeWidgetItem;
         for (int c = 0; c < HistoryRow::ColumnCount; ++c)
             item->setText(c, oneLine(row[c]));
@@ -176,14 +196,14 @@ void HistoryWindow::reloadRows()
         items.append(item);
     }
     list_->addTopLevelItems(items);
-    const int current = session_.history.current();
+    const int current = history_.current();
     if (current >= 0 && current < list_->topLevelItemCount())
         list_->setCurrentItem(list_->topLevelItem(current));
 }
 
 void HistoryWindow::showCurrent(int row)
 {
-    const History &history = session_.history;
+    const History &history = history_;
     if (row < 0 || row >= history.rows().size()) {
         message_->clear();
         return;
@@ -196,14 +216,14 @@ void HistoryWindow::showCurrent(int row)
         }
     }
     const History::Display shown =
-        History::display(history.rows().at(row), session_.options.friendlyname,
+        History::display(history.rows().at(row), options_.friendlyname,
                          clicking_ ? History::View::Clicked : History::View::Newest);
     ConversationView::show(message_, shown.text, shown.runs);
 }
 
 void HistoryWindow::recallRow(int row)
 {
-    const QList<HistoryRow> &rows = session_.history.rows();
+    const QList<HistoryRow> &rows = history_.rows();
     if (row < 0 || row >= rows.size())
         return;
     const QString &kind = rows.at(row).kind();
@@ -217,7 +237,7 @@ void HistoryWindow::recallRow(int row)
 
 void HistoryWindow::applyOptions()
 {
-    const History &history = session_.history;
+    const History &history = history_;
     keepOnTop_->setChecked(history.ontop());
     minimizeWithMain_->setChecked(history.minmain());
     anchor_->setChecked(history.anchor());
@@ -250,8 +270,8 @@ void HistoryWindow::setMessageFontSize(int points)
     QFont font = message_->font();
     font.setPointSize(points);
     message_->setFont(font);
-    if (session_.history.current() >= 0)
-        session_.history.selectit();
+    if (history_.current() >= 0)
+        history_.selectit();
 }
 
 QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
@@ -275,43 +295,40 @@ QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
 
 void HistoryWindow::closeWindow()
 {
-    session_.history.setWasopen(false);
+    history_.setWasopen(false);
     hide();
 }
 
 void HistoryWindow::saveHistoryNow()
 {
     const QString path = session_.file(QStringLiteral("hist.dat"));
-    if (!session_.history.save(path))
-        session_.withBox([&] {
-            session_.prompter().message(
-                QStringLiteral("The history could not be saved:\r\n") + path, Product::caption);
-        });
+    if (!history_.save(path))
+        boxes_.message(QStringLiteral("The history could not be saved:\r\n") + path);
 }
 
 void HistoryWindow::clearCompose()
 {
-    const Prompter::Answer answer = session_.withBox([this] {
-        return session_.prompter().question(QStringLiteral("Are you sure?"),
-                                            QStringLiteral("Clear History"), false);
+    const Prompter::Answer answer = boxes_.hold([this] {
+        return boxes_.prompter().question(QStringLiteral("Are you sure?"),
+                                          QStringLiteral("Clear History"), false);
     });
     if (answer == Prompter::Answer::No)
         return;
-    session_.history.clear();
+    history_.clear();
     message_->clear();
 }
 
 void HistoryWindow::searchLogs()
 {
     // A viewer that cannot be started has been told about.
-    static_cast<void>(LogWindow::startLogViewer(session_));
+    static_cast<void>(LogWindow::startLogViewer(session_.folder(), boxes_));
 }
 
 void HistoryWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        session_.history.setWasopen(true);
+        history_.setWasopen(true);
         list_->setFocus();
     }
 }

@@ -5,7 +5,10 @@
 // box (the main window), through the signals.
 #include <QWidget>
 
-class Messenger;
+class Boxes;
+class History;
+class Session;
+struct Options;
 class QAction;
 class QLabel;
 class QMenu;
@@ -18,7 +21,10 @@ class HistoryWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HistoryWindow(Messenger &session, QWidget *parent = nullptr);
+    // A view over `history`; `options` give the own name for the colours, `boxes` run the
+    // window's boxes, `session` names the history file. All must outlive the window.
+    HistoryWindow(History &history, const Options &options, Boxes &boxes, Session &session,
+                  QWidget *parent = nullptr);
 
     // The show/hide button's caption: "Show Main" or "Hide Main".
     void setShowMainCaption(bool mainShown);
@@ -58,16 +64,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The constructor's parts.
+    // The list and the conversation in a splitter.
+    QWidget *buildList();
+    void buildMenu();
+    // The buttons below `views`, and the window's layout.
+    void buildButtons(QWidget *views);
+    void wireControls();
     void reloadRows();
     void showCurrent(int row);
     void applyOptions();
     void setStaysOnTop(bool on);
 
-    Messenger &session_;
+    History &history_;
+    const Options &options_;
+    Boxes &boxes_;
+    Session &session_;
     QTreeWidget *list_;
     QTextEdit *message_;
     QLabel *autores_;
-    QPushButton *options_;
+    QPushButton *optionsButton_;
     QPushButton *showMain_;
     QPushButton *close_;
     QPushButton *searchLogs_;
@@ -75,5 +91,7 @@ private:
     QAction *keepOnTop_;
     QAction *minimizeWithMain_;
     QAction *anchor_;
+    QAction *clear_;
+    QAction *saveNow_;
     bool clicking_ = false;
 };

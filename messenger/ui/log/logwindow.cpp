@@ -5,8 +5,10 @@
 #include "messenger/ui/widgets/conversationview.h"
 
 #include "common/siblingprogram.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/session.h"
 #include "messenger/messaging/savedmessage.h"
+#include "messenger/net/boxes.h"
+#include "messenger/records/activitylog.h"
 
 #include "common/ui/onscreen.h"
 
@@ -31,13 +33,27 @@ namespace
 using Text::toLf;
 } // namespace
 
-LogWindow::LogWindow(Messenger &session, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), viewerProgram_(logViewerProgram())
+LogWindow::LogWindow(ActivityLog &log, Boxes &boxes, Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Window), log_(log), boxes_(boxes), session_(session),
+      viewerProgram_(logViewerProgram())
 {
     setObjectName(QStringLiteral("log"));
     setWindowTitle(QStringLiteral("Vantrell Messenger Log"));
     setAttribute(Qt::WA_StyledBackground);
 
+    buildButtons(buildViews());
+    connect(list_, &QListWidget::currentRowChanged, this, &LogWindow::showEntry);
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { showEntry(list_->row(item)); });
+    connect(&log_, &ActivityLog::changed, this, &LogWindow::reload);
+
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(int(9000 * dpi / 1440), int(6000 * dpi / 1440));
+    reload();
+}
+
+QWidget *LogWindow::buildViews()
+{
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstMessages"));
     list_->setToolTip(QStringLiteral("Click to view conversation"));
@@ -62,7 +78,11 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    return splitter;
+}
 
+void LogWindow::buildButtons(QWidget *views)
+{
     auto button = [this](const QString &caption, const QString &name) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -83,22 +103,14 @@ LogWindow::LogWindow(Messenger &session, QWidget *parent)
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(views, 1);
     layout->addLayout(buttons);
 
-    connect(list_, &QListWidget::currentRowChanged, this, &LogWindow::showEntry);
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { showEntry(list_->row(item)); });
     connect(copyprint, &QPushButton::clicked, this, &LogWindow::copyAndSave);
     connect(logsave, &QPushButton::clicked, this, &LogWindow::saveLog);
     connect(logdir, &QPushButton::clicked, this, &LogWindow::openLogFolder);
     connect(search, &QPushButton::clicked, this, &LogWindow::searchLogs);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    connect(&session_.log, &ActivityLog::changed, this, &LogWindow::reload);
-
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(int(9000 * dpi / 1440), int(6000 * dpi / 1440));
-    reload();
 }
 
 QString LogWindow::listText(const QString &entry)
@@ -125,22 +137,19 @@ QString LogWindow::logViewerProgram()
     return SiblingProgram::path(QStringLiteral("vtlogviewer"));
 }
 
-bool LogWindow::startLogViewer(Messenger &session, const QString &program)
+bool LogWindow::startLogViewer(const QString &folder, Boxes &boxes, const QString &program)
 {
-    if (SiblingProgram::start(program, session.folder()))
+    if (SiblingProgram::start(program, folder))
         return true;
     // A click that does nothing would leave the user guessing; say why nothing opens.
-    session.withBox([&] {
-        session.prompter().message(QStringLiteral("The log viewer could not be started:") + kCrLf +
-                                       QDir::toNativeSeparators(program),
-                                   QString(Product::caption));
-    });
+    boxes.message(QStringLiteral("The log viewer could not be started:") + kCrLf +
+                  QDir::toNativeSeparators(program));
     return false;
 }
 
 void LogWindow::reload()
 {
-    const QStringList &entries = session_.log.lstMessages();
+    const QStringList &entries = log_.lstMessages();
     const int selected = list_->currentRow();
     const QSignalBlocker block(list_);
     list_->clear();
@@ -154,7 +163,7 @@ void LogWindow::reload()
 
 void LogWindow::showEntry(int row)
 {
-    const QStringList &entries = session_.log.lstMessages();
+    const QStringList &entries = log_.lstMessages();
     if (row < 0 || row >= entries.size()) {
         viewer_->clear();
         return;
@@ -165,7 +174,7 @@ void LogWindow::showEntry(int row)
 void LogWindow::copyAndSave()
 {
     const int row = list_->currentRow();
-    const QStringList &entries = session_.log.lstMessages();
+    const QStringList &entries = log_.lstMessages();
     const QString text =
         row >= 0 && row < entries.size() ? ActivityLog::entryView(entries.at(row)) : QString();
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -176,23 +185,20 @@ void LogWindow::copyAndSave()
 
 void LogWindow::saveLog()
 {
-    if (!session_.log.saveLog())
-        session_.withBox([&] {
-            session_.prompter().message(QStringLiteral("The log could not be saved in:\r\n") +
-                                            QDir::toNativeSeparators(session_.log.logsFolder()),
-                                        Product::caption);
-        });
+    if (!log_.saveLog())
+        boxes_.message(QStringLiteral("The log could not be saved in:\r\n") +
+                       QDir::toNativeSeparators(log_.logsFolder()));
 }
 
 void LogWindow::openLogFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(session_.log.logsFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(log_.logsFolder()));
 }
 
 void LogWindow::searchLogs()
 {
     // A viewer that cannot be started has been told about; the window goes either way.
-    static_cast<void>(startLogViewer(session_, viewerProgram_));
+    static_cast<void>(startLogViewer(session_.folder(), boxes_, viewerProgram_));
     hide();
 }
 

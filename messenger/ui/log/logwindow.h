@@ -4,7 +4,9 @@
 // ActivityLog; "Copy / Print" writes through SavedMessage.
 #include <QWidget>
 
-class Messenger;
+class ActivityLog;
+class Boxes;
+class Session;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
@@ -16,15 +18,17 @@ public:
     // Tab stops of the list, in characters of its fixed-pitch font.
     static constexpr int TabColumns = 19;
 
-    explicit LogWindow(Messenger &session, QWidget *parent = nullptr);
+    // `log` is the activity log it shows, `boxes` runs its boxes, `session` gives the program
+    // folder and the saved-message writer; all must outlive the window.
+    LogWindow(ActivityLog &log, Boxes &boxes, Session &session, QWidget *parent = nullptr);
 
     // How an entry reads in the list: on one line, its tabs expanded to the next stop.
     static QString listText(const QString &entry);
     // The log viewer next to this program.
     static QString logViewerProgram();
-    // Starts the log viewer `program` on the session's program folder. When it cannot be
+    // Starts the log viewer `program` on the program folder `folder`. When it cannot be
     // started a box says so, and the result is false.
-    [[nodiscard]] static bool startLogViewer(Messenger &session,
+    [[nodiscard]] static bool startLogViewer(const QString &folder, Boxes &boxes,
                                              const QString &program = logViewerProgram());
     // Where "Search Old Logs" finds the log viewer (tests point it elsewhere).
     void setLogViewerProgram(const QString &program) { viewerProgram_ = program; }
@@ -41,9 +45,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The constructor's parts.
+    // The list and the viewer in a splitter.
+    QWidget *buildViews();
+    // The buttons below `views`, and the window's layout.
+    void buildButtons(QWidget *views);
     void reload();
 
-    Messenger &session_;
+    ActivityLog &log_;
+    Boxes &boxes_;
+    Session &session_;
     QString viewerProgram_;
     QListWidget *list_;
     QTextEdit *viewer_;

@@ -1,6 +1,6 @@
 #include "loadingwindow.h"
 
-#include "messenger/ui/tray/traywidget.h"
+#include "messenger/ui/tray/trayicon.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setPixmap(TrayWidget::lookIcon(TrayWidget::Look::Idle).pixmap(64, 64));
+    picture->setPixmap(TrayIcon::lookIcon(TrayIcon::Look::Idle).pixmap(64, 64));
     auto *caption = new QLabel(QStringLiteral("Vantrell Messenger loading ..."), this);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));

@@ -7,12 +7,19 @@
 #include "messenger/ui/widgets/conversationview.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
-#include "messenger/app/messenger.h"
+#include "messenger/app/networkmonitor.h"
+#include "messenger/app/session.h"
+#include "messenger/messaging/autoresponder.h"
+#include "messenger/messaging/popupslots.h"
 #include "messenger/messaging/sender.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
 #include "messenger/records/groups.h"
+#include "messenger/records/history.h"
 #include "messenger/settings/buttonset.h"
+#include "messenger/settings/options.h"
 #include "messenger/ui/history/historywindow.h"
-#include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
 
 #include <QCheckBox>
@@ -58,8 +65,8 @@ using ViewHelpers::colourCss;
 
 } // namespace
 
-MainWindow::MainWindow(Messenger &session, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(session)
+MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), parts_(parts), windows_(windows)
 {
     initResources();
     setObjectName(QStringLiteral("main"));
@@ -73,7 +80,6 @@ MainWindow::MainWindow(Messenger &session, QWidget *parent)
     QGridLayout *quickBank = buildQuickSend();
     buildBottomRow();
     layOut(quickBank);
-    buildOwnedWindows();
     wireControls();
     wireSession();
     // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
@@ -127,8 +133,8 @@ void MainWindow::buildCompose()
     notice_ = new ClickLabel(
         QString(),
         [this] {
-            if (session_.away)
-                session_.autoResponder.switchOff();
+            if (parts_.autoResponder.isAway())
+                parts_.autoResponder.switchOff();
         },
         this);
     notice_->setObjectName(QStringLiteral("notice"));
@@ -235,6 +241,21 @@ void MainWindow::layOut(QGridLayout *quick)
     bottom->addWidget(statustext_, 1);
     bottom->addWidget(traffic_);
 
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(12, 10, 12, 10);
+    body->setSpacing(8);
+    body->addLayout(middle, 1);
+    body->addLayout(quick);
+    body->addLayout(bottom);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(layOutTitleBar());
+    layout->addLayout(body, 1);
+}
+
+QWidget *MainWindow::layOutTitleBar()
+{
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(14, 0, 8, 0);
     titleRow->addWidget(title_);
@@ -249,29 +270,7 @@ void MainWindow::layOut(QGridLayout *quick)
     titleBar->setFixedHeight(kTitleBand);
     titleBar->setLayout(titleRow);
     titleBar->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(12, 10, 12, 10);
-    body->setSpacing(8);
-    body->addLayout(middle, 1);
-    body->addLayout(quick);
-    body->addLayout(bottom);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    layout->addWidget(titleBar);
-    layout->addLayout(body, 1);
-}
-
-void MainWindow::buildOwnedWindows()
-{
-    // The windows this one owns are top-level windows of their own, built when first needed
-    // (popup(), historyWindow(), logWindow()). A message for a slot whose window is not
-    // built yet: the new window shows it (it was not connected when the signal went out).
-    connect(&session_, &Messenger::popupFilled, this, [this](int slot) {
-        if (!popupBuilt(slot))
-            popup(slot)->showMessage();
-    });
+    return titleBar;
 }
 
 void MainWindow::wireControls()
@@ -280,33 +279,33 @@ void MainWindow::wireControls()
     anchorTimer_.setSingleShot(true);
     anchorTimer_.setInterval(250);
     connect(&anchorTimer_, &QTimer::timeout, this, [this] {
-        if (session_.history.anchor() && historyShown() && !history_->isMinimized())
+        if (parts_.history.anchor() && windows_.historyShown() &&
+            !windows_.historyWindow()->isMinimized())
             anchorHistory();
     });
 
     connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int tab) { session_.sender.setTab(tab); });
+            [this](int tab) { parts_.sender.setTab(tab); });
     connect(allusers_, &QListWidget::itemSelectionChanged, this, &MainWindow::userSelectionChanged);
     // The current entry names the recipient on the status line; it moves without the
     // selection changing when the keyboard moves through the list.
     connect(allusers_, &QListWidget::currentRowChanged, this, &MainWindow::userSelectionChanged);
     connect(list1_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { session_.sender.chooseGroup(list1_->row(item)); });
+            [this](QListWidgetItem *item) { parts_.sender.chooseGroup(list1_->row(item)); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            session_.sender.chooseGroup(row);
+            parts_.sender.chooseGroup(row);
     });
     connect(checkallusers_, &QCheckBox::clicked, this,
-            [this](bool ticked) { session_.sender.setCheckallusers(ticked); });
+            [this](bool ticked) { parts_.sender.setCheckallusers(ticked); });
     connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
-    connect(send_, &QPushButton::clicked, this, [this] { session_.sender.sendMessage(); });
-    connect(clear_, &QPushButton::clicked, this, [this] { session_.sender.clear(); });
+    connect(send_, &QPushButton::clicked, this, [this] { parts_.sender.sendMessage(); });
+    connect(clear_, &QPushButton::clicked, this, [this] { parts_.sender.clear(); });
     connect(history_button_, &QPushButton::clicked, this, &MainWindow::showHistory);
     connect(lastRec_, &QPushButton::clicked, this, &MainWindow::recallLast);
-    connect(dissmissall_, &QPushButton::clicked, this,
-            [this] { session_.popupSlots.dismissAll(); });
+    connect(dissmissall_, &QPushButton::clicked, this, [this] { parts_.popupSlots.dismissAll(); });
     connect(soundon_, &QCheckBox::toggled, this,
-            [this](bool on) { session_.options.soundon = on; });
+            [this](bool on) { parts_.session.setSoundOn(on); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -360,26 +359,40 @@ void MainWindow::buildTitleBar()
 
 void MainWindow::wireSession()
 {
-    Messenger &session = session_;
-    Sender &sender = session.sender;
-
-    connect(&session, &Messenger::statusChanged, statustext_, &QLabel::setText);
-    connect(&session, &Messenger::shutdownAbandoned, this, &MainWindow::showNormalMain);
-    connect(&session.receiveQueue, &ReceiveQueue::trafficChanged, traffic_,
-            &QProgressBar::setValue);
-    connect(&session.directory, &Directory::allusersChanged, this, &MainWindow::refreshUsers);
-    connect(&session, &Messenger::optionsApplied, this, &MainWindow::applyOptions);
-    connect(&session, &Messenger::settingsSaved, this, [this] {
-        auto_->setVisible(session_.options.autoresmaster);
-        auto_->setEnabled(session_.options.autoresmaster);
-        soundon_->setChecked(session_.options.soundon);
+    Session &session = parts_.session;
+    connect(&session, &Session::statusChanged, statustext_, &QLabel::setText);
+    connect(&session, &Session::shutdownAbandoned, this, &MainWindow::showNormalMain);
+    connect(&session, &Session::trafficChanged, traffic_, &QProgressBar::setValue);
+    connect(&session, &Session::optionsApplied, this, &MainWindow::applyOptions);
+    connect(&session, &Session::settingsSaved, this, [this] {
+        auto_->setVisible(parts_.options.autoresmaster);
+        auto_->setEnabled(parts_.options.autoresmaster);
+        soundon_->setChecked(parts_.options.soundon);
     });
-    connect(&session, &Messenger::buttonsLoaded, this, &MainWindow::applyButtons);
-    connect(&session.popupSlots, &PopupSlots::closeAllEnabledChanged, this, [this](bool enabled) {
+    connect(&session, &Session::buttonsLoaded, this, &MainWindow::applyButtons);
+    wireParts();
+    wireMonitor();
+    wireWindows();
+
+    setGroupList(parts_.groups.mainList);
+    refreshUsers();
+    applyButtons();
+    soundon_->setChecked(parts_.options.soundon);
+}
+
+void MainWindow::wireParts()
+{
+    connect(&parts_.directory, &Directory::allusersChanged, this, &MainWindow::refreshUsers);
+    connect(&parts_.popupSlots, &PopupSlots::closeAllEnabledChanged, this, [this](bool enabled) {
         if (enabled)
             dissmissall_->setEnabled(true);
     });
+    connect(&parts_.autoResponder, &AutoResponder::displayChanged, this,
+            &MainWindow::applyAwayDisplay);
+    connect(&parts_.groups, &Groups::mainListChanged, this,
+            [this] { setGroupList(parts_.groups.mainList); });
 
+    Sender &sender = parts_.sender;
     connect(&sender, &Sender::composeTextChanged, this, &MainWindow::setComposeText);
     connect(&sender, &Sender::noticeChanged, this,
             [this](const QString &text) { setNotice(text, !text.isEmpty()); });
@@ -394,31 +407,32 @@ void MainWindow::wireSession()
         history_button_->setEnabled(true);
     });
     connect(&sender, &Sender::showMainWindow, this, &MainWindow::showNormalMain);
+}
 
-    connect(&session.autoResponder, &AutoResponder::displayChanged, this,
-            &MainWindow::applyAwayDisplay);
-
-    connect(&session.monitor, &NetworkMonitor::captionChanged, this, &QWidget::setWindowTitle);
-    connect(&session.monitor, &NetworkMonitor::hideMainWindow, this, [this] {
+void MainWindow::wireMonitor()
+{
+    NetworkMonitor &monitor = parts_.monitor;
+    connect(&monitor, &NetworkMonitor::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&monitor, &NetworkMonitor::hideMainWindow, this, [this] {
         if (trayShown())
             hide();
         else if (!isMinimized())
             showMinimized();
     });
-    connect(&session.monitor, &NetworkMonitor::showMainWindow, this, &MainWindow::showNormalMain);
-    connect(&session.monitor, &NetworkMonitor::listsEnabledChanged, this, [this](bool enabled) {
+    connect(&monitor, &NetworkMonitor::showMainWindow, this, &MainWindow::showNormalMain);
+    connect(&monitor, &NetworkMonitor::listsEnabledChanged, this, [this](bool enabled) {
         listsEnabled_ = enabled;
         list1_->setEnabled(enabled);
         updateUserListEnabled();
     });
+}
 
-    connect(&session.groups, &Groups::mainListChanged, this,
-            [this] { setGroupList(session_.groups.mainList); });
-
-    setGroupList(session.groups.mainList);
-    refreshUsers();
-    applyButtons();
-    soundon_->setChecked(session.options.soundon);
+void MainWindow::wireWindows()
+{
+    connect(&windows_, &WindowHost::composeRequested, this, &MainWindow::recallSent);
+    connect(&windows_, &WindowHost::showMainRequested, this, &MainWindow::showNormalMain);
+    connect(&windows_, &WindowHost::hideMainRequested, this, &MainWindow::hideMainToTray);
+    connect(&windows_, &WindowHost::anchorRequested, this, &MainWindow::anchorHistory);
 }
 
 double MainWindow::twipsPerPixelX() const
@@ -440,66 +454,6 @@ QString MainWindow::applicationStyle()
     return QString::fromUtf8(file.readAll());
 }
 
-MessageWindow *MainWindow::popup(int index) const
-{
-    if (index < 0 || index > PopupSlots::RecallWindow)
-        return nullptr;
-    std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
-    if (!window) {
-        window = std::make_unique<MessageWindow>(session_, index);
-        // What the options say for every message window, as applyOptions() sets it.
-        window->setMessageFontSize(session_.options.fontSize());
-        if (session_.options.ontop)
-            window->keepOnTop();
-        else
-            window->sendToBottom();
-    }
-    return window.get();
-}
-
-bool MainWindow::popupBuilt(int index) const
-{
-    return index >= 0 && index <= PopupSlots::RecallWindow && popups_[std::size_t(index)];
-}
-
-HistoryWindow *MainWindow::historyWindow()
-{
-    if (history_)
-        return history_.get();
-    history_ = std::make_unique<HistoryWindow>(session_);
-    HistoryWindow *history = history_.get();
-    history->setMessageFontSize(session_.options.fontSize());
-    history->setAwayIndicator(session_.autoResponder.noticeVisible());
-    history->setShowMainCaption(historyMainShown_);
-    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
-        popup(PopupSlots::RecallWindow)->recall(session_.history.rows().at(row), beensent);
-    });
-    connect(history, &HistoryWindow::composeRequested, this, &MainWindow::recallSent);
-    connect(history, &HistoryWindow::showMainRequested, this, &MainWindow::showNormalMain);
-    connect(history, &HistoryWindow::hideMainRequested, this, &MainWindow::hideMainToTray);
-    connect(history, &HistoryWindow::anchorRequested, this, &MainWindow::anchorHistory);
-    return history;
-}
-
-bool MainWindow::historyShown() const
-{
-    return history_ && history_->isVisible();
-}
-
-void MainWindow::setHistoryMainShown(bool shown)
-{
-    historyMainShown_ = shown;
-    if (history_)
-        history_->setShowMainCaption(shown);
-}
-
-LogWindow *MainWindow::logWindow() const
-{
-    if (!log_)
-        log_ = std::make_unique<LogWindow>(session_);
-    return log_.get();
-}
-
 // --- Session state into the controls ---
 
 void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
@@ -513,11 +467,6 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
     QFont users = allusers_->font();
     users.setPointSize(result.userListFontSize);
     allusers_->setFont(users);
-    for (const auto &window : popups_)
-        if (window)
-            window->setMessageFontSize(result.fontSize);
-    if (history_)
-        history_->setMessageFontSize(result.fontSize);
 
     entlabel1_->setText(result.hint1);
     entlabel2_->setText(result.hint2);
@@ -525,23 +474,15 @@ void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
     entlabel2_->setVisible(result.hintsVisible && !result.hint2.isEmpty());
 
     if (result.autoResponseAllowApplied) {
-        auto_->setVisible(session_.options.autoresmaster);
-        auto_->setEnabled(session_.options.autoresmaster);
+        auto_->setVisible(parts_.options.autoresmaster);
+        auto_->setEnabled(parts_.options.autoresmaster);
     }
-    for (const auto &window : popups_) {
-        if (!window)
-            continue;
-        if (session_.options.ontop)
-            window->keepOnTop();
-        else
-            window->sendToBottom();
-    }
-    soundon_->setChecked(session_.options.soundon);
+    soundon_->setChecked(parts_.options.soundon);
 }
 
 void MainWindow::applyButtons()
 {
-    const ButtonSet &buttons = session_.buttons;
+    const ButtonSet &buttons = parts_.buttons;
     for (int k = 0; k < 12; ++k) {
         const int i = k + 1;
         const ButtonSet::Style style = buttons.style(i);
@@ -553,7 +494,7 @@ void MainWindow::applyButtons()
                                   ? QStringLiteral("Quick POP button %1").arg(i)
                                   : buttons.caption(i));
         qb->setAccessibleDescription(buttons.tooltip(i));
-        qb->setEnabled(session_.sender.quickSendAvailable(buttons, i));
+        qb->setEnabled(parts_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
         const QString disabled = style.look == ButtonSet::Look::Empty
@@ -570,18 +511,17 @@ void MainWindow::applyButtons()
 
 void MainWindow::applyAwayDisplay()
 {
-    const AutoResponder &responder = session_.autoResponder;
+    const AutoResponder &responder = parts_.autoResponder;
     setNotice(responder.noticeText(), responder.noticeVisible());
-    if (history_)
-        history_->setAwayIndicator(responder.noticeVisible());
 }
 
 void MainWindow::setNotice(const QString &text, bool visible)
 {
     notice_->setText(visible ? text : QString());
     notice_->setVisible(visible);
-    notice_->setToolTip(session_.away ? QStringLiteral("Click to switch Auto Respond off")
-                                      : QString());
+    notice_->setToolTip(parts_.autoResponder.isAway()
+                            ? QStringLiteral("Click to switch Auto Respond off")
+                            : QString());
 }
 
 void MainWindow::setGroupList(const QStringList &entries)
@@ -604,7 +544,7 @@ void MainWindow::refreshUsers()
     const QString current = allusers_->currentItem() ? allusers_->currentItem()->text() : QString();
     const QSignalBlocker block(allusers_);
     allusers_->clear();
-    allusers_->addItems(session_.directory.allusers);
+    allusers_->addItems(parts_.directory.allusers);
     for (int row = 0; row < allusers_->count(); ++row) {
         QListWidgetItem *item = allusers_->item(row);
         if (selected.contains(item->text()))
@@ -620,12 +560,12 @@ void MainWindow::userSelectionChanged()
     for (int row = 0; row < allusers_->count(); ++row)
         if (allusers_->item(row)->isSelected())
             rows.append(row);
-    session_.sender.setUserSelection(rows, allusers_->currentRow());
+    parts_.sender.setUserSelection(rows, allusers_->currentRow());
 }
 
 void MainWindow::updateUserListEnabled()
 {
-    allusers_->setEnabled(listsEnabled_ && !session_.sender.allUsersChecked());
+    allusers_->setEnabled(listsEnabled_ && !parts_.sender.allUsersChecked());
 }
 
 // --- Compose box ---
@@ -633,7 +573,7 @@ void MainWindow::updateUserListEnabled()
 void MainWindow::composeEdited()
 {
     if (!settingCompose_)
-        session_.sender.composeChanged(messagetext_->toPlainText());
+        parts_.sender.composeChanged(messagetext_->toPlainText());
 }
 
 void MainWindow::setComposeText(const QString &text)
@@ -652,7 +592,7 @@ void MainWindow::focusCompose()
 
 void MainWindow::pressQuickSend(int i)
 {
-    session_.sender.pressQuickSend(session_.buttons, i);
+    parts_.sender.pressQuickSend(parts_.buttons, i);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -661,13 +601,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter either sends or puts a line break in; it is never typed and taken back.
-            if (!session_.sender.enterPressed(key->modifiers()))
+            if (!parts_.sender.enterPressed(key->modifiers()))
                 messagetext_->insertPlainText(QStringLiteral("\n"));
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
             // Function keys press their quick-send button (the sender's rule says when).
-            session_.sender.functionKey(session_.buttons, key->key() - Qt::Key_F1 + 1);
+            parts_.sender.functionKey(parts_.buttons, key->key() - Qt::Key_F1 + 1);
             return true;
         }
     }
@@ -684,31 +624,32 @@ void MainWindow::confirmExit()
         QStringLiteral("Do you want Vantrell Messenger to continue running in the background?") +
         kCrLf + kCrLf + QStringLiteral("  Yes - Minimize to Tray (run in background)") + kCrLf +
         QStringLiteral("   No - Terminate");
-    const Prompter::Answer answer = session_.withBox([&] {
-        return session_.prompter().question(text, QStringLiteral("Exit Vantrell Messenger"), true);
+    const Prompter::Answer answer = parts_.boxes.hold([&] {
+        return parts_.boxes.prompter().question(text, QStringLiteral("Exit Vantrell Messenger"),
+                                                true);
     });
     if (answer == Prompter::Answer::Yes) {
-        session_.minimized = QStringLiteral("yes");
+        parts_.session.setMinimizedToTray(true);
         leaveScreen();
     } else if (answer == Prompter::Answer::No) {
-        session_.shutdown();
+        parts_.session.shutdown();
     }
 }
 
 void MainWindow::minimizeToTray()
 {
     hideMainToTray();
-    session_.history.setWasopen(false);
-    if (historyShown() && session_.history.minmain()) {
-        history_->hide();
-        session_.history.setWasopen(true);
+    parts_.history.setWasopen(false);
+    if (windows_.historyShown() && parts_.history.minmain()) {
+        windows_.historyWindow()->hide();
+        parts_.history.setWasopen(true);
     }
 }
 
 void MainWindow::hideMainToTray()
 {
-    session_.minimized = QStringLiteral("yes");
-    setHistoryMainShown(false);
+    parts_.session.setMinimizedToTray(true);
+    windows_.setHistoryMainShown(false);
     leaveScreen();
 }
 
@@ -724,20 +665,20 @@ void MainWindow::showNormalMain()
     showNormal();
     raise();
     activateWindow();
-    session_.minimized = QStringLiteral("no");
-    setHistoryMainShown(true);
+    parts_.session.setMinimizedToTray(false);
+    windows_.setHistoryMainShown(true);
 }
 
 void MainWindow::recallLast()
 {
-    popup(PopupSlots::RecallWindow)->showAgain();
+    windows_.popup(PopupSlots::RecallWindow)->showAgain();
 }
 
 void MainWindow::showHistory()
 {
-    setHistoryMainShown(true);
-    HistoryWindow *history = historyWindow();
-    if (session_.history.wasopen() || !historyPlaced_)
+    windows_.setHistoryMainShown(true);
+    HistoryWindow *history = windows_.historyWindow();
+    if (parts_.history.wasopen() || !historyPlaced_)
         anchorHistory();
     history->showNormal();
     history->raise();
@@ -748,7 +689,7 @@ void MainWindow::anchorHistory()
 {
     const QScreen *where = screen();
     const QRect available = where ? where->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QPoint mainTopLeft = historyWindow()->anchorTo(frameGeometry(), available);
+    const QPoint mainTopLeft = windows_.historyWindow()->anchorTo(frameGeometry(), available);
     if (mainTopLeft != frameGeometry().topLeft())
         move(mainTopLeft);
     historyPlaced_ = true;
@@ -756,12 +697,12 @@ void MainWindow::anchorHistory()
 
 void MainWindow::recallSent(int row)
 {
-    const QList<HistoryRow> &rows = session_.history.rows();
+    const QList<HistoryRow> &rows = parts_.history.rows();
     if (row < 0 || row >= rows.size())
         return;
-    if (session_.minimized == QLatin1String("yes"))
+    if (parts_.session.minimizedToTray())
         showNormalMain();
-    const Sender::Recall recall = session_.sender.recallSent(rows.at(row));
+    const Sender::Recall recall = parts_.sender.recallSent(rows.at(row));
     tabs_->setCurrentIndex(recall.tab);
     if (recall.tab == Sender::UsersTab) {
         {
@@ -783,7 +724,7 @@ void MainWindow::recallSent(int row)
                 list1_->setCurrentRow(recall.group);
         }
         if (recall.group >= 0)
-            session_.sender.chooseGroup(recall.group);
+            parts_.sender.chooseGroup(recall.group);
     }
 }
 
@@ -843,13 +784,11 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (pos() == placedAt_) {
-        session_.winLeftTwips = placedLeftTwips_;
-        session_.winTopTwips = placedTopTwips_;
-    } else {
-        session_.winLeftTwips = WindowPlacement::toTwips(x(), twipsPerPixelX());
-        session_.winTopTwips = WindowPlacement::toTwips(y(), twipsPerPixelY());
-    }
+    if (pos() == placedAt_)
+        parts_.session.setWindowPosition(placedLeftTwips_, placedTopTwips_);
+    else
+        parts_.session.setWindowPosition(WindowPlacement::toTwips(x(), twipsPerPixelX()),
+                                         WindowPlacement::toTwips(y(), twipsPerPixelY()));
     anchorTimer_.start();
 }
 
@@ -884,12 +823,12 @@ void MainWindow::changeEvent(QEvent *event)
     // network monitor would minimise it again on its next tick; a history window that went
     // with it comes back, as a click on the tray icon brings it back.
     if (event->type() == QEvent::WindowStateChange && !trayShown() && isVisible() &&
-        !isMinimized() && session_.minimized == QLatin1String("yes")) {
-        session_.minimized = QStringLiteral("no");
-        setHistoryMainShown(true);
-        if (session_.history.wasopen()) {
-            historyWindow()->show();
-            session_.history.setWasopen(false);
+        !isMinimized() && parts_.session.minimizedToTray()) {
+        parts_.session.setMinimizedToTray(false);
+        windows_.setHistoryMainShown(true);
+        if (parts_.history.wasopen()) {
+            windows_.historyWindow()->show();
+            parts_.history.setWasopen(false);
         }
     }
 }

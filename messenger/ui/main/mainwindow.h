@@ -1,8 +1,8 @@
 #pragma once
 // The messenger's main window: a borderless window with a painted background that holds
 // the recipient tabs, the compose box, the twelve quick-send buttons and the status line.
-// It owns the eleven message windows, the history window and the log window, and wires
-// them to the session; all of them are views, the logic is the session's.
+// A view over the parts it is handed; the windows it opens (message windows, history, log)
+// are the WindowHost's.
 #include "messenger/settings/settingsfile.h"
 
 #include <QPixmap>
@@ -14,10 +14,15 @@
 #include <functional>
 #include <memory>
 
-class HistoryWindow;
-class LogWindow;
-class MessageWindow;
-class Messenger;
+class AutoResponder;
+class Boxes;
+class ButtonSet;
+class Directory;
+class Groups;
+class History;
+class NetworkMonitor;
+struct Options;
+class PopupSlots;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -26,12 +31,30 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class Sender;
+class Session;
+class WindowHost;
 
 class MainWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Messenger &session, QWidget *parent = nullptr);
+    // What the main window shows and acts on; all must outlive the window.
+    struct Parts {
+        Sender &sender;               // recipients, compose box, send, quick-send
+        const Directory &directory;   // the user list
+        PopupSlots &popupSlots;       // "Close P.ups"
+        const Options &options;       // fonts, hints, "Auto", "Sound On"
+        const ButtonSet &buttons;     // the quick-send buttons
+        History &history;             // the history window's placement and state
+        const Groups &groups;         // the group list
+        AutoResponder &autoResponder; // the away notice
+        NetworkMonitor &monitor;      // caption, hiding, the lists' enabled state
+        Boxes &boxes;                 // the exit dialog
+        Session &session;             // status, exit, the window's own state
+    };
+    // `windows` opens the message, history and log windows.
+    MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Twips per pixel on this window's screen.
@@ -39,20 +62,6 @@ public:
     double twipsPerPixelY() const;
     // The style sheet of the whole program (buttons, lists, panels).
     static QString applicationStyle();
-
-    // The message windows: 0..9 the slots, 10 the recall window `popuplast`. Each is built
-    // when it is first needed (a message for its slot, a recall, a caller asking for it); what
-    // it shows lives in the session's popup slots, so nothing is lost before that.
-    MessageWindow *popup(int index) const;
-    // Whether the window of `index` has been built yet.
-    bool popupBuilt(int index) const;
-    // The history window, built the first time it is asked for with the state of the moment
-    // (the rows are the session's history).
-    HistoryWindow *historyWindow();
-    // Whether the history window is built and on screen.
-    bool historyShown() const;
-    // The log window, built the first time it is asked for.
-    LogWindow *logWindow() const;
 
     // The group list `List1`: entries "name" + 30 blanks + the group's digit.
     void setGroupList(const QStringList &entries);
@@ -116,9 +125,12 @@ private:
     QGridLayout *buildQuickSend();
     void buildBottomRow();
     void layOut(QGridLayout *quick);
-    void buildOwnedWindows();
+    QWidget *layOutTitleBar();
     void wireControls();
     void wireSession();
+    void wireParts();
+    void wireMonitor();
+    void wireWindows();
     void applyOptions(const SettingsFile::LoadResult &result);
     void applyButtons();
     void applyAwayDisplay();
@@ -133,7 +145,8 @@ private:
     void leaveScreen();
     bool trayShown() const { return !hasTray || hasTray(); }
 
-    Messenger &session_;
+    Parts parts_;
+    WindowHost &windows_;
     QPixmap background_;
     QLabel *title_;
     QPushButton *settings_;
@@ -157,15 +170,6 @@ private:
     QCheckBox *soundon_;
     QLabel *statustext_;
     QProgressBar *traffic_;
-
-    // Built on first use, hence mutable: asking for a window is not a change of the main one.
-    mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
-    std::unique_ptr<HistoryWindow> history_;
-    mutable std::unique_ptr<LogWindow> log_;
-
-    // The history window's "Show Main" / "Hide Main" caption, kept while it is not built.
-    void setHistoryMainShown(bool shown);
-    bool historyMainShown_ = true;
 
     bool settingCompose_ = false;
     bool listsEnabled_ = true;

@@ -5,12 +5,15 @@
 #include "messenger/ui/widgets/conversationview.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
-#include "messenger/app/messenger.h"
+#include "messenger/app/session.h"
+#include "messenger/messaging/popupslots.h"
 #include "messenger/messaging/replylogic.h"
+#include "messenger/messaging/savedmessage.h"
 #include "messenger/messaging/sender.h"
 #include "messenger/records/conversationcolour.h"
 #include "messenger/records/history.h"
-#include "messenger/messaging/savedmessage.h"
+#include "messenger/settings/buttonset.h"
+#include "messenger/settings/options.h"
 
 #include "common/ui/onscreen.h"
 
@@ -41,14 +44,33 @@ using ViewHelpers::colourCss;
 
 } // namespace
 
-MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), index_(index)
+MessageWindow::MessageWindow(const Parts &parts, int index, QWidget *parent)
+    : QWidget(parent, Qt::Window), popupSlots_(parts.popupSlots), sender_(parts.sender),
+      buttons_(parts.buttons), options_(parts.options), session_(parts.session), index_(index)
 {
     setObjectName(isRecall() ? QStringLiteral("popuplast") : QStringLiteral("popup%1").arg(index));
     setAttribute(Qt::WA_StyledBackground);
 
-    auto *fromLabel = new QLabel(QStringLiteral("Message from"), this);
-    fromLabel->setObjectName(QStringLiteral("fromlabel"));
+    buildMessageArea();
+    buildResponseArea();
+    QGridLayout *quick = buildQuickResponses();
+    buildBottomRow();
+    layOut(quick);
+    wireControls();
+    wireSession();
+
+    // 5235 x 6855 twips: the size of the older copies' window, a little taller for the
+    // quick responses' larger buttons.
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    resize(int(5235 * dpi / 1440) + 20, int(6855 * dpi / 1440) + 40);
+    applyButtons();
+    refresh();
+}
+
+void MessageWindow::buildMessageArea()
+{
+    fromLabel_ = new QLabel(QStringLiteral("Message from"), this);
+    fromLabel_->setObjectName(QStringLiteral("fromlabel"));
     messagefrom_ = new QLabel(this);
     messagefrom_->setObjectName(QStringLiteral("messagefrom"));
 
@@ -59,7 +81,10 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     message_->setAcceptRichText(false);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message_->installEventFilter(this);
+}
 
+void MessageWindow::buildResponseArea()
+{
     label1_ = new ClickLabel(
         QStringLiteral("Response"), [this] { colourConversation(); }, this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -79,7 +104,10 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     send_->setObjectName(QStringLiteral("sendbtn"));
     send_->setProperty("primary", true);
     send_->setEnabled(false);
+}
 
+QGridLayout *MessageWindow::buildQuickResponses()
+{
     auto *quick = new QGridLayout;
     quick->setSpacing(4);
     for (int k = 0; k < 12; ++k) {
@@ -91,7 +119,11 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
         quick->addWidget(qb_[k], k / 3, k % 3);
         connect(qb_[k], &QPushButton::clicked, this, [this, button] { quickResponse(button); });
     }
+    return quick;
+}
 
+void MessageWindow::buildBottomRow()
+{
     broadcast_ = new QLabel(this);
     broadcast_->setObjectName(QStringLiteral("broadcast"));
     print_ = new QPushButton(QStringLiteral("Save / Print"), this);
@@ -101,12 +133,15 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     beensent_ = new QLabel(QStringLiteral("This Msg has been sent"), this);
     beensent_->setObjectName(QStringLiteral("beensent"));
     beensent_->setVisible(false);
+}
 
+void MessageWindow::layOut(QGridLayout *quick)
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(6);
     auto *top = new QHBoxLayout;
-    top->addWidget(fromLabel);
+    top->addWidget(fromLabel_);
     top->addWidget(messagefrom_, 1);
     layout->addLayout(top);
     layout->addWidget(message_, 3);
@@ -128,43 +163,41 @@ MessageWindow::MessageWindow(Messenger &session, int index, QWidget *parent)
     bottom->addStretch(1);
     bottom->addWidget(close_);
     layout->addLayout(bottom);
+}
 
+void MessageWindow::wireControls()
+{
     connect(send_, &QPushButton::clicked, this, &MessageWindow::sendResponse);
     connect(forward_, &QPushButton::clicked, this, &MessageWindow::forwardMessage);
     connect(close_, &QPushButton::clicked, this, &MessageWindow::closeWindow);
     connect(print_, &QPushButton::clicked, this, &MessageWindow::saveToFile);
     connect(temp_, &QPlainTextEdit::textChanged, this, &MessageWindow::responseEdited);
     connect(replyAll_, &QCheckBox::toggled, this,
-            [this](bool on) { session_.popupSlots.state(index_).replyToAll = on; });
+            [this](bool on) { popupSlots_.setReplyToAll(index_, on); });
+}
 
-    Sender &sender = session_.sender;
-    connect(&sender, &Sender::hideWindow, this, [this](int which) {
+void MessageWindow::wireSession()
+{
+    connect(&sender_, &Sender::hideWindow, this, [this](int which) {
         if (which != index_)
             return;
         refresh();
         hide();
     });
-    connect(&sender, &Sender::responseChanged, this, [this](int which) {
+    connect(&sender_, &Sender::responseChanged, this, [this](int which) {
         if (which == index_)
             refresh();
     });
-    connect(&session_, &Messenger::popupFilled, this, [this](int slot) {
+    connect(&session_, &Session::popupFilled, this, [this](int slot) {
         if (slot == index_)
             showMessage();
     });
-    connect(&session_.popupSlots, &PopupSlots::allDismissed, this, [this] {
+    connect(&popupSlots_, &PopupSlots::allDismissed, this, [this] {
         hide();
         if (!isRecall())
             refresh();
     });
-    connect(&session_, &Messenger::buttonsLoaded, this, &MessageWindow::applyButtons);
-
-    // 5235 x 6855 twips: the size of the older copies' window, a little taller for the
-    // quick responses' larger buttons.
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(int(5235 * dpi / 1440) + 20, int(6855 * dpi / 1440) + 40);
-    applyButtons();
-    refresh();
+    connect(&session_, &Session::buttonsLoaded, this, &MessageWindow::applyButtons);
 }
 
 bool MessageWindow::isRecall() const
@@ -174,7 +207,7 @@ bool MessageWindow::isRecall() const
 
 void MessageWindow::refresh()
 {
-    const PopupState &state = session_.popupSlots.state(index_);
+    const PopupState &state = popupSlots_.state(index_);
     setWindowTitle(state.caption);
     messagefrom_->setText(state.messagefrom);
     message_->setPlainText(toLf(state.message));
@@ -205,10 +238,10 @@ void MessageWindow::showMessage()
 
 void MessageWindow::recall(const HistoryRow &row, bool beensent)
 {
-    session_.popupSlots.fillRecall(row, session_.options.replytoall);
+    popupSlots_.fillRecall(row, options_.replytoall);
     beensent_->setVisible(beensent);
     refresh();
-    if (!session_.popupSlots.state(index_).message.isEmpty()) {
+    if (!popupSlots_.state(index_).message.isEmpty()) {
         show();
         raise();
     }
@@ -216,7 +249,7 @@ void MessageWindow::recall(const HistoryRow &row, bool beensent)
 
 bool MessageWindow::showAgain()
 {
-    if (session_.popupSlots.state(index_).message.isEmpty())
+    if (popupSlots_.state(index_).message.isEmpty())
         return false;
     refresh();
     show();
@@ -226,15 +259,15 @@ bool MessageWindow::showAgain()
 
 void MessageWindow::colourConversation()
 {
-    const PopupState &state = session_.popupSlots.state(index_);
+    const PopupState &state = popupSlots_.state(index_);
     ConversationView::show(message_, state.message,
-                           ConversationColour::runs(state.message, session_.options.friendlyname,
+                           ConversationColour::runs(state.message, options_.friendlyname,
                                                     state.messagefrom.toUpper()));
 }
 
 void MessageWindow::updateResponseRules()
 {
-    const QString &response = session_.popupSlots.state(index_).temp;
+    const QString &response = popupSlots_.state(index_).temp;
     label1_->setText(ReplyLogic::responseLabel(response));
     send_->setEnabled(!response.isEmpty());
 }
@@ -243,24 +276,24 @@ void MessageWindow::responseEdited()
 {
     if (settingTemp_)
         return;
-    session_.popupSlots.state(index_).temp = toCrLf(temp_->toPlainText());
+    popupSlots_.setResponse(index_, toCrLf(temp_->toPlainText()));
     updateResponseRules();
 }
 
 void MessageWindow::sendResponse()
 {
-    session_.sender.replyFromWindow(index_);
+    sender_.replyFromWindow(index_);
 }
 
 void MessageWindow::forwardMessage()
 {
-    session_.sender.forwardFromWindow(index_);
+    sender_.forwardFromWindow(index_);
 }
 
 void MessageWindow::closeWindow()
 {
     if (!isRecall()) {
-        session_.popupSlots.release(index_, PopupSlots::Release::Closed);
+        popupSlots_.release(index_, PopupSlots::Release::Closed);
         refresh();
     }
     hide();
@@ -273,9 +306,8 @@ void MessageWindow::saveToFile()
 
 void MessageWindow::quickResponse(int button)
 {
-    const ButtonSet &buttons = session_.buttons;
-    if (!session_.sender.quickResponse(index_, buttons.message(button),
-                                       buttons.sendImmediately(button)))
+    const ButtonSet &buttons = buttons_;
+    if (!sender_.quickResponse(index_, buttons.message(button), buttons.sendImmediately(button)))
         temp_->setFocus();
 }
 
@@ -283,14 +315,14 @@ void MessageWindow::applyButtons()
 {
     for (int k = 0; k < 12; ++k) {
         const int button = 13 + k;
-        const ButtonSet::Style style = session_.buttons.style(button);
+        const ButtonSet::Style style = buttons_.style(button);
         QPushButton *qb = qb_[k];
-        qb->setText(session_.buttons.caption(button));
-        qb->setToolTip(session_.buttons.tooltip(button));
-        qb->setAccessibleName(session_.buttons.caption(button).isEmpty()
+        qb->setText(buttons_.caption(button));
+        qb->setToolTip(buttons_.tooltip(button));
+        qb->setAccessibleName(buttons_.caption(button).isEmpty()
                                   ? QStringLiteral("Quick response %1").arg(button)
-                                  : session_.buttons.caption(button));
-        qb->setAccessibleDescription(session_.buttons.tooltip(button));
+                                  : buttons_.caption(button));
+        qb->setAccessibleDescription(buttons_.tooltip(button));
         qb->setEnabled(style.enabled);
         qb->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
@@ -334,8 +366,8 @@ bool MessageWindow::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // The line break is never typed and then taken back: Enter either sends or
             // inserts it, whatever modifiers the platform's box would otherwise react to.
-            if (Sender::enterSends(session_.options.entersend, key->modifiers())) {
-                if (!session_.popupSlots.state(index_).temp.isEmpty())
+            if (Sender::enterSends(options_.entersend, key->modifiers())) {
+                if (!popupSlots_.state(index_).temp.isEmpty())
                     sendResponse();
             } else {
                 temp_->insertPlainText(QStringLiteral("\n"));
@@ -358,7 +390,7 @@ void MessageWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    const PopupState &state = session_.popupSlots.state(index_);
+    const PopupState &state = popupSlots_.state(index_);
     if (state.message.isEmpty())
         return;
     replyAll_->setVisible(!state.broadcast.isEmpty());

@@ -4,8 +4,13 @@
 // the quick responses are the Sender's, Save / Print is SavedMessage's.
 #include <QWidget>
 
-class Messenger;
+class ButtonSet;
 struct HistoryRow;
+struct Options;
+class PopupSlots;
+class QGridLayout;
+class Sender;
+class Session;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -16,8 +21,16 @@ class MessageWindow final : public QWidget
 {
     Q_OBJECT
 public:
+    // What a message window shows and acts on; all must outlive the window.
+    struct Parts {
+        PopupSlots &popupSlots; // the window's state
+        Sender &sender;         // reply, forward, quick responses
+        const ButtonSet &buttons;
+        const Options &options;
+        Session &session; // the saved-message writer, the "filled" and "buttons" signals
+    };
     // `index` 0..9 is a slot window, PopupSlots::RecallWindow the recall window.
-    MessageWindow(Messenger &session, int index, QWidget *parent = nullptr);
+    MessageWindow(const Parts &parts, int index, QWidget *parent = nullptr);
 
     int index() const { return index_; }
     bool isRecall() const;
@@ -55,6 +68,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The constructor's parts.
+    void buildMessageArea();
+    void buildResponseArea();
+    QGridLayout *buildQuickResponses();
+    void buildBottomRow();
+    void layOut(QGridLayout *quick);
+    void wireControls();
+    void wireSession();
     // Copies the state into the controls.
     void refresh();
     void responseEdited();
@@ -62,8 +83,13 @@ private:
     void quickResponse(int button);
     void setStaysOnTop(bool on);
 
-    Messenger &session_;
+    PopupSlots &popupSlots_;
+    Sender &sender_;
+    const ButtonSet &buttons_;
+    const Options &options_;
+    Session &session_;
     int index_;
+    QLabel *fromLabel_;
     QLabel *messagefrom_;
     QTextEdit *message_;
     QLabel *label1_;

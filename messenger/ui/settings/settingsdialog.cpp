@@ -3,7 +3,9 @@
 #include "common/ui/onscreen.h"
 
 #include "common/text.h"
-#include "messenger/app/messenger.h"
+#include "messenger/app/session.h"
+#include "messenger/net/directory.h"
+#include "messenger/settings/options.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
@@ -59,8 +61,8 @@ QLineEdit *makeShownField(const QString &name, QWidget *parent)
 }
 } // namespace
 
-SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
-    : QDialog(parent), session_(session), editor_(session)
+SettingsDialog::SettingsDialog(const Parts &parts, QWidget *parent)
+    : QDialog(parent), editor_(parts.editor), directory_(parts.directory), session_(parts.session)
 {
     setObjectName(QStringLiteral("settings"));
     setWindowTitle(SettingsEditor::caption);
@@ -75,7 +77,21 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
                   QStringLiteral("Response Buttons "));
     tabs_->addTab(buildAutoRespTab(), QStringLiteral("Auto Resp "));
     tabs_->addTab(buildAdminTab(), QStringLiteral("Admin"));
+    layOut();
 
+    connect(&session_, &Session::optionsApplied, this, [this] { showOptions(); });
+    connect(&session_, &Session::buttonsLoaded, this, &SettingsDialog::showButtons);
+    connect(&editor_, &SettingsEditor::statsChanged, this, &SettingsDialog::showStats);
+    connect(&editor_, &SettingsEditor::forwardTargetChanged, this,
+            &SettingsDialog::showForwardTarget);
+
+    showOptions();
+    showButtons();
+    showStats();
+}
+
+void SettingsDialog::layOut()
+{
     auto *save = makeButton(QStringLiteral("savebtn"), QStringLiteral("Save"), this);
     save->setProperty("primary", true);
     save->setMinimumWidth(90);
@@ -97,16 +113,6 @@ SettingsDialog::SettingsDialog(Messenger &session, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-
-    connect(&session_, &Messenger::optionsApplied, this, [this] { showOptions(); });
-    connect(&session_, &Messenger::buttonsLoaded, this, &SettingsDialog::showButtons);
-    connect(&editor_, &SettingsEditor::statsChanged, this, &SettingsDialog::showStats);
-    connect(&editor_, &SettingsEditor::forwardTargetChanged, this,
-            &SettingsDialog::showForwardTarget);
-
-    showOptions();
-    showButtons();
-    showStats();
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -138,7 +144,19 @@ QCheckBox *SettingsDialog::addCheck(const QString &name, const QString &caption,
 QWidget *SettingsDialog::buildGeneralTab()
 {
     auto *page = new QWidget;
+    auto *top = new QHBoxLayout;
+    top->addWidget(buildIdentityBox(page), 3);
+    top->addWidget(buildStatsFrame(page), 2);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(buildSoundRow(page));
+    layout->addWidget(buildBehaviourBox(page));
+    layout->addStretch();
+    return page;
+}
 
+QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
+{
     // Name and ports, each changed through its own prompt and stored at once.
     auto *identity = new QGroupBox(page);
     auto *grid = new QGridLayout(identity);
@@ -168,7 +186,11 @@ QWidget *SettingsDialog::buildGeneralTab()
     connect(changeName, &QPushButton::clicked, &editor_, &SettingsEditor::changeName);
     connect(changeListen, &QPushButton::clicked, &editor_, &SettingsEditor::changeListeningPort);
     connect(changeSend, &QPushButton::clicked, &editor_, &SettingsEditor::changeSendingPort);
+    return identity;
+}
 
+QGroupBox *SettingsDialog::buildStatsFrame(QWidget *page)
+{
     statsFrame_ = new QGroupBox(SettingsEditor::frameCaption, page);
     statsFrame_->setObjectName(QStringLiteral("statsframe"));
     localinfo_ = makeLabel(QString(), statsFrame_, QStringLiteral("localinfo"));
@@ -178,7 +200,11 @@ QWidget *SettingsDialog::buildGeneralTab()
     auto *statsLayout = new QVBoxLayout(statsFrame_);
     statsLayout->addWidget(localinfo_);
     statsLayout->addStretch();
+    return statsFrame_;
+}
 
+QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
+{
     // Sound and font size.
     auto *soundon = addCheck(QStringLiteral("soundon"),
                              QStringLiteral("Play Sound when Message Arrives."), &Options::soundon);
@@ -210,7 +236,11 @@ QWidget *SettingsDialog::buildGeneralTab()
     sound->addStretch();
     sound->addWidget(makeLabel(QStringLiteral("Default font size"), page));
     sound->addWidget(msgfontsize_);
+    return sound;
+}
 
+QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
+{
     // The behaviour options.
     auto *options = new QGroupBox(page);
     auto *left = new QVBoxLayout;
@@ -257,16 +287,7 @@ QWidget *SettingsDialog::buildGeneralTab()
     columns->addLayout(left, 1);
     columns->addSpacing(12);
     columns->addLayout(right, 1);
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(identity, 3);
-    top->addWidget(statsFrame_, 2);
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addLayout(sound);
-    layout->addWidget(options);
-    layout->addStretch();
-    return page;
+    return options;
 }
 
 QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
@@ -314,7 +335,16 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
     }
     grid->setColumnStretch(2, 1);
 
-    // The notes under the grid.
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buildButtonNotes(page, sendTab));
+    layout->addStretch();
+    return page;
+}
+
+QVBoxLayout *SettingsDialog::buildButtonNotes(QWidget *page, bool sendTab)
+{
     auto *notes = new QVBoxLayout;
     auto *swatchRow = new QHBoxLayout;
     auto *swatch = new QLabel(page);
@@ -337,13 +367,7 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
             QStringLiteral("Function keys F1 though F12 are assigned to Buttons 1 though 12"),
             page));
     }
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(notes);
-    layout->addStretch();
-    return page;
+    return notes;
 }
 
 QWidget *SettingsDialog::buildAutoRespTab()
@@ -442,7 +466,7 @@ QWidget *SettingsDialog::buildAdminTab()
 
 void SettingsDialog::showOptions()
 {
-    const Options &options = session_.options;
+    const Options &options = editor_.options();
     friendlyname_->setText(options.friendlyname);
     for (const auto &[box, flag] : checks_)
         box->setChecked(options.*flag);
@@ -460,14 +484,14 @@ void SettingsDialog::showOptions()
 
 void SettingsDialog::showForwardTarget()
 {
-    ar_[3]->setText(session_.options.ar[3]);
-    ar3temp_->setText(session_.options.ar3temp);
+    ar_[3]->setText(editor_.options().ar[3]);
+    ar3temp_->setText(editor_.options().ar3temp);
     autoreply_->setEnabled(editor_.autoreplyEnabled());
 }
 
 void SettingsDialog::showButtons()
 {
-    const ButtonSet &buttons = session_.buttons;
+    const ButtonSet &buttons = editor_.buttons();
     for (int i = 1; i <= ButtonSet::SlotCount; ++i) {
         qsend_[std::size_t(i)]->setText(buttons.caption(i));
         qsendtext_[std::size_t(i)]->setText(buttons.message(i));
@@ -478,7 +502,7 @@ void SettingsDialog::showButtons()
 
 void SettingsDialog::showStats()
 {
-    friendlyname_->setText(session_.options.friendlyname);
+    friendlyname_->setText(editor_.options().friendlyname);
     portlisten_->setText(QString::number(editor_.portlisten()));
     portsend_->setText(QString::number(editor_.portsend()));
     statsFrame_->setTitle(SettingsEditor::frameCaption);
@@ -501,17 +525,17 @@ void SettingsDialog::setRowLook(int slot, ButtonSet::Look look)
 
 // --- Opening and closing ---
 
-SettingsDialog *SettingsDialog::changeSettings(Messenger &session, QWidget *parent)
+SettingsDialog *SettingsDialog::changeSettings(const Parts &parts, QWidget *parent)
 {
     static QPointer<SettingsDialog> orphan;
     SettingsDialog *dialog = nullptr;
     if (parent) {
         const auto existing =
             parent->findChildren<SettingsDialog *>(QString(), Qt::FindDirectChildrenOnly);
-        dialog = existing.isEmpty() ? new SettingsDialog(session, parent) : existing.first();
+        dialog = existing.isEmpty() ? new SettingsDialog(parts, parent) : existing.first();
     } else {
         if (!orphan)
-            orphan = new SettingsDialog(session);
+            orphan = new SettingsDialog(parts);
         dialog = orphan;
     }
     dialog->run();
@@ -520,21 +544,11 @@ SettingsDialog *SettingsDialog::changeSettings(Messenger &session, QWidget *pare
 
 int SettingsDialog::run()
 {
-    int result = 0;
-    {
-        ReceiveQueue::BoxHold hold(session_.receiveQueue);
-        NetworkMonitor::Pause pause(session_.monitor);
-        editor_.activate();
+    return editor_.runModal([this] {
         showOptions();
         showButtons();
-        result = exec();
-    }
-    if (editor_.ending()) {
-        // The program is ending after Reset All: nothing may touch the files again.
-        session_.receiveQueue.setBoxOpen(true);
-        session_.monitor.stop();
-    }
-    return result;
+        return exec();
+    });
 }
 
 void SettingsDialog::reject()
@@ -554,7 +568,7 @@ void SettingsDialog::saveAndClose()
 
 void SettingsDialog::selectSoundFile()
 {
-    const QString current = session_.options.wavefile;
+    const QString current = editor_.options().wavefile;
     QString filter = QStringLiteral("Wave Files (*.wav)");
     const QString chosen = QFileDialog::getOpenFileName(
         this, QStringLiteral("Select Sound file"), current,
@@ -566,15 +580,15 @@ void SettingsDialog::selectSoundFile()
 void SettingsDialog::testSound()
 {
     // The tray form plays it, the same way as the notification sound.
-    Q_EMIT session_.soundTestRequested(session_.options.wavefile);
+    session_.testSound(editor_.options().wavefile);
 }
 
 void SettingsDialog::selectForwardTarget()
 {
-    QString ar3 = session_.options.ar[3];
-    QString ar3temp = session_.options.ar3temp;
-    if (ForwardDialog::selectTarget(this, session_.directory.allusers,
-                                    session_.options.friendlyname, &ar3, &ar3temp))
+    QString ar3 = editor_.options().ar[3];
+    QString ar3temp = editor_.options().ar3temp;
+    if (ForwardDialog::selectTarget(this, directory_.allusers, editor_.options().friendlyname, &ar3,
+                                    &ar3temp))
         editor_.forwardTargetSaved(ar3, ar3temp);
     else
         editor_.forwardTargetCancelled();

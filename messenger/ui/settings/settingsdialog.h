@@ -3,8 +3,8 @@
 // tabs, the automatic responses and the Admin actions. A view over SettingsEditor, which
 // edits the session's live options and button set; the dialog is made once per run and only
 // hidden, never destroyed. Closing it by the window's X (or Escape) is a Cancel.
-#include "messenger/settings/buttonset.h"
 #include "messenger/app/settingseditor.h"
+#include "messenger/settings/buttonset.h"
 
 #include <QDialog>
 
@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
-class Messenger;
+class Directory;
+class QHBoxLayout;
+class QVBoxLayout;
+class Session;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -25,12 +28,18 @@ class SettingsDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SettingsDialog(Messenger &session, QWidget *parent = nullptr);
+    // What the dialog edits and shows; all must outlive it.
+    struct Parts {
+        SettingsEditor &editor;     // the options and button set, Save, Cancel, Admin
+        const Directory &directory; // the users offered as forward target
+        Session &session;           // "options applied", "buttons loaded"; the sound test
+    };
+    explicit SettingsDialog(const Parts &parts, QWidget *parent = nullptr);
     ~SettingsDialog() override;
 
     // The Tools menu's "Change Settings": the one dialog of `parent` (made on first use and
     // kept as its child), run modally. Returns it after it was closed.
-    static SettingsDialog *changeSettings(Messenger &session, QWidget *parent);
+    static SettingsDialog *changeSettings(const Parts &parts, QWidget *parent);
 
     // Opens the dialog modally with the receive queue held and the network monitor paused,
     // after the activation (diagnostics, `acchanged` cleared, transfer utility looked for).
@@ -53,8 +62,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void layOut();
     QWidget *buildGeneralTab();
+    QGroupBox *buildIdentityBox(QWidget *page);
+    QGroupBox *buildStatsFrame(QWidget *page);
+    QHBoxLayout *buildSoundRow(QWidget *page);
+    QGroupBox *buildBehaviourBox(QWidget *page);
     QWidget *buildButtonTab(int firstSlot, bool sendTab);
+    // The notes under a button tab's grid.
+    QVBoxLayout *buildButtonNotes(QWidget *page, bool sendTab);
     QWidget *buildAutoRespTab();
     QWidget *buildAdminTab();
     QCheckBox *addCheck(const QString &name, const QString &caption, bool Options::*flag);
@@ -67,8 +83,9 @@ private:
     void selectForwardTarget();
     void resetAllData();
 
-    Messenger &session_;
-    SettingsEditor editor_;
+    SettingsEditor &editor_;
+    const Directory &directory_;
+    Session &session_;
 
     QTabWidget *tabs_ = nullptr;
     QLineEdit *friendlyname_ = nullptr;

@@ -2,8 +2,8 @@
 // crash would end it there: no destructor runs and nothing more is written. The step is the
 // splash progress value the start-up reports as it goes (50 before the log is brought back,
 // 55 right after, then 60, 70, 80, 100). Used by the start-up test; not a program of its own.
-#include "messenger/app/messenger.h"
 #include "common/prompter.h"
+#include "messenger/app/messenger.h"
 
 #include <QCoreApplication>
 #include <QSizeF>
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     const int step = QString::fromLatin1(argv[2]).toInt();
     SilentPrompter prompter(stderr);
     Messenger session(folder, prompter);
-    session.silent = true;
+    session.setSilent(true);
     QObject::connect(&session, &Messenger::splashProgressChanged, [step](int value) {
         if (value == step)
             std::raise(SIGKILL);

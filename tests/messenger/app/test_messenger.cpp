@@ -93,7 +93,7 @@ private:
     void makeSession()
     {
         prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue.boxopen(); });
+            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue().boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
     }
 
@@ -125,24 +125,24 @@ private Q_SLOTS:
         REQUIRE_NETWORK(false);
         prepareSettings(47511, 47512);
         prepareHistory();
-        QSignalSpy sent(&session->directory, &Directory::send);
+        QSignalSpy sent(&session->directory(), &Directory::send);
         QCOMPARE(session->start(), Messenger::StartResult::Running);
         QVERIFY(prompter->boxes.isEmpty());
-        QVERIFY(session->startupComplete);
-        QCOMPARE(session->transport.listeningState(), 1);
-        QCOMPARE(session->transport.sendingState(), 1);
+        QVERIFY(session->startupComplete());
+        QCOMPARE(session->transport().listeningState(), 1);
+        QCOMPARE(session->transport().sendingState(), 1);
         // The replies are held while announcing, so the list is still empty after the first.
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("***") + kMe + QStringLiteral("=ME"));
         QCOMPARE(sent.at(1).at(0).toString(), sent.at(0).at(0).toString());
-        QVERIFY(readFile(session->log.currentFile()).contains(QStringLiteral("QM.\t\r\n---")));
-        QVERIFY(session->historyLoaded);
-        QCOMPARE(session->history.rows().size(), 1);
+        QVERIFY(readFile(session->log().currentFile()).contains(QStringLiteral("QM.\t\r\n---")));
+        QVERIFY(session->historyLoaded());
+        QCOMPARE(session->history().rows().size(), 1);
 
         // The own announcements come back through the socket and the dispatcher.
-        QTRY_COMPARE_WITH_TIMEOUT(session->directory.allusers, QStringList{QStringLiteral("Me")},
+        QTRY_COMPARE_WITH_TIMEOUT(session->directory().allusers, QStringList{QStringLiteral("Me")},
                                   5000);
-        QCOMPARE(session->directory.userlist, QStringList{kMe + QStringLiteral("=ME")});
+        QCOMPARE(session->directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
         QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("users.txt"))),
                                   kMe + QStringLiteral("=ME") + kCrLf, 5000);
     }
@@ -205,19 +205,19 @@ private Q_SLOTS:
     {
         prepareSettings(47511, 47512);
         QStringList sent;
-        session->outbox.sendHook = [&sent](const QString &text, SocketError *) {
+        session->outbox().sendHook = [&sent](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };
-        session->options.friendlyname = QStringLiteral("OLD NAME");
-        session->directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        QSignalSpy changed(&session->directory, &Directory::allusersChanged);
+        session->options().friendlyname = QStringLiteral("OLD NAME");
+        session->directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&session->directory(), &Directory::allusersChanged);
 
         session->findOtherUsers();
 
         QVERIFY(!changed.isEmpty());
-        QVERIFY(session->directory.allusers.isEmpty());
-        QCOMPARE(session->options.friendlyname, QStringLiteral("ME"));
+        QVERIFY(session->directory().allusers.isEmpty());
+        QCOMPARE(session->options().friendlyname, QStringLiteral("ME"));
         QCOMPARE(sent, QStringList{QStringLiteral("***") + kMe + QStringLiteral("=ME")});
     }
 
@@ -243,18 +243,18 @@ private Q_SLOTS:
         QUdpSocket holder;
         QVERIFY(
             holder.bind(QHostAddress::AnyIPv4, quint16(taken), QAbstractSocket::DontShareAddress));
-        session->silent = silent;
+        session->setSilent(silent);
         QSignalSpy quit(session.get(), &Messenger::quitRequested);
-        QSignalSpy sent(&session->directory, &Directory::send);
+        QSignalSpy sent(&session->directory(), &Directory::send);
 
         QCOMPARE(session->start(), Messenger::StartResult::PortInUse);
         QCOMPARE(prompter->messages(), messages);
         for (const ScriptedPrompter::Box &box : std::as_const(prompter->boxes))
             QVERIFY(box.held);
-        QVERIFY(!session->receiveQueue.boxopen());
+        QVERIFY(!session->receiveQueue().boxopen());
         QCOMPARE(quit.count(), 1);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(!session->startupComplete);
+        QVERIFY(!session->startupComplete());
     }
 
     void shutdownSignsOffArchivesAndSaves()
@@ -263,17 +263,17 @@ private Q_SLOTS:
         prepareSettings(47531, 47532);
         prepareHistory();
         QCOMPARE(session->start(), Messenger::StartResult::Running);
-        Transport &transport = session->transport;
-        ReceiveQueue &queue = session->receiveQueue;
+        Transport &transport = session->transport();
+        ReceiveQueue &queue = session->receiveQueue();
         queue.setBoxOpen(true); // the echo of the announcements stays out of the way
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> shown before the end"));
         queue.setBoxOpen(false);
-        session->dispatcher.tick();
-        QCOMPARE(session->history.rows().size(), 2);
+        session->dispatcher().tick();
+        QCOMPARE(session->history().rows().size(), 2);
         // Arrives just before the end: it must not be handled any more.
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> too late"));
 
-        QSignalSpy sent(&session->directory, &Directory::send);
+        QSignalSpy sent(&session->directory(), &Directory::send);
         QSignalSpy quit(session.get(), &Messenger::quitRequested);
         session->shutdown();
         QCOMPARE(quit.count(), 1);
@@ -281,13 +281,13 @@ private Q_SLOTS:
         QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("-**") + kMe + QStringLiteral("=ME"));
         QCOMPARE(transport.listeningState(), 0);
 
-        QVERIFY(!QFile::exists(session->log.currentFile()));
+        QVERIFY(!QFile::exists(session->log().currentFile()));
         const QString archive = readFile(path(QStringLiteral("logs/log081021221530.txt")));
         QVERIFY(archive.contains(
             QStringLiteral("Msg from [PC2\\ANN]\t\r\nANN> shown before the end\r\n---")));
         QVERIFY2(archive.endsWith(QStringLiteral("QM.\t\r\n---\r\n")),
                  qPrintable(archive.right(40)));
-        QVERIFY(session->log.lstMessages().isEmpty());
+        QVERIFY(session->log().lstMessages().isEmpty());
         QVERIFY(readFile(path(QStringLiteral("settings.txt")))
                     .contains(QStringLiteral("[MY NAME             ]=ME")));
         QVERIFY(QFile::exists(path(QStringLiteral("users.txt"))));
@@ -297,9 +297,9 @@ private Q_SLOTS:
 
         // Whatever is still queued stays unhandled, however often the timer fires.
         QVERIFY(!queue.timerActive());
-        session->dispatcher.tick();
-        QVERIFY(!QFile::exists(session->log.currentFile()));
-        QCOMPARE(session->popupSlots.pucount(), QStringLiteral("9"));
+        session->dispatcher().tick();
+        QVERIFY(!QFile::exists(session->log().currentFile()));
+        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("9"));
     }
 
     // Every load and every save of the settings brings the start-at-logon entry in line with
@@ -309,30 +309,30 @@ private Q_SLOTS:
         const QString config = path(QStringLiteral("config"));
         const QString entryFile = config + QStringLiteral("/autostart/vtmessenger.desktop");
         prepareSettings(4111, 4112); // option off
-        session->autostartProgram = QStringLiteral("/opt/vt/vtmessenger");
 
         // Without an entry nothing is written, whatever the option says.
-        session->options.autostartup = true;
+        session->options().autostartup = true;
         QVERIFY(session->saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
 
-        session->autostartEntry = std::make_unique<XdgAutoStartEntry>(config);
+        session->setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
+                              QStringLiteral("/opt/vt/vtmessenger"));
         // The file says on (just saved): the load writes the entry.
-        session->options.autostartup = false;
+        session->options().autostartup = false;
         session->reloadSettingsAndUsers();
-        QVERIFY(session->options.autostartup);
-        QCOMPARE(session->autostartEntry->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
+        QVERIFY(session->options().autostartup);
+        QCOMPARE(session->autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
-        session->options.autostartup = false;
+        session->options().autostartup = false;
         QVERIFY(session->saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         session->reloadSettingsAndUsers();
         QVERIFY(!QFileInfo::exists(entryFile));
 
         // On and saved: back again.
-        session->options.autostartup = true;
+        session->options().autostartup = true;
         QVERIFY(session->saveSettings());
         QVERIFY(QFileInfo::exists(entryFile));
     }
@@ -352,12 +352,12 @@ private Q_SLOTS:
         QFETCH(QString, description);
         QFETCH(bool, ends);
         prepareHistory();
-        QVERIFY(session->history.load(path(QStringLiteral("hist.dat"))));
-        session->historyLoaded = true;
-        session->history.addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
-                                                     QStringLiteral("ANN> today"), kMe,
-                                                     QStringLiteral("Ann Msg 10:15 pm")));
-        session->outbox.sendHook = [&](const QString &, SocketError *err) {
+        QVERIFY(session->history().load(path(QStringLiteral("hist.dat"))));
+        session->setHistoryLoaded(true);
+        session->history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
+                                                       QStringLiteral("ANN> today"), kMe,
+                                                       QStringLiteral("Ann Msg 10:15 pm")));
+        session->outbox().sendHook = [&](const QString &, SocketError *err) {
             err->number = description == Transport::addressInUseText ? Transport::addressInUseNumber
                                                                      : Transport::noRouteNumber;
             err->description = description;
@@ -368,8 +368,8 @@ private Q_SLOTS:
         session->shutdown();
         QCOMPARE(quit.count(), ends ? 1 : 0);
         QCOMPARE(abandoned.count(), ends ? 0 : 1);
-        QCOMPARE(session->receiveQueue.boxopen(), ends);
-        QCOMPARE(session->monitor.isActive(), !ends);
+        QCOMPARE(session->receiveQueue().boxopen(), ends);
+        QCOMPARE(session->monitor().isActive(), !ends);
         QCOMPARE(storedHistory().size(), ends ? 2 : 1);
         // Users and settings were saved before the sign-off either way.
         QVERIFY(QFile::exists(path(QStringLiteral("users.txt"))));
@@ -401,7 +401,7 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         prompter->inputGiven = given;
         prompter->inputAnswer = answer;
-        session->silent = silent;
+        session->setSilent(silent);
 
         QCOMPARE(session->start(), Messenger::StartResult::NoNetwork);
         QVERIFY(!prompter->boxes.isEmpty());
@@ -414,15 +414,15 @@ private Q_SLOTS:
             QVERIFY(b.held);
         QCOMPARE(prompter->messages(), messages);
 
-        QCOMPARE(session->options.friendlyname, name);
+        QCOMPARE(session->options().friendlyname, name);
         const QString settings = readFile(SettingsFile::path(dir->path()));
         QVERIFY2(settings.contains(QStringLiteral("[MY NAME             ]=") + name + kCrLf),
                  qPrintable(settings));
-        QCOMPARE(session->statustext, QStringLiteral("Network Error"));
-        QVERIFY(readFile(session->log.currentFile())
+        QCOMPARE(session->status(), QStringLiteral("Network Error"));
+        QVERIFY(readFile(session->log().currentFile())
                     .contains(QStringLiteral("Network Error No route to host.")));
-        QVERIFY(!session->receiveQueue.boxopen());
-        QVERIFY(session->startupComplete);
+        QVERIFY(!session->receiveQueue().boxopen());
+        QVERIFY(session->startupComplete());
     }
 
     // The start stops after the failed announcement; the history must still be read, or the
@@ -433,15 +433,15 @@ private Q_SLOTS:
         prepareSettings(4111, 4112);
         prepareHistory();
         QCOMPARE(session->start(), Messenger::StartResult::NoNetwork);
-        QCOMPARE(session->history.rows().size(), 1);
-        session->receiveQueue.enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
-        session->dispatcher.tick();
+        QCOMPARE(session->history().rows().size(), 1);
+        session->receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
+        session->dispatcher().tick();
         session->shutdown();
         const QList<HistoryRow> rows = storedHistory();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first()[HistoryRow::MessageMain], QStringLiteral("yesterday"));
         QCOMPARE(rows.last()[HistoryRow::MessageMain], QStringLiteral("while offline"));
-        QVERIFY(!QFile::exists(session->log.currentFile()));
+        QVERIFY(!QFile::exists(session->log().currentFile()));
     }
 };
 

@@ -76,8 +76,8 @@ private:
     {
         Box box{text, title, defaultText, false, false};
         if (session) {
-            box.held = session->receiveQueue.boxopen();
-            box.monitorActive = session->monitor.isActive();
+            box.held = session->receiveQueue().boxopen();
+            box.monitorActive = session->monitor().isActive();
         }
         return box;
     }
@@ -115,14 +115,14 @@ private Q_SLOTS:
 private:
     // A session with display name "JOHN SMITH" on the test ports, sockets not yet bound.
     void makeSession();
-    bool bindSession() { return session_->transport.bind(kListen, kSend); }
+    bool bindSession() { return session_->transport().bind(kListen, kSend); }
     QString announceDatagram() const
     {
-        return Datagram::announce(session_->directory.user, QStringLiteral("JOHN SMITH"));
+        return Datagram::announce(session_->directory().user, QStringLiteral("JOHN SMITH"));
     }
     QString lastLogEntry() const
     {
-        return session_->log.lstMessages().value(session_->log.lstMessages().size() - 1);
+        return session_->log().lstMessages().value(session_->log().lstMessages().size() - 1);
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -160,9 +160,9 @@ void TestNetworkMonitor::makeSession()
     session_ = std::make_unique<Messenger>(
         dir_->path(), *prompter_, [] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); });
     prompter_->session = session_.get();
-    session_->options.friendlyname = QStringLiteral("JOHN SMITH");
-    session_->options.listenPort = kListen;
-    session_->options.sendPort = kSend;
+    session_->options().friendlyname = QStringLiteral("JOHN SMITH");
+    session_->options().listenPort = kListen;
+    session_->options().sendPort = kSend;
 }
 
 void TestNetworkMonitor::stateNames_data()
@@ -188,46 +188,46 @@ void TestNetworkMonitor::stateNames()
 void TestNetworkMonitor::captionFollowsReceivingSocket()
 {
     makeSession();
-    NetworkMonitor &monitor = session_->monitor;
+    NetworkMonitor &monitor = session_->monitor();
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
 
     monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Closed"));
-    QCOMPARE(session_->statustext, monitor.caption());
+    QCOMPARE(session_->status(), monitor.caption());
 
     QVERIFY(bindSession());
     session_->setStatus(QStringLiteral("Reset Port"));
     monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Listening"));
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
 
     // An unchanged caption is not set again, but the status line always gets it.
     session_->setStatus(QStringLiteral("Reset Port"));
     monitor.checkNetwork();
     QCOMPARE(captions.count(), 2);
     QCOMPARE(captions.at(1).at(0).toString(), QStringLiteral("QM - John Smith Listening"));
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
     // A normal tick sends nothing and shows nothing.
     QVERIFY(prompter_->messages.isEmpty());
 }
 
 void TestNetworkMonitor::hidesWindowWhileMinimized_data()
 {
-    QTest::addColumn<QString>("minimized");
+    QTest::addColumn<bool>("minimized");
     QTest::addColumn<int>("hides");
-    QTest::newRow("in the tray") << QStringLiteral("yes") << 1;
-    QTest::newRow("shown") << QStringLiteral("no") << 0;
+    QTest::newRow("in the tray") << true << 1;
+    QTest::newRow("shown") << false << 0;
 }
 
 void TestNetworkMonitor::hidesWindowWhileMinimized()
 {
-    QFETCH(QString, minimized);
+    QFETCH(bool, minimized);
     QFETCH(int, hides);
     makeSession();
-    session_->minimized = minimized;
-    QSignalSpy hide(&session_->monitor, &NetworkMonitor::hideMainWindow);
-    QSignalSpy show(&session_->monitor, &NetworkMonitor::showMainWindow);
-    session_->monitor.checkNetwork();
+    session_->setMinimizedToTray(minimized);
+    QSignalSpy hide(&session_->monitor(), &NetworkMonitor::hideMainWindow);
+    QSignalSpy show(&session_->monitor(), &NetworkMonitor::showMainWindow);
+    session_->monitor().checkNetwork();
     QCOMPARE(hide.count(), hides);
     QCOMPARE(show.count(), 0);
 }
@@ -235,7 +235,7 @@ void TestNetworkMonitor::hidesWindowWhileMinimized()
 void TestNetworkMonitor::timerDrivesTicks()
 {
     makeSession();
-    NetworkMonitor &monitor = session_->monitor;
+    NetworkMonitor &monitor = session_->monitor();
     QCOMPARE(monitor.interval(), 5000);
     QVERIFY(!monitor.isActive());
     monitor.setInterval(10);
@@ -273,11 +273,11 @@ void TestNetworkMonitor::startUpEnablesMonitor()
     file.write(text.toLatin1());
     file.close();
 
-    QVERIFY(!session_->monitor.isActive());
+    QVERIFY(!session_->monitor().isActive());
     QCOMPARE(session_->start(), Messenger::StartResult::Running);
-    QVERIFY(session_->monitor.isActive());
-    QCOMPARE(session_->monitor.interval(), 5000);
-    QCOMPARE(session_->transport.localListenPort(), kListen);
+    QVERIFY(session_->monitor().isActive());
+    QCOMPARE(session_->monitor().interval(), 5000);
+    QCOMPARE(session_->transport().localListenPort(), kListen);
 }
 
 void TestNetworkMonitor::probeRestoresNetwork()
@@ -286,9 +286,9 @@ void TestNetworkMonitor::probeRestoresNetwork()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->receiveQueue.setBoxOpen(true); // keep what arrives in `cue` for inspection
+    session_->receiveQueue().setBoxOpen(true); // keep what arrives in `cue` for inspection
     session_->setStatus(NetworkMonitor::networkErrorText);
-    NetworkMonitor &monitor = session_->monitor;
+    NetworkMonitor &monitor = session_->monitor();
     QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
@@ -297,26 +297,26 @@ void TestNetworkMonitor::probeRestoresNetwork()
 
     QCOMPARE(statuses.count(), 2);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("Network restored"));
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
     QCOMPARE(lists.count(), 1);
     QCOMPARE(lists.at(0).at(0).toBool(), true);
     QVERIFY(monitor.listsEnabled());
     QCOMPARE(show.count(), 0);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
-    QVERIFY(readFile(session_->log.currentFile())
+    QVERIFY(readFile(session_->log().currentFile())
                 .contains(QStringLiteral("Network Connection Restored")));
 
     // The test datagram, then the announcement, both on the wire. The test datagram never
     // concerns a copy, so it is dropped on arrival (and counted) instead of queued.
-    QTRY_COMPARE(session_->receiveQueue.cue().size(), 1);
-    QCOMPARE(session_->receiveQueue.cue(), (QStringList{announceDatagram()}));
-    QTRY_COMPARE(session_->receiveQueue.dropped(), quint64(1));
+    QTRY_COMPARE(session_->receiveQueue().cue().size(), 1);
+    QCOMPARE(session_->receiveQueue().cue(), (QStringList{announceDatagram()}));
+    QTRY_COMPARE(session_->receiveQueue().dropped(), quint64(1));
 
     // Back to normal: the next tick probes no more.
     monitor.checkNetwork();
     QTest::qWait(100);
-    QCOMPARE(session_->receiveQueue.cue().size(), 1);
-    QCOMPARE(session_->receiveQueue.dropped(), quint64(1));
+    QCOMPARE(session_->receiveQueue().cue().size(), 1);
+    QCOMPARE(session_->receiveQueue().dropped(), quint64(1));
 }
 
 void TestNetworkMonitor::probeFailsWhileNoRoute()
@@ -325,24 +325,24 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
         QSKIP("runs only in the loopback-only namespace (VT_LOOPBACK_ONLY=1)");
     makeSession();
     QVERIFY(bindSession());
-    session_->minimized = QStringLiteral("yes");
+    session_->setMinimizedToTray(true);
     session_->setStatus(NetworkMonitor::networkErrorText);
-    NetworkMonitor &monitor = session_->monitor;
+    NetworkMonitor &monitor = session_->monitor();
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
     QSignalSpy hide(&monitor, &NetworkMonitor::hideMainWindow);
-    const qsizetype before = session_->log.lstMessages().size();
+    const qsizetype before = session_->log().lstMessages().size();
 
     monitor.checkNetwork();
     monitor.checkNetwork();
 
     // Every tick: one entry, the lists off, the window brought up; the status line keeps
     // the trigger, so the caption is never put over it.
-    QCOMPARE(session_->statustext, NetworkMonitor::networkErrorText);
-    QCOMPARE(session_->log.lstMessages().size(), before + 2);
+    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(session_->log().lstMessages().size(), before + 2);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error No route to host.")));
-    QCOMPARE(readFile(session_->log.currentFile())
+    QCOMPARE(readFile(session_->log().currentFile())
                  .count(QStringLiteral("Network Error No route to host.")),
              2);
     QCOMPARE(lists.count(), 2);
@@ -360,14 +360,14 @@ void TestNetworkMonitor::startUpWithoutNetworkHandsOverToMonitor()
         QSKIP("runs only in the loopback-only namespace (VT_LOOPBACK_ONLY=1)");
     makeSession();
     QCOMPARE(session_->start(), Messenger::StartResult::NoNetwork);
-    QCOMPARE(session_->statustext, NetworkMonitor::networkErrorText);
+    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
     // The box was shown with the queue held and the monitor resting; after it, the
     // monitor runs and takes over.
     QCOMPARE(prompter_->messages.size(), 1);
     QCOMPARE(prompter_->messages.at(0).text, QStringLiteral("No Network Connection."));
     QVERIFY(prompter_->messages.at(0).held);
     QVERIFY(!prompter_->messages.at(0).monitorActive);
-    QVERIFY(session_->monitor.isActive());
+    QVERIFY(session_->monitor().isActive());
 }
 
 void TestNetworkMonitor::changePort_data()
@@ -409,13 +409,13 @@ void TestNetworkMonitor::changePort()
     makeSession();
     QVERIFY(bindSession());
     prompter_->inputs << answer;
-    QSignalSpy ports(&session_->monitor, &NetworkMonitor::portsChanged);
+    QSignalSpy ports(&session_->monitor(), &NetworkMonitor::portsChanged);
     const QString settings = SettingsFile::path(dir_->path());
 
     if (which == 1)
-        session_->monitor.changeListeningPort();
+        session_->monitor().changeListeningPort();
     else
-        session_->monitor.changeSendingPort();
+        session_->monitor().changeSendingPort();
 
     QCOMPARE(prompter_->inputBoxes.size(), 1);
     const ScriptedPrompter::Box &box = prompter_->inputBoxes.at(0);
@@ -425,10 +425,10 @@ void TestNetworkMonitor::changePort()
     QCOMPARE(box.title, QStringLiteral("Change your Ports"));
     QCOMPARE(box.defaultText, QString::number(which == 1 ? kListen : kSend));
     QVERIFY(box.held);
-    QVERIFY(!session_->receiveQueue.boxopen());
+    QVERIFY(!session_->receiveQueue().boxopen());
 
-    QCOMPARE(session_->options.listenPort, listen);
-    QCOMPARE(session_->options.sendPort, send);
+    QCOMPARE(session_->options().listenPort, listen);
+    QCOMPARE(session_->options().sendPort, send);
     if (message.isEmpty()) {
         QVERIFY(prompter_->messages.isEmpty());
     } else {
@@ -441,10 +441,10 @@ void TestNetworkMonitor::changePort()
     QCOMPARE(ports.count(), changed ? 1 : 0);
     // Only a change is saved, and the sockets are then on the new ports.
     QCOMPARE(QFile::exists(settings), changed);
-    QCOMPARE(session_->transport.localListenPort(), listen);
-    QCOMPARE(session_->transport.remoteSendPort(), send);
-    QCOMPARE(session_->transport.listeningState(), 1);
-    QCOMPARE(session_->transport.sendingState(), 1);
+    QCOMPARE(session_->transport().localListenPort(), listen);
+    QCOMPARE(session_->transport().remoteSendPort(), send);
+    QCOMPARE(session_->transport().listeningState(), 1);
+    QCOMPARE(session_->transport().sendingState(), 1);
     if (changed) {
         const QString text = readFile(settings);
         QVERIFY(text.contains(QStringLiteral("[LISTENINGPORT       ]=%1\r\n").arg(listen)));
@@ -459,24 +459,24 @@ void TestNetworkMonitor::changeToTakenPortKeepsOldPorts()
     makeSession();
     QVERIFY(bindSession());
     prompter_->inputs << QStringLiteral("48131");
-    QSignalSpy ports(&session_->monitor, &NetworkMonitor::portsChanged);
+    QSignalSpy ports(&session_->monitor(), &NetworkMonitor::portsChanged);
 
-    session_->monitor.changeListeningPort();
+    session_->monitor().changeListeningPort();
 
-    QCOMPARE(session_->options.listenPort, kListen);
-    QCOMPARE(session_->transport.localListenPort(), kListen);
-    QCOMPARE(session_->transport.listeningState(), 1);
-    QCOMPARE(session_->transport.sendingState(), 1);
+    QCOMPARE(session_->options().listenPort, kListen);
+    QCOMPARE(session_->transport().localListenPort(), kListen);
+    QCOMPARE(session_->transport().listeningState(), 1);
+    QCOMPARE(session_->transport().sendingState(), 1);
     QCOMPARE(ports.count(), 0);
     QVERIFY(!QFile::exists(SettingsFile::path(dir_->path())));
-    QCOMPARE(session_->statustext, QStringLiteral("Port 48131 is in use."));
+    QCOMPARE(session_->status(), QStringLiteral("Port 48131 is in use."));
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error Address in use (port 48131)")));
     QCOMPARE(prompter_->messages.size(), 1);
     QCOMPARE(prompter_->messages.at(0).text, QStringLiteral("Port 48131 is in use."));
 
     // Still running on the old ports.
-    session_->monitor.checkNetwork();
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
+    session_->monitor().checkNetwork();
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
 }
 
 void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
@@ -484,18 +484,18 @@ void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
     if (loopbackOnly())
         QSKIP("needs the simulated LAN");
     makeSession();
-    session_->receiveQueue.setBoxOpen(true);
+    session_->receiveQueue().setBoxOpen(true);
     QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
 
     // From closed sockets as well as from bound ones.
-    QVERIFY(session_->monitor.resetPorts());
-    QCOMPARE(session_->transport.listeningState(), 1);
-    QCOMPARE(session_->transport.sendingState(), 1);
-    QCOMPARE(session_->statustext, QStringLiteral("Reset Port"));
-    QTRY_COMPARE(session_->receiveQueue.cue(), QStringList{announceDatagram()});
+    QVERIFY(session_->monitor().resetPorts());
+    QCOMPARE(session_->transport().listeningState(), 1);
+    QCOMPARE(session_->transport().sendingState(), 1);
+    QCOMPARE(session_->status(), QStringLiteral("Reset Port"));
+    QTRY_COMPARE(session_->receiveQueue().cue(), QStringList{announceDatagram()});
 
-    QVERIFY(session_->monitor.resetPorts());
-    QTRY_COMPARE(session_->receiveQueue.cue().size(), 2);
+    QVERIFY(session_->monitor().resetPorts());
+    QTRY_COMPARE(session_->receiveQueue().cue().size(), 2);
     QCOMPARE(statuses.count(), 2);
     QVERIFY(prompter_->messages.isEmpty());
 }
@@ -506,15 +506,15 @@ void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->receiveQueue.setBoxOpen(true);
+    session_->receiveQueue().setBoxOpen(true);
     session_->setStatus(NetworkMonitor::networkErrorText);
 
     // A send failed and the ports were reset after it: the outage must still be probed.
-    QVERIFY(session_->monitor.resetPorts());
-    QCOMPARE(session_->statustext, NetworkMonitor::networkErrorText);
-    session_->monitor.checkNetwork();
+    QVERIFY(session_->monitor().resetPorts());
+    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
+    session_->monitor().checkNetwork();
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
 }
 
 void TestNetworkMonitor::resetWithTakenPortIsReported()
@@ -523,19 +523,19 @@ void TestNetworkMonitor::resetWithTakenPortIsReported()
     QVERIFY(other.bind(QHostAddress::AnyIPv4, 48141, QAbstractSocket::DontShareAddress));
     makeSession();
     QVERIFY(bindSession());
-    session_->options.listenPort = 48141; // taken meanwhile by another program
+    session_->options().listenPort = 48141; // taken meanwhile by another program
 
-    QVERIFY(!session_->monitor.resetPorts());
+    QVERIFY(!session_->monitor().resetPorts());
 
-    QCOMPARE(session_->statustext, QStringLiteral("Port 48141 is in use."));
+    QCOMPARE(session_->status(), QStringLiteral("Port 48141 is in use."));
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error Address in use (port 48141)")));
-    QVERIFY(readFile(session_->log.currentFile())
+    QVERIFY(readFile(session_->log().currentFile())
                 .contains(QStringLiteral("Address in use (port 48141)")));
     QVERIFY(prompter_->messages.isEmpty());
     // The sending socket still works; the caption shows the closed receiving socket.
-    QCOMPARE(session_->transport.sendingState(), 1);
-    session_->monitor.checkNetwork();
-    QCOMPARE(session_->statustext, QStringLiteral("QM - John Smith Closed"));
+    QCOMPARE(session_->transport().sendingState(), 1);
+    session_->monitor().checkNetwork();
+    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Closed"));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkMonitor)

@@ -75,14 +75,14 @@ private:
 
         prompter = std::make_unique<ScriptedPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-        session->outbox.sendHook = [this](const QString &text, SocketError *) {
+        session->outbox().sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };
         session->loadbuttons();
         session->reloadSettingsAndUsers();
-        session->directory.allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
-                                       QStringLiteral("Bob")};
+        session->directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
+                                         QStringLiteral("Bob")};
         editor = std::make_unique<SettingsEditor>(*session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
         editor->activate();
@@ -91,7 +91,7 @@ private:
     void bindSockets()
     {
         REQUIRE_PRIVATE_NETWORK();
-        QVERIFY(session->transport.bind(kListen, kSend));
+        QVERIFY(session->transport().bind(kListen, kSend));
         editor->getstats();
     }
 
@@ -154,20 +154,20 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(bool, rebuilds);
         QFETCH(QString, stored);
-        QSignalSpy label(&session->autoResponder, &AutoResponder::displayChanged);
+        QSignalSpy label(&session->autoResponder(), &AutoResponder::displayChanged);
 
         edit(*editor);
         QVERIFY(editor->save());
 
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QCOMPARE(session->directory.allusers.isEmpty(), rebuilds);
+        QCOMPARE(session->directory().allusers.isEmpty(), rebuilds);
         QVERIFY(!editor->acchanged());
         QVERIFY(settingsText().contains(stored + kCrLf));
-        QVERIFY(session->log.lstMessages().last().endsWith(
+        QVERIFY(session->log().lstMessages().last().endsWith(
             QStringLiteral(" Settings changed and saved.")));
         QCOMPARE(label.count(), 1);
         // The button file always follows the live set, and the set is read back from it.
-        const QString buttons = readFile(session->buttons.path());
+        const QString buttons = readFile(session->buttons().path());
         QCOMPARE(buttons.split(kCrLf, Qt::SkipEmptyParts).size(), ButtonSet::SlotCount);
         QCOMPARE(buttons.startsWith(QStringLiteral("\"Coffee?\",")),
                  QTest::currentDataTag() == QByteArray("button edits only"));
@@ -206,8 +206,8 @@ private Q_SLOTS:
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            AutoResponder::forwardChoices(session->directory.allusers,
-                                          session->options.friendlyname),
+            AutoResponder::forwardChoices(session->directory().allusers,
+                                          session->options().friendlyname),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
         QVERIFY(!editor->autoreplyEnabled());
         edit(*editor);
@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(probes(), rebuilds ? 1 : 0);
         QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") + ar3 + kCrLf));
         // Read back from the file: the target survives the reload.
-        QCOMPARE(session->options.ar[3], ar3);
-        QCOMPARE(session->options.ar3temp, ar3.mid(12));
+        QCOMPARE(session->options().ar[3], ar3);
+        QCOMPARE(session->options().ar3temp, ar3.mid(12));
         if (!ar3.isEmpty())
             QVERIFY(targetChanged.count() >= 1);
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
     // sends nothing and leaves the files alone.
     void cancelRestoresFromTheFiles()
     {
-        const QString buttonsBefore = readFile(session->buttons.path());
+        const QString buttonsBefore = readFile(session->buttons().path());
         const QString settingsBefore = settingsText();
 
         QCOMPARE(editor->setButtonCaption(1, QStringLiteral("Coffee?")), ButtonSet::Look::SendNow);
@@ -242,18 +242,18 @@ private Q_SLOTS:
 
         editor->cancel();
 
-        QCOMPARE(session->buttons.caption(1), QStringLiteral("Patient arrived?"));
-        QCOMPARE(session->buttons.caption(13), QStringLiteral("Take Message"));
-        QVERIFY(session->buttons.sendImmediately(13));
-        QVERIFY(session->buttons.sendImmediately(2));
-        QCOMPARE(session->buttons.dialogLook(13), ButtonSet::Look::SendNow);
-        QVERIFY(!session->options.entersend);
-        QVERIFY(session->options.ar[3].isEmpty());
-        QVERIFY(session->options.ar3temp.isEmpty());
+        QCOMPARE(session->buttons().caption(1), QStringLiteral("Patient arrived?"));
+        QCOMPARE(session->buttons().caption(13), QStringLiteral("Take Message"));
+        QVERIFY(session->buttons().sendImmediately(13));
+        QVERIFY(session->buttons().sendImmediately(2));
+        QCOMPARE(session->buttons().dialogLook(13), ButtonSet::Look::SendNow);
+        QVERIFY(!session->options().entersend);
+        QVERIFY(session->options().ar[3].isEmpty());
+        QVERIFY(session->options().ar3temp.isEmpty());
         QVERIFY(!editor->acchanged());
         QVERIFY(!editor->fwdchange());
         QVERIFY(sent.isEmpty());
-        QCOMPARE(readFile(session->buttons.path()), buttonsBefore);
+        QCOMPARE(readFile(session->buttons().path()), buttonsBefore);
         QCOMPARE(settingsText(), settingsBefore);
     }
 
@@ -272,11 +272,11 @@ private Q_SLOTS:
         QCOMPARE(stats.count(), 1);
 
         editor->cancel();
-        QCOMPARE(session->options.listenPort, 47613);
-        QCOMPARE(session->options.sendPort, kSend);
-        QVERIFY(session->options.replytoall);
-        QCOMPARE(session->transport.localListenPort(), 47613);
-        QCOMPARE(session->transport.listeningState(), 1);
+        QCOMPARE(session->options().listenPort, 47613);
+        QCOMPARE(session->options().sendPort, kSend);
+        QVERIFY(session->options().replytoall);
+        QCOMPARE(session->transport().localListenPort(), 47613);
+        QCOMPARE(session->transport().listeningState(), 1);
         QVERIFY(settingsText().contains(QStringLiteral("[LISTENINGPORT       ]=47613") + kCrLf));
     }
 
@@ -306,12 +306,12 @@ private Q_SLOTS:
 
         QCOMPARE(prompter->messages().size(), 1);
         QVERIFY(prompter->messages().first().startsWith(message));
-        QVERIFY(session->options.hidetip);
-        QCOMPARE(session->buttons.caption(3), QStringLiteral("X-ray ready"));
+        QVERIFY(session->options().hidetip);
+        QCOMPARE(session->buttons().caption(3), QStringLiteral("X-ray ready"));
         if (blocked == QLatin1String("settings.txt")) {
             QVERIFY(sent.isEmpty());
             QVERIFY(editor->acchanged());
-            QVERIFY(session->log.lstMessages().isEmpty());
+            QVERIFY(session->log().lstMessages().isEmpty());
         }
     }
 
@@ -437,9 +437,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, chosen);
         QFETCH(bool, taken);
-        const QString before = session->options.wavefile;
+        const QString before = session->options().wavefile;
         QCOMPARE(editor->chooseWavefile(chosen), taken);
-        QCOMPARE(session->options.wavefile, taken ? QDir::toNativeSeparators(chosen) : before);
+        QCOMPARE(session->options().wavefile, taken ? QDir::toNativeSeparators(chosen) : before);
         QCOMPARE(editor->acchanged(), taken);
         QVERIFY(prompter->boxes.isEmpty());
     }
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(prompter->boxes.first().title,
                  QStringLiteral("Change your Vantrell Messenger Name"));
         QCOMPARE(prompter->boxes.first().defaultText, QStringLiteral("ME"));
-        QCOMPARE(session->options.friendlyname, name);
+        QCOMPARE(session->options().friendlyname, name);
         QCOMPARE(stats.count(), 1);
         const bool changed = name != QLatin1String("ME");
         QCOMPARE(sent, changed ? QStringList{QStringLiteral("***") + kMe + QLatin1Char('=') + name}
@@ -486,7 +486,7 @@ private Q_SLOTS:
                  true);
         // Cancel of the dialog afterwards keeps the name: it was stored.
         editor->cancel();
-        QCOMPARE(session->options.friendlyname, name);
+        QCOMPARE(session->options().friendlyname, name);
     }
 
     // Auto Clean: users.txt keeps only the own entry at once; Save then re-reads it.
@@ -496,11 +496,11 @@ private Q_SLOTS:
         QCOMPARE(readFile(path(QStringLiteral("users.txt"))), kMe + QStringLiteral("=ME") + kCrLf);
         QVERIFY(editor->acchanged());
         QCOMPARE(probes(), 1);
-        QCOMPARE(session->directory.userlist.size(), 3);
+        QCOMPARE(session->directory().userlist.size(), 3);
 
         QVERIFY(editor->save());
-        QCOMPARE(session->directory.userlist, QStringList{kMe + QStringLiteral("=ME")});
-        QVERIFY(session->directory.allusers.isEmpty());
+        QCOMPARE(session->directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
+        QVERIFY(session->directory().allusers.isEmpty());
         QCOMPARE(probes(), 2);
     }
 
@@ -526,7 +526,7 @@ private Q_SLOTS:
         int stateDuringQuestion = -1;
         prompter->duringQuestion = [&] {
             stateDuringQuestion =
-                session->transport.listeningState() + session->transport.sendingState();
+                session->transport().listeningState() + session->transport().sendingState();
         };
         prompter->questionAnswer = yes ? Prompter::Answer::Yes : Prompter::Answer::No;
         QSignalSpy quit(session.get(), &Messenger::quitRequested);
@@ -545,16 +545,16 @@ private Q_SLOTS:
         if (yes) {
             QCOMPARE(prompter->messages(),
                      QStringList{QStringLiteral("Please Restart Vantrell Messenger")});
-            QCOMPARE(session->transport.listeningState(), 0);
-            QCOMPARE(session->transport.sendingState(), 0);
-            QVERIFY(session->receiveQueue.boxopen());
+            QCOMPARE(session->transport().listeningState(), 0);
+            QCOMPARE(session->transport().sendingState(), 0);
+            QVERIFY(session->receiveQueue().boxopen());
         } else {
             QVERIFY(prompter->messages().isEmpty());
-            QCOMPARE(session->transport.listeningState(), 1);
-            QCOMPARE(session->transport.sendingState(), 1);
-            QCOMPARE(session->transport.localListenPort(), kListen);
-            QCOMPARE(session->transport.remoteSendPort(), kSend);
-            QVERIFY(!session->receiveQueue.boxopen());
+            QCOMPARE(session->transport().listeningState(), 1);
+            QCOMPARE(session->transport().sendingState(), 1);
+            QCOMPARE(session->transport().localListenPort(), kListen);
+            QCOMPARE(session->transport().remoteSendPort(), kSend);
+            QVERIFY(!session->receiveQueue().boxopen());
         }
     }
 };

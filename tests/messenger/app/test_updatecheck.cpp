@@ -120,10 +120,10 @@ private Q_SLOTS:
         QVERIFY(dir->isValid());
         TestSupport::isolateUser(dir->path());
         prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue.boxopen(); });
+            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue().boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->options.friendlyname = QStringLiteral("ME");
-        session->outbox.sendHook = [this](const QString &text, SocketError *) {
+        session->options().friendlyname = QStringLiteral("ME");
+        session->outbox().sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Updater"));
         QVERIFY(box.held);
-        QVERIFY(!session->receiveQueue.boxopen());
+        QVERIFY(!session->receiveQueue().boxopen());
         // No (the prompter's answer) ends nothing.
         QVERIFY(opened.isEmpty());
     }
@@ -302,11 +302,11 @@ private Q_SLOTS:
     {
         serve("99.0.0", 200, "All new");
         prompter->questionAnswer = Prompter::Answer::Yes;
-        QVERIFY(session->transport.bindListening(47611));
-        session->history.addRow(History::receivedRow(
+        QVERIFY(session->transport().bindListening(47611));
+        session->history().addRow(History::receivedRow(
             QDateTime::currentDateTime(), QStringLiteral("Ann"),
             QStringLiteral("ANN> before the update"), kMe, QStringLiteral("Ann Msg")));
-        session->historyLoaded = true;
+        session->setHistoryLoaded(true);
         QSignalSpy quit(session.get(), &Messenger::quitRequested);
 
         runCheck();
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(check->whatsnew, QStringLiteral("All new"));
         QCOMPARE(quit.size(), 1);
         QCOMPARE(sent, QStringList());
-        QCOMPARE(session->transport.listeningState(), 0);
+        QCOMPARE(session->transport().listeningState(), 0);
 
         History stored;
         QVERIFY(stored.load(dir->filePath(QStringLiteral("hist.dat"))));

@@ -26,7 +26,7 @@ private:
     QScopedPointer<Messenger> session;
     QStringList sent;
 
-    AutoResponder &responder() { return session->autoResponder; }
+    AutoResponder &responder() { return session->autoResponder(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -41,14 +41,15 @@ private Q_SLOTS:
         QVERIFY(folder->isValid());
         session.reset(new Messenger(folder->path(), prompter,
                                     [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }));
-        session->options.friendlyname = QStringLiteral("ME");
-        session->options.autoresmaster = true;
-        session->options.ar[1] = QStringLiteral("Back at 2");
-        session->options.ar[3] = QStringLiteral("Forward to: Ann");
-        session->directory.refreshUser();
-        session->directory.userlist = {kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN"),
-                                       QStringLiteral("[PC3\\JOANN]=JOANN")};
-        session->popupSlots.popupcount();
+        session->options().friendlyname = QStringLiteral("ME");
+        session->options().autoresmaster = true;
+        session->options().ar[1] = QStringLiteral("Back at 2");
+        session->options().ar[3] = QStringLiteral("Forward to: Ann");
+        session->directory().refreshUser();
+        session->directory().userlist = {kBob + QStringLiteral("=BOB"),
+                                         kAnn + QStringLiteral("=ANN"),
+                                         QStringLiteral("[PC3\\JOANN]=JOANN")};
+        session->popupSlots().popupcount();
         sent.clear();
         responder().setSender([this](const QString &datagram) {
             sent.append(datagram);
@@ -101,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
 
         QVERIFY(responder().switchOn(1));
-        QVERIFY(session->away);
-        QCOMPARE(session->options.autorespond, QStringLiteral("Back at 2"));
+        QVERIFY(session->away());
+        QCOMPARE(session->options().autorespond, QStringLiteral("Back at 2"));
         QCOMPARE(responder().checkedEntry(), 1);
         QCOMPARE(responder().noticeText(), QStringLiteral("Auto Respond On: Back at 2"));
         QVERIFY(responder().noticeVisible());
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 1);
 
         responder().switchOff();
-        QVERIFY(!session->away);
+        QVERIFY(!session->away());
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
         QVERIFY(!responder().noticeVisible());
         QCOMPARE(responder().toggleText(), QStringLiteral("Enable Auto Respond"));
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 2);
 
         // Off with a message window open: the tray shows the message look.
-        session->popupSlots.choose();
+        session->popupSlots().choose();
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Message);
     }
 
@@ -161,8 +162,8 @@ private Q_SLOTS:
         if (away)
             QVERIFY(responder().switchOn(1));
         for (int i = 0; i < open; ++i)
-            session->popupSlots.choose();
-        session->popupSlots.popupcount();
+            session->popupSlots().choose();
+        session->popupSlots().popupcount();
         QCOMPARE(int(responder().trayLook(AutoResponder::TrayEvent(event))), look);
     }
 
@@ -180,10 +181,10 @@ private Q_SLOTS:
     {
         QFETCH(int, entry);
         QFETCH(bool, allowed);
-        session->options.autoresmaster = allowed;
+        session->options().autoresmaster = allowed;
         QVERIFY(!responder().switchOn(entry));
-        QVERIFY(!session->away);
-        QCOMPARE(session->options.autorespond, QStringLiteral("I'm away from my desk"));
+        QVERIFY(!session->away());
+        QCOMPARE(session->options().autorespond, QStringLiteral("I'm away from my desk"));
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
     }
 
@@ -243,24 +244,24 @@ private Q_SLOTS:
         QFETCH(QStringList, datagrams);
         QFETCH(QStringList, rows);
 
-        session->options.autoreply = autoreply;
+        session->options().autoreply = autoreply;
         QVERIFY(responder().switchOn(entry));
         responder().handle(Datagram::Message{true, sender, recipient, body});
         QCOMPARE(sent, datagrams);
         QStringList kinds;
-        for (const HistoryRow &row : session->history.rows())
+        for (const HistoryRow &row : session->history().rows())
             kinds.append(row.kind());
         QCOMPARE(kinds, rows);
         // Nothing is shown: no window taken, no log entry.
-        QCOMPARE(session->popupSlots.pucount(), QStringLiteral("10"));
+        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("10"));
     }
 
     void historyRowsOfAForward()
     {
-        session->options.autoreply = true;
+        session->options().autoreply = true;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hello, there")});
-        const QList<HistoryRow> &rows = session->history.rows();
+        const QList<HistoryRow> &rows = session->history().rows();
         QCOMPARE(rows.size(), 2);
         for (const HistoryRow &row : rows) {
             QCOMPARE(row[HistoryRow::Index], QStringLiteral("20240305140709"));
@@ -272,13 +273,13 @@ private Q_SLOTS:
             QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Forward to: Ann"));
             QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:07 pm"));
         }
-        QCOMPARE(session->history.current(), 1);
+        QCOMPARE(session->history().current(), 1);
     }
 
     void forwardTargetNotInTheDirectoryReachesNobody()
     {
-        session->options.ar[3] = QStringLiteral("Forward to: Gone");
-        session->options.autoreply = false;
+        session->options().ar[3] = QStringLiteral("Forward to: Gone");
+        session->options().autoreply = false;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hi")});
         QCOMPARE(sent, QStringList({kBob + QStringLiteral("[---]-- Msg auto fwded by ME --") +
@@ -288,11 +289,11 @@ private Q_SLOTS:
     void theDispatcherHandsAwayMessagesHere()
     {
         QVERIFY(responder().switchOn(0));
-        session->receiveQueue.enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
-        session->dispatcher.tick();
+        session->receiveQueue().enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
+        session->dispatcher().tick();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().startsWith(kMe + kBob + QStringLiteral(":RE: BOB> are you there?")));
-        QVERIFY(session->receiveQueue.isEmpty());
+        QVERIFY(session->receiveQueue().isEmpty());
     }
 
     void twoCopiesForwardingToEachOtherStop()
@@ -300,20 +301,20 @@ private Q_SLOTS:
         // A second copy, ANN, forwards to ME while ME forwards to ANN.
         QTemporaryDir annFolder;
         Messenger ann(annFolder.path(), prompter);
-        ann.options.friendlyname = QStringLiteral("ANN");
-        ann.options.autoresmaster = true;
-        ann.options.autoreply = false;
-        ann.options.ar[3] = QStringLiteral("Forward to: Me");
-        ann.directory.user = kAnn;
-        ann.directory.userlist = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
+        ann.options().friendlyname = QStringLiteral("ANN");
+        ann.options().autoresmaster = true;
+        ann.options().autoreply = false;
+        ann.options().ar[3] = QStringLiteral("Forward to: Me");
+        ann.directory().user = kAnn;
+        ann.directory().userlist = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
         QStringList annSent;
-        ann.autoResponder.setSender([&](const QString &datagram) {
+        ann.autoResponder().setSender([&](const QString &datagram) {
             annSent.append(datagram);
             return true;
         });
-        session->options.autoreply = false;
+        session->options().autoreply = false;
         QVERIFY(responder().switchOn(3));
-        QVERIFY(ann.autoResponder.switchOn(3));
+        QVERIFY(ann.autoResponder().switchOn(3));
 
         // Each copy takes what the other sent; a bounded number of passes must end it.
         QString next = kBob + kMe + QStringLiteral("BOB> hello");
@@ -323,13 +324,13 @@ private Q_SLOTS:
             const bool toMe = message.recipient == kMe;
             QStringList &out = toMe ? sent : annSent;
             const qsizetype before = out.size();
-            (toMe ? responder() : ann.autoResponder).handle(message);
+            (toMe ? responder() : ann.autoResponder()).handle(message);
             next = out.size() > before ? out.last() : QString();
         }
         QCOMPARE(passes, 3);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(annSent.size(), 1);
-        QCOMPARE(session->history.rows().size(), 2); // forwarded, then kept when it came back
+        QCOMPARE(session->history().rows().size(), 2); // forwarded, then kept when it came back
     }
 };
 

@@ -26,9 +26,9 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.queue = &session.receiveQueue;
-        session.options.friendlyname = QStringLiteral("ANN");
-        PopupState &window = session.popupSlots.state(4);
+        prompter.queue = &session.receiveQueue();
+        session.options().friendlyname = QStringLiteral("ANN");
+        PopupState &window = session.popupSlots().state(4);
         window.messagefrom = QStringLiteral("Bob Smith");
         window.caption = QStringLiteral("Bob Smith Msg 09:15 am");
         window.message = QStringLiteral("BOB SMITH> Patient arrived?\r\nANN> Yes");
@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, response);
         QFETCH(QByteArray, responsePart);
-        f->session.popupSlots.state(4).temp = response;
+        f->session.popupSlots().state(4).temp = response;
         const QString path = f->saver().savePopup(4);
 
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("QM-240307140509-bob smith.txt"));
@@ -121,7 +121,7 @@ private Q_SLOTS:
     // A hostile sender name never writes outside the folder.
     void hostileSenderStaysInTheFolder()
     {
-        f->session.popupSlots.state(4).messagefrom = QStringLiteral("../../Evil/..\\x");
+        f->session.popupSlots().state(4).messagefrom = QStringLiteral("../../Evil/..\\x");
         const QString path = f->saver().savePopup(4);
         QVERIFY(!path.isEmpty());
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         SavedMessage saver = f->saver();
         const QString first = saver.savePopup(4);
-        f->session.popupSlots.state(4).message = QStringLiteral("BOB SMITH> second");
+        f->session.popupSlots().state(4).message = QStringLiteral("BOB SMITH> second");
         const QString second = saver.savePopup(4);
         QCOMPARE(second, first);
         QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
@@ -175,10 +175,10 @@ private Q_SLOTS:
         QCOMPARE(path, QString());
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Cannot create file")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue.boxopen());
+        QVERIFY(!f->session.receiveQueue().boxopen());
         QVERIFY(!QFileInfo::exists(f->dir.filePath(QStringLiteral("Documents"))));
         // The window stays as it was.
-        QCOMPARE(f->session.popupSlots.state(4).message,
+        QCOMPARE(f->session.popupSlots().state(4).message,
                  QStringLiteral("BOB SMITH> Patient arrived?\r\nANN> Yes"));
     }
 };

@@ -38,15 +38,15 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.queue = &session.receiveQueue;
-        session.options.friendlyname = QStringLiteral("ANN");
-        session.directory.refreshUser();
-        session.directory.userlist = {kBob + QStringLiteral("=BOB"),
+        prompter.queue = &session.receiveQueue();
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB"),
                                       kCarl + QStringLiteral("=CARL"),
                                       kDora + QStringLiteral("=DORA")};
-        session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl"),
+        session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl"),
                                       QStringLiteral("Dora")};
-        session.outbox.sendHook = [this](const QString &text, SocketError *err) {
+        session.outbox().sendHook = [this](const QString &text, SocketError *err) {
             if (failFrom >= 0 && sent.size() >= failFrom) {
                 *err = failure;
                 return false;
@@ -54,32 +54,32 @@ struct Fixture {
             sent << text;
             return true;
         };
-        session.resetPortsHook = [this] { ++portResets; };
-        session.sender.groupList = {kGroupEntry};
-        session.sender.groupMembers = [](int number) {
+        session.setResetPortsHook([this] { ++portResets; });
+        session.sender().groupList = {kGroupEntry};
+        session.sender().groupMembers = [](int number) {
             return number == 1 ? QStringList{QStringLiteral("Bob"), QStringLiteral("Zed"),
                                              QStringLiteral("dora")}
                                : QStringList();
         };
     }
 
-    Sender &sender() { return session.sender; }
+    Sender &sender() { return session.sender(); }
     // Log entries without their 16-character time stamps.
     QStringList logTexts() const
     {
         QStringList texts;
-        for (const QString &entry : session.log.lstMessages())
+        for (const QString &entry : session.log().lstMessages())
             texts << entry.mid(16);
         return texts;
     }
     // Fills message window `index` as the dispatcher would.
     void fillWindow(int index, const QString &from, const QString &message, bool toAll = false)
     {
-        PopupState &window = session.popupSlots.state(index);
+        PopupState &window = session.popupSlots().state(index);
         // Slots are taken lowest first, so the ones below `index` are taken too.
         if (index < PopupSlots::RecallWindow) {
-            while (!session.popupSlots.isBusy(index))
-                session.popupSlots.choose();
+            while (!session.popupSlots().isBusy(index))
+                session.popupSlots().choose();
         }
         window.messagefrom = from;
         window.message = message;
@@ -173,12 +173,12 @@ private Q_SLOTS:
         QSignalSpy off(&f->session, &Messenger::autoResponseSwitchedOff);
         f->sender().composeChanged(QStringLiteral("a"));
         QCOMPARE(off.count(), 0);
-        f->session.options.autoresmaster = true;
-        QVERIFY(f->session.autoResponder.switchOn(0));
-        QVERIFY(f->session.away);
+        f->session.options().autoresmaster = true;
+        QVERIFY(f->session.autoResponder().switchOn(0));
+        QVERIFY(f->session.away());
         f->sender().composeChanged(QStringLiteral("ab"));
-        QVERIFY(!f->session.away);
-        QCOMPARE(f->session.autoResponder.checkedEntry(), AutoResponder::OffEntry);
+        QVERIFY(!f->session.away());
+        QCOMPARE(f->session.autoResponder().checkedEntry(), AutoResponder::OffEntry);
         QCOMPARE(off.count(), 1);
     }
 
@@ -289,7 +289,7 @@ private Q_SLOTS:
     // line break.
     void enterNeedsARecipient()
     {
-        f->session.options.entersend = true;
+        f->session.options().entersend = true;
         f->sender().composeChanged(QStringLiteral("hi"));
         QVERIFY(!f->sender().enterPressed(Qt::NoModifier));
         QVERIFY(f->sent.isEmpty());
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(f->logTexts(), (QStringList{entry("Msg to   ", "BOB", "Room 2 ready"),
                                              entry("Msg to   ", "CARL", "Room 2 ready"),
                                              entry("Msg to   ", "DORA", "Room 2 ready")}));
-        const QList<HistoryRow> &rows = f->session.history.rows();
+        const QList<HistoryRow> &rows = f->session.history().rows();
         QCOMPARE(rows.size(), 3);
         const QStringList users{"Bob", "Carl", "Dora"};
         for (int i = 0; i < 3; ++i) {
@@ -326,11 +326,11 @@ private Q_SLOTS:
             QCOMPARE(rows[i][HistoryRow::RecallIndex], QStringLiteral("2"));
             QCOMPARE(rows[i][HistoryRow::Index], QStringLiteral("20240307140509"));
         }
-        QCOMPARE(f->session.statustext, QStringLiteral("Message sent to Bob, Carl, Dora"));
+        QCOMPARE(f->session.status(), QStringLiteral("Message sent to Bob, Carl, Dora"));
         QCOMPARE(f->sender().compose().text(), QString());
         QVERIFY(focus.count() >= 2);
         // The log is saved after the send.
-        QVERIFY(QFile::exists(f->session.log.currentFile()));
+        QVERIFY(QFile::exists(f->session.log().currentFile()));
     }
 
     void sendToEverybody()
@@ -343,10 +343,10 @@ private Q_SLOTS:
         const QString text = QStringLiteral("ANN> (To All) EMERGENCY");
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral("[ALL]") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "ALL", text)});
-        QCOMPARE(f->session.history.rows().size(), 1);
-        QCOMPARE(f->session.history.rows()[0][HistoryRow::User], QStringLiteral("ALL"));
-        QCOMPARE(f->session.history.rows()[0][HistoryRow::MessageMain], text);
-        QCOMPARE(f->session.statustext, QStringLiteral("Message sent to ALL"));
+        QCOMPARE(f->session.history().rows().size(), 1);
+        QCOMPARE(f->session.history().rows()[0][HistoryRow::User], QStringLiteral("ALL"));
+        QCOMPARE(f->session.history().rows()[0][HistoryRow::MessageMain], text);
+        QCOMPARE(f->session.status(), QStringLiteral("Message sent to ALL"));
         QVERIFY(!f->sender().allUsersChecked());
         QCOMPARE(ticked.last().at(0).toBool(), false);
     }
@@ -356,14 +356,14 @@ private Q_SLOTS:
     {
         f->sender().setTab(Sender::GroupsTab);
         f->sender().chooseGroup(0);
-        QCOMPARE(f->session.directory.multiusers, QStringList{QString()});
+        QCOMPARE(f->session.directory().multiusers, QStringList{QString()});
         f->sender().composeChanged(QStringLiteral("Hygiene check"));
         f->sender().sendMessage();
 
         const QString body = QStringLiteral("ANN> Hygiene check");
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + body, kAnn + kDora + body}));
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "FRONT DESK", "Hygiene check")});
-        const HistoryRow row = f->session.history.rows().value(0);
+        const HistoryRow row = f->session.history().rows().value(0);
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
         QCOMPARE(row[HistoryRow::RecallTab], QStringLiteral("1"));
         QCOMPARE(row[HistoryRow::RecallIndex], QStringLiteral("0"));
@@ -383,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + text, kAnn + QStringLiteral("[---]") + text,
                                        kAnn + kDora + text}));
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "FRONT DESK", text)});
-        const HistoryRow row = f->session.history.rows().value(0);
+        const HistoryRow row = f->session.history().rows().value(0);
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("Replied to"));
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
         QCOMPARE(f->sender().compose().replyText(), QString());
@@ -408,20 +408,20 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(bool, selectUser);
         QFETCH(bool, newUserArrives);
-        f->session.options.resetports = true;
+        f->session.options().resetports = true;
         f->sender().setTab(tab);
         if (selectUser)
             f->sender().setUserSelection({0}, 0);
         if (newUserArrives) {
-            QVERIFY(f->session.directory.handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
-            QVERIFY(f->session.directory.allusers.isEmpty());
+            QVERIFY(f->session.directory().handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
+            QVERIFY(f->session.directory().allusers.isEmpty());
             f->sent.clear();
         }
         f->sender().composeChanged(text);
         f->sender().sendMessage();
         QVERIFY(f->sent.isEmpty());
-        QVERIFY(f->session.log.lstMessages().isEmpty());
-        QVERIFY(f->session.history.rows().isEmpty());
+        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.history().rows().isEmpty());
         QCOMPARE(f->sender().compose().text(), text);
         QCOMPARE(f->portResets, 1);
     }
@@ -432,7 +432,7 @@ private Q_SLOTS:
         f->sender().composeChanged(QStringLiteral("a"));
         f->sender().sendMessage();
         QCOMPARE(f->portResets, 0);
-        f->session.options.resetports = true;
+        f->session.options().resetports = true;
         f->sender().composeChanged(QStringLiteral("b"));
         f->sender().sendMessage();
         QCOMPARE(f->portResets, 1);
@@ -444,7 +444,7 @@ private Q_SLOTS:
     {
         QSignalSpy quick(&f->sender(), &Sender::quickSendEnabledChanged);
         QSignalSpy hidden(&f->sender(), &Sender::hideWindow);
-        f->session.away = true;
+        f->session.setAway(true);
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> Patient arrived?"));
         f->sender().forwardFromWindow(0);
 
@@ -455,17 +455,17 @@ private Q_SLOTS:
         QCOMPARE(f->sender().compose().forwardCaption(), QStringLiteral("BOB"));
         QCOMPARE(quick.count(), 1);
         QCOMPARE(quick.last().at(0).toBool(), false);
-        QVERIFY(!f->session.popupSlots.isBusy(0));
-        QCOMPARE(f->session.popupSlots.state(0).message, QString());
+        QVERIFY(!f->session.popupSlots().isBusy(0));
+        QCOMPARE(f->session.popupSlots().state(0).message, QString());
         QCOMPARE(hidden.count(), 1);
-        QVERIFY(!f->session.away); // preparing a forward changes the compose box
+        QVERIFY(!f->session.away()); // preparing a forward changes the compose box
 
         f->sender().setUserSelection({1}, 1);
         f->sender().sendMessage();
         // The datagram carries the first sender as its sender.
         QCOMPARE(f->sent, QStringList{kBob + kCarl + QStringLiteral("BOB> ") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Fwd to   ", "CARL", text)});
-        QCOMPARE(f->session.history.rows().value(0)[HistoryRow::Kind], QStringLiteral("To"));
+        QCOMPARE(f->session.history().rows().value(0)[HistoryRow::Kind], QStringLiteral("To"));
         QVERIFY(!f->sender().compose().forwarding());
         QCOMPARE(quick.count(), 2);
         QCOMPARE(quick.last().at(0).toBool(), true);
@@ -477,7 +477,7 @@ private Q_SLOTS:
         f->fillWindow(PopupSlots::RecallWindow, QStringLiteral("Bob"), QStringLiteral("BOB> hi"));
         f->sender().forwardFromWindow(PopupSlots::RecallWindow);
         // The recall window keeps its message for the recall actions.
-        QCOMPARE(f->session.popupSlots.state(PopupSlots::RecallWindow).message,
+        QCOMPARE(f->session.popupSlots().state(PopupSlots::RecallWindow).message,
                  QStringLiteral("BOB> hi"));
         f->sender().clear();
         QVERIFY(!f->sender().compose().forwarding());
@@ -493,22 +493,22 @@ private Q_SLOTS:
     {
         QSignalSpy hidden(&f->sender(), &Sender::hideWindow);
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> Patient arrived?"));
-        f->session.popupSlots.state(0).temp = QStringLiteral("Yes, room 2");
+        f->session.popupSlots().state(0).temp = QStringLiteral("Yes, room 2");
         f->sender().replyFromWindow(0);
 
         const QString text = QStringLiteral("BOB> Patient arrived?\r\nANN> Yes, room 2");
         QCOMPARE(f->sent, QStringList{kAnn + kBob + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "BOB", text)});
-        const HistoryRow row = f->session.history.rows().value(0);
+        const HistoryRow row = f->session.history().rows().value(0);
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("Replied to"));
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Bob"));
         QCOMPARE(row[HistoryRow::MessageHead], QStringLiteral("BOB>"));
         QCOMPARE(row[HistoryRow::MessageMain], QStringLiteral("Patient arrived?"));
         QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Yes, room 2"));
         QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:05 pm"));
-        QCOMPARE(f->session.statustext, QStringLiteral("Message sent to Bob"));
-        QVERIFY(!f->session.popupSlots.isBusy(0));
-        QCOMPARE(f->session.popupSlots.state(0).response, QString());
+        QCOMPARE(f->session.status(), QStringLiteral("Message sent to Bob"));
+        QVERIFY(!f->session.popupSlots().isBusy(0));
+        QCOMPARE(f->session.popupSlots().state(0).response, QString());
         QCOMPARE(f->sender().compose().replyText(), QString());
         QCOMPARE(hidden.count(), 1);
     }
@@ -519,14 +519,14 @@ private Q_SLOTS:
     {
         f->fillWindow(PopupSlots::RecallWindow, QStringLiteral("Bob"), QStringLiteral("BOB> one"));
         f->fillWindow(3, QStringLiteral("Carl"), QStringLiteral("CARL> two"));
-        f->session.popupSlots.state(PopupSlots::RecallWindow).temp = QStringLiteral("a");
-        f->session.popupSlots.state(3).temp = QStringLiteral("b");
+        f->session.popupSlots().state(PopupSlots::RecallWindow).temp = QStringLiteral("a");
+        f->session.popupSlots().state(3).temp = QStringLiteral("b");
 
         f->sender().replyFromWindow(PopupSlots::RecallWindow);
         f->sender().replyFromWindow(3);
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + QStringLiteral("BOB> one\r\nANN> a"),
                                        kAnn + kCarl + QStringLiteral("CARL> two\r\nANN> b")}));
-        QCOMPARE(f->session.popupSlots.state(PopupSlots::RecallWindow).message,
+        QCOMPARE(f->session.popupSlots().state(PopupSlots::RecallWindow).message,
                  QStringLiteral("BOB> one"));
     }
 
@@ -547,29 +547,29 @@ private Q_SLOTS:
         QFETCH(bool, replyToAll);
         QFETCH(QString, recipient);
         f->fillWindow(1, QStringLiteral("Bob"), QStringLiteral("BOB> (To All) lunch"), toAll);
-        f->session.popupSlots.state(1).replyToAll = replyToAll;
-        f->session.popupSlots.state(1).temp = QStringLiteral("me too");
+        f->session.popupSlots().state(1).replyToAll = replyToAll;
+        f->session.popupSlots().state(1).temp = QStringLiteral("me too");
         f->sender().replyFromWindow(1);
         QCOMPARE(f->sent, QStringList{kAnn + recipient +
                                       QStringLiteral("BOB> (To All) lunch\r\nANN> me too")});
-        QVERIFY(!f->session.popupSlots.state(1).replyToAll);
-        QCOMPARE(f->session.popupSlots.state(1).broadcast, QString());
+        QVERIFY(!f->session.popupSlots().state(1).replyToAll);
+        QCOMPARE(f->session.popupSlots().state(1).broadcast, QString());
     }
 
     void replyTargetNotFound()
     {
         f->fillWindow(2, QStringLiteral("Xavier"), QStringLiteral("XAVIER> hello"));
-        f->session.popupSlots.state(2).temp = QStringLiteral("hi");
+        f->session.popupSlots().state(2).temp = QStringLiteral("hi");
         f->sender().replyFromWindow(2);
         QVERIFY(f->sent.isEmpty());
         QCOMPARE(f->prompter.messages,
                  QStringList{QStringLiteral("User: Xavier could not be found")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue.boxopen());
-        QVERIFY(f->session.log.lstMessages().isEmpty());
-        QVERIFY(f->session.history.rows().isEmpty());
+        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.history().rows().isEmpty());
         // The window is freed all the same.
-        QVERIFY(!f->session.popupSlots.isBusy(2));
+        QVERIFY(!f->session.popupSlots().isBusy(2));
     }
 
     // Without a window target and with "Send to All Users" ticked the reply goes to everybody.
@@ -580,7 +580,7 @@ private Q_SLOTS:
         f->sender().sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
                                                  "[ALL]To All (from ANN):\r\nBOB> ?\r\nANN> yes")});
-        QCOMPARE(f->session.statustext, QStringLiteral("Message sent to ALL"));
+        QCOMPARE(f->session.status(), QStringLiteral("Message sent to ALL"));
         QVERIFY(!f->sender().allUsersChecked());
     }
 
@@ -589,9 +589,9 @@ private Q_SLOTS:
     {
         QSignalSpy changed(&f->sender(), &Sender::responseChanged);
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
-        f->session.popupSlots.state(0).temp = QString(970, u'r') + QLatin1Char('X');
+        f->session.popupSlots().state(0).temp = QString(970, u'r') + QLatin1Char('X');
         f->sender().replyFromWindow(0);
-        QCOMPARE(f->session.popupSlots.state(0).temp, QString(970, u'r'));
+        QCOMPARE(f->session.popupSlots().state(0).temp, QString(970, u'r'));
         QCOMPARE(changed.count(), 1);
         QVERIFY(f->sent.value(0).endsWith(QStringLiteral("\r\nANN> ") + QString(970, u'r')));
     }
@@ -600,7 +600,7 @@ private Q_SLOTS:
     {
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
         QVERIFY(!f->sender().quickResponse(0, QStringLiteral("On my way"), false));
-        QCOMPARE(f->session.popupSlots.state(0).temp, QStringLiteral("On my way"));
+        QCOMPARE(f->session.popupSlots().state(0).temp, QStringLiteral("On my way"));
         QVERIFY(f->sent.isEmpty());
         QVERIFY(f->sender().quickResponse(0, QStringLiteral("Done"), true));
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("BOB> ?\r\nANN> Done")});
@@ -632,7 +632,7 @@ private Q_SLOTS:
         QFETCH(bool, composeEmptied);
         QFETCH(int, portResets);
         QSignalSpy shown(&f->sender(), &Sender::showMainWindow);
-        f->session.options.resetports = true;
+        f->session.options().resetports = true;
         // The second of three recipients fails: the third is not tried.
         f->failFrom = 1;
         f->failure.number = number;
@@ -646,12 +646,12 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.messages, box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty()) {
             QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-            QCOMPARE(f->session.statustext, QStringLiteral("Network Error"));
+            QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
             QCOMPARE(f->logTexts().last(), QStringLiteral("Network Error ") + description);
         } else {
-            QCOMPARE(f->session.statustext, QString());
+            QCOMPARE(f->session.status(), QString());
         }
-        QVERIFY(!f->session.receiveQueue.boxopen());
+        QVERIFY(!f->session.receiveQueue().boxopen());
         QCOMPARE(f->sender().compose().text(), composeEmptied ? QString() : QStringLiteral("hi"));
         QCOMPARE(f->portResets, portResets);
     }
@@ -664,13 +664,13 @@ private Q_SLOTS:
         f->failure.description = QStringLiteral("No route to host.");
         f->sender().composeChanged(QStringLiteral("draft"));
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
-        f->session.popupSlots.state(0).temp = QStringLiteral("yes");
+        f->session.popupSlots().state(0).temp = QStringLiteral("yes");
         f->sender().replyFromWindow(0);
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("No Network Connection.")});
-        QCOMPARE(f->session.statustext, QStringLiteral("Network Error"));
+        QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
         QCOMPARE(f->sender().compose().text(), QStringLiteral("draft"));
         QCOMPARE(f->sender().compose().replyText(), QString());
-        QVERIFY(f->session.history.rows().isEmpty());
+        QVERIFY(f->session.history().rows().isEmpty());
     }
 };
 

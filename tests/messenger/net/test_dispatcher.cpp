@@ -45,14 +45,14 @@ private:
     // Queues one datagram and runs one tick, as the pacing timer would.
     void feed(const QString &datagram)
     {
-        session->receiveQueue.enqueue(datagram);
-        session->dispatcher.tick();
+        session->receiveQueue().enqueue(datagram);
+        session->dispatcher().tick();
     }
 
     QString logtemp() const
     {
         QString text;
-        TextFile::read(session->log.currentFile(), &text);
+        TextFile::read(session->log().currentFile(), &text);
         return text;
     }
 
@@ -60,14 +60,14 @@ private:
     {
         int busy = 0;
         for (int n = 0; n < PopupSlots::SlotCount; ++n)
-            busy += session->popupSlots.isBusy(n) ? 1 : 0;
+            busy += session->popupSlots().isBusy(n) ? 1 : 0;
         return busy;
     }
 
     int msgFromEntries() const
     {
         int count = 0;
-        for (const QString &entry : session->log.lstMessages())
+        for (const QString &entry : session->log().lstMessages())
             count += entry.mid(16).startsWith(QLatin1String("Msg from ")) ? 1 : 0;
         return count;
     }
@@ -86,11 +86,11 @@ private Q_SLOTS:
         QVERIFY(dir->isValid());
         now = kEvening;
         session = std::make_unique<Messenger>(dir->path(), prompter, [this] { return now; });
-        session->options.friendlyname = QStringLiteral("ME");
-        session->options.soundon = false;
+        session->options().friendlyname = QStringLiteral("ME");
+        session->options().soundon = false;
         awayMessages.clear();
-        session->awayHandler = [this](const Datagram::Message &m) { awayMessages.append(m); };
-        QCOMPARE(session->directory.user, kMe);
+        session->setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
+        QCOMPARE(session->directory().user, kMe);
     }
 
     void cleanup()
@@ -130,8 +130,8 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, kept);
-        session->options.myown = showown;
-        ReceiveQueue &queue = session->receiveQueue;
+        session->options().myown = showown;
+        ReceiveQueue &queue = session->receiveQueue();
         queue.setBoxOpen(true);
         QCOMPARE(queue.arrive(datagram), kept);
         QCOMPARE(queue.cue(), kept ? QStringList{datagram} : QStringList{});
@@ -139,7 +139,7 @@ private Q_SLOTS:
         // What was kept is what the dispatcher acts on.
         queue.setBoxOpen(false);
         const int before = msgFromEntries();
-        session->dispatcher.tick();
+        session->dispatcher().tick();
         if (kept && !datagram.startsWith(QLatin1Char('*')) &&
             !datagram.startsWith(QLatin1Char('-')))
             QCOMPARE(msgFromEntries(), before + 1);
@@ -147,27 +147,27 @@ private Q_SLOTS:
 
     void holdKeepsTheDatagramUntilReleased()
     {
-        ReceiveQueue &queue = session->receiveQueue;
+        ReceiveQueue &queue = session->receiveQueue();
         queue.setBoxOpen(true);
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
-        session->dispatcher.tick();
+        session->dispatcher().tick();
         QCOMPARE(queue.cue().size(), 2);
         QCOMPARE(busySlots(), 0);
-        QVERIFY(session->log.lstMessages().isEmpty());
+        QVERIFY(session->log().lstMessages().isEmpty());
         QVERIFY(!queue.timerActive());
 
         queue.setBoxOpen(false);
         QVERIFY(queue.timerActive());
-        session->dispatcher.tick();
+        session->dispatcher().tick();
         QCOMPARE(queue.cue().size(), 1);
-        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> first"));
-        session->dispatcher.tick();
+        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> first"));
+        session->dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(session->popupSlots.state(1).message, QStringLiteral("ANN> second"));
+        QCOMPARE(session->popupSlots().state(1).message, QStringLiteral("ANN> second"));
         QVERIFY(!queue.timerActive());
         // Nothing left: a further tick changes nothing.
-        session->dispatcher.tick();
+        session->dispatcher().tick();
         QCOMPARE(busySlots(), 2);
     }
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
     // sender (shown under the identity then), and the presence is handled after it in order.
     void messageForMeOvertakesWaitingPresence()
     {
-        ReceiveQueue &queue = session->receiveQueue;
+        ReceiveQueue &queue = session->receiveQueue();
         queue.setQueueBounds(3, 1000);
         queue.setBoxOpen(true);
         // Replies, as an announcement would make this copy answer on the wire.
@@ -190,17 +190,17 @@ private Q_SLOTS:
         queue.setBoxOpen(false);
 
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
-        session->dispatcher.tick();
+        session->dispatcher().tick();
         QCOMPARE(filled.count(), 1);
-        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> are you there?"));
-        QCOMPARE(session->popupSlots.state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
+        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> are you there?"));
+        QCOMPARE(session->popupSlots().state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
         QCOMPARE(queue.cue(), presence);
         QCOMPARE(queue.drops().presence, quint64(1));
         QCOMPARE(queue.drops().messages, quint64(0));
         for (int i = 0; i < presence.size(); ++i)
-            session->dispatcher.tick();
+            session->dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(session->directory.userlist,
+        QCOMPARE(session->directory().userlist,
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
@@ -208,18 +208,18 @@ private Q_SLOTS:
     void presenceGoesToTheDirectory()
     {
         QSignalSpy status(session.get(), &Messenger::statusChanged);
-        session->log.add(QStringLiteral("unsaved"));
+        session->log().add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
-        QVERIFY(session->receiveQueue.isEmpty());
-        QCOMPARE(session->directory.userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QVERIFY(session->receiveQueue().isEmpty());
+        QCOMPARE(session->directory().userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
         QVERIFY(TextFile::read(dir->filePath(QStringLiteral("users.txt")), &users));
         QCOMPARE(users, kAnn + QStringLiteral("=ANN LEE") + kCrLf);
         // The reply that follows shows Ann; her sign-off takes her off the list again.
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(session->directory.allusers, QStringList{QStringLiteral("Ann Lee")});
+        QCOMPARE(session->directory().allusers, QStringList{QStringLiteral("Ann Lee")});
         feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(session->directory.allusers.isEmpty());
+        QVERIFY(session->directory().allusers.isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
         // Presence is no message: no window, no log save.
@@ -243,20 +243,20 @@ private Q_SLOTS:
     void malformedDatagramsAreRemovedWithoutEffect()
     {
         QFETCH(QString, datagram);
-        QSignalSpy sent(&session->directory, &Directory::send);
-        session->receiveQueue.enqueue(datagram);
-        session->dispatcher.tick();
-        QVERIFY(session->receiveQueue.isEmpty());
-        QVERIFY(session->directory.userlist.isEmpty());
+        QSignalSpy sent(&session->directory(), &Directory::send);
+        session->receiveQueue().enqueue(datagram);
+        session->dispatcher().tick();
+        QVERIFY(session->receiveQueue().isEmpty());
+        QVERIFY(session->directory().userlist.isEmpty());
         QCOMPARE(busySlots(), 0);
-        QVERIFY(session->log.lstMessages().isEmpty());
+        QVERIFY(session->log().lstMessages().isEmpty());
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
-        session->receiveQueue.enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
-        session->dispatcher.tick();
-        QVERIFY(session->receiveQueue.isEmpty());
+        session->receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
+        session->dispatcher().tick();
+        QVERIFY(session->receiveQueue().isEmpty());
         QCOMPARE(busySlots(), 1);
-        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> after"));
+        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> after"));
     }
 
     void addresseeFilter_data()
@@ -283,25 +283,25 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, shown);
-        session->options.myown = showown;
+        session->options().myown = showown;
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
         feed(datagram);
-        QVERIFY(session->receiveQueue.isEmpty());
+        QVERIFY(session->receiveQueue().isEmpty());
         QCOMPARE(filled.count(), shown ? 1 : 0);
         QCOMPARE(busySlots(), shown ? 1 : 0);
         QCOMPARE(msgFromEntries(), shown ? 1 : 0);
-        QCOMPARE(session->history.rows().size(), shown ? 1 : 0);
+        QCOMPARE(session->history().rows().size(), shown ? 1 : 0);
         QVERIFY(awayMessages.isEmpty());
         // Shown or not, a message datagram ends with the log saved.
-        QVERIFY(QFile::exists(session->log.currentFile()));
+        QVERIFY(QFile::exists(session->log().currentFile()));
     }
 
     void awayHandsTheMessageOver()
     {
-        session->away = true;
+        session->setAway(true);
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
         QSignalSpy sound(session.get(), &Messenger::playSound);
-        session->options.soundon = true;
+        session->options().soundon = true;
         feed(kAnn + kMe + QStringLiteral("ANN> are you there?"));
         feed(kAnn + kBob + QStringLiteral("ANN> not for me"));
         QCOMPARE(awayMessages.size(), 1);
@@ -312,8 +312,8 @@ private Q_SLOTS:
         QCOMPARE(sound.count(), 0);
         QCOMPARE(busySlots(), 0);
         QCOMPARE(msgFromEntries(), 0);
-        QVERIFY(session->history.rows().isEmpty());
-        QVERIFY(QFile::exists(session->log.currentFile()));
+        QVERIFY(session->history().rows().isEmpty());
+        QVERIFY(QFile::exists(session->log().currentFile()));
     }
 
     void shownMessage_data()
@@ -352,10 +352,10 @@ private Q_SLOTS:
         QFETCH(QString, shownName);
         QFETCH(QString, caption);
         QFETCH(QString, marker);
-        session->directory.userlist = directory;
+        session->directory().userlist = directory;
         now = QDateTime(kEvening.date(), time);
-        session->options.soundon = true;
-        PopupState &window = session->popupSlots.state(0);
+        session->options().soundon = true;
+        PopupState &window = session->popupSlots().state(0);
         window.temp = QStringLiteral("half-typed answer");
         window.broadcast = QStringLiteral("(Sent to ALL)");
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
@@ -373,15 +373,15 @@ private Q_SLOTS:
         QCOMPARE(window.caption, caption);
         QCOMPARE(window.broadcast, marker);
         QCOMPARE(window.temp, QString());
-        QCOMPARE(session->popupSlots.popups().last(),
+        QCOMPARE(session->popupSlots().popups().last(),
                  now.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral("popup0"));
-        QCOMPARE(session->popupSlots.pucount(), QStringLiteral("9"));
+        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("9"));
 
-        const QString entry = session->log.lstMessages().last();
+        const QString entry = session->log().lstMessages().last();
         QCOMPARE(entry.mid(16), logEntry(logName, body));
         QVERIFY2(logtemp().contains(logEntry(logName, body)), qPrintable(logtemp()));
 
-        const HistoryRow row = session->history.currentRow();
+        const HistoryRow row = session->history().currentRow();
         QCOMPARE(row[HistoryRow::User], shownName);
         QCOMPARE(row[HistoryRow::Caption], caption);
         QCOMPARE(row[HistoryRow::Addressee], recipient);
@@ -390,12 +390,12 @@ private Q_SLOTS:
     void stampsOfTheShownMessage()
     {
         feed(kAnn + kMe + QStringLiteral("ANN> hi"));
-        QCOMPARE(session->log.lstMessages().last().left(16), kEveningStamp);
-        const HistoryRow row = session->history.currentRow();
+        QCOMPARE(session->log().lstMessages().last().left(16), kEveningStamp);
+        const HistoryRow row = session->history().currentRow();
         QCOMPARE(row[HistoryRow::Index], QStringLiteral("20081021221530"));
         QCOMPARE(row[HistoryRow::Date], QStringLiteral("10/21/08 10:15 pm"));
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("From"));
-        QCOMPARE(session->popupSlots.popups().last(), QStringLiteral("081021221530popup0"));
+        QCOMPARE(session->popupSlots().popups().last(), QStringLiteral("081021221530popup0"));
     }
 
     void historyRowSplitsTheBody_data()
@@ -420,11 +420,11 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, head);
         QFETCH(QString, main);
-        session->history.addRow(HistoryRow()); // an older row: the new one must become current
+        session->history().addRow(HistoryRow()); // an older row: the new one must become current
         feed(kAnn + kMe + body);
-        QCOMPARE(session->history.rows().size(), 2);
-        QCOMPARE(session->history.current(), 1);
-        const HistoryRow row = session->history.currentRow();
+        QCOMPARE(session->history().rows().size(), 2);
+        QCOMPARE(session->history().current(), 1);
+        const HistoryRow row = session->history().currentRow();
         QCOMPARE(row[HistoryRow::MessageHead], head);
         QCOMPARE(row[HistoryRow::MessageMain], main);
         QCOMPARE(row[HistoryRow::Reply], QString());
@@ -445,20 +445,20 @@ private Q_SLOTS:
         QFETCH(bool, option);
         QFETCH(bool, before);
         QFETCH(bool, after);
-        session->options.replytoall = option;
-        session->popupSlots.state(0).replyToAll = before;
+        session->options().replytoall = option;
+        session->popupSlots().state(0).replyToAll = before;
         feed(kAnn + QStringLiteral("[ALL]ANN> lunch"));
-        QCOMPARE(session->popupSlots.state(0).replyToAll, after);
+        QCOMPARE(session->popupSlots().state(0).replyToAll, after);
     }
 
     void directMessageInAWindowThatShowedABroadcastHasNoMarker()
     {
         feed(kAnn + QStringLiteral("[ALL]ANN> (To All) lunch"));
-        QCOMPARE(session->popupSlots.state(0).broadcast, QStringLiteral("(Sent to ALL)"));
-        session->popupSlots.free(0);
+        QCOMPARE(session->popupSlots().state(0).broadcast, QStringLiteral("(Sent to ALL)"));
+        session->popupSlots().free(0);
         feed(kAnn + kMe + QStringLiteral("ANN> just you"));
-        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> just you"));
-        QCOMPARE(session->popupSlots.state(0).broadcast, QString());
+        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> just you"));
+        QCOMPARE(session->popupSlots().state(0).broadcast, QString());
     }
 
     void eleventhMessageReusesTheOldestWindow()
@@ -466,24 +466,24 @@ private Q_SLOTS:
         for (int i = 0; i < PopupSlots::SlotCount; ++i) {
             now = kEvening.addSecs(i);
             feed(kAnn + kMe + QStringLiteral("ANN> message %1").arg(i));
-            QCOMPARE(session->popupSlots.state(i).message,
+            QCOMPARE(session->popupSlots().state(i).message,
                      QStringLiteral("ANN> message %1").arg(i));
         }
-        QCOMPARE(session->popupSlots.pucount(), QStringLiteral("0"));
+        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("0"));
         // Slot 3 is closed and reopened: it is now the newest, slot 0 stays the oldest.
-        session->popupSlots.free(3);
+        session->popupSlots().free(3);
         feed(kAnn + kMe + QStringLiteral("ANN> into three"));
-        QCOMPARE(session->popupSlots.state(3).message, QStringLiteral("ANN> into three"));
+        QCOMPARE(session->popupSlots().state(3).message, QStringLiteral("ANN> into three"));
 
         QSignalSpy filled(session.get(), &Messenger::popupFilled);
         feed(kAnn + kMe + QStringLiteral("ANN> eleventh"));
         QCOMPARE(filled.count(), 1);
         QCOMPARE(filled.at(0).at(0).toInt(), 0);
-        QCOMPARE(session->popupSlots.state(0).message, QStringLiteral("ANN> eleventh"));
+        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> eleventh"));
         feed(kAnn + kMe + QStringLiteral("ANN> twelfth"));
-        QCOMPARE(session->popupSlots.state(1).message, QStringLiteral("ANN> twelfth"));
-        QCOMPARE(session->popupSlots.pucount(), QStringLiteral("0"));
-        QCOMPARE(session->popupSlots.popups().size(), PopupSlots::SlotCount);
+        QCOMPARE(session->popupSlots().state(1).message, QStringLiteral("ANN> twelfth"));
+        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("0"));
+        QCOMPARE(session->popupSlots().popups().size(), PopupSlots::SlotCount);
         QCOMPARE(msgFromEntries(), 13);
     }
 
@@ -508,13 +508,13 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, away);
         QFETCH(bool, saved);
-        session->away = away;
-        session->log.add(QStringLiteral("earlier entry"));
+        session->setAway(away);
+        session->log().add(QStringLiteral("earlier entry"));
         feed(datagram);
         QCOMPARE(logtemp().contains(QLatin1String("earlier entry")), saved);
         if (saved) {
             QStringList lines;
-            for (const QString &entry : session->log.lstMessages())
+            for (const QString &entry : session->log().lstMessages())
                 lines += entry.split(kCrLf);
             QCOMPARE(logtemp(), lines.join(kCrLf) + kCrLf);
         }

@@ -12,6 +12,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "sessionviews.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -98,20 +99,26 @@ struct Fixture {
     QTemporaryDir dir;
     NoPrompter prompter;
     Messenger session;
+    std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<SettingsEditor> settingsEditor;
+    std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
     Fixture() : session(dir.path(), prompter)
     {
-        session.options.friendlyname = QStringLiteral("ANN");
-        session.directory.refreshUser();
-        session.directory.userlist = {kBob + QStringLiteral("=BOB")};
-        session.outbox.sendHook = [](const QString &, SocketError *) { return true; };
-        window = std::make_unique<MainWindow>(session);
-        tray = std::make_unique<TrayWidget>(session, *window);
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
+        session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
+        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        settingsEditor = std::make_unique<SettingsEditor>(session);
+        updates = std::make_unique<UpdateCheck>(session);
+        tray = std::make_unique<TrayWidget>(
+            SessionViews::trayParts(session, *updates, *window, *windows));
         session.loadbuttons();
-        session.directory.allusers = {QStringLiteral("Bob")};
-        Q_EMIT session.directory.allusersChanged();
+        session.directory().setVisibleUsers({QStringLiteral("Bob")});
         window->show();
     }
 };
@@ -143,34 +150,36 @@ private Q_SLOTS:
         QTest::newRow("main window")
             << Opener([](Fixture &x) -> QWidget * { return x.window.get(); });
         QTest::newRow("message window") << Opener([](Fixture &x) -> QWidget * {
-            x.session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
-            x.session.dispatcher.tick();
+            x.session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            x.session.dispatcher().tick();
             for (int i = 0; i < PopupSlots::RecallWindow; ++i)
-                if (x.window->popup(i)->isVisible())
-                    return x.window->popup(i);
+                if (x.windows->popup(i)->isVisible())
+                    return x.windows->popup(i);
             return nullptr;
         });
         QTest::newRow("recall window") << Opener([](Fixture &x) -> QWidget * {
-            QWidget *w = x.window->popup(PopupSlots::RecallWindow);
+            QWidget *w = x.windows->popup(PopupSlots::RecallWindow);
             w->show();
             return w;
         });
         QTest::newRow("history window") << Opener([](Fixture &x) -> QWidget * {
             x.window->showHistory();
-            return x.window->historyWindow();
+            return x.windows->historyWindow();
         });
         QTest::newRow("log window") << Opener([](Fixture &x) -> QWidget * {
-            x.window->logWindow()->show();
-            return x.window->logWindow();
+            x.windows->logWindow()->show();
+            return x.windows->logWindow();
         });
         QTest::newRow("settings dialog") << Opener([](Fixture &x) -> QWidget * {
-            auto *dialog = new SettingsDialog(x.session, x.window.get());
+            auto *dialog = new SettingsDialog(
+                SessionViews::settingsParts(*x.settingsEditor, x.session), x.window.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->show();
             return dialog;
         });
         QTest::newRow("group editor") << Opener([](Fixture &x) -> QWidget * {
-            auto *editor = new GroupEditor(x.session, x.window.get());
+            auto *editor = new GroupEditor(x.session.groups(), x.session.directory(),
+                                           x.session.boxes(), x.session, x.window.get());
             editor->setAttribute(Qt::WA_DeleteOnClose);
             editor->show();
             return editor;
@@ -212,9 +221,9 @@ private Q_SLOTS:
     void popUpMenusAreInTheTree()
     {
         QFETCH(QString, name);
-        QMenu *menu = name == QLatin1String("toolsmenu")     ? f->tray->toolsmenu()
-                      : name == QLatin1String("closepopups") ? f->tray->closepopups()
-                                                             : f->tray->autores();
+        QMenu *menu = name == QLatin1String("toolsmenu")     ? f->tray->menus().toolsmenu()
+                      : name == QLatin1String("closepopups") ? f->tray->menus().closepopups()
+                                                             : f->tray->menus().autores();
         menu->popup(f->window->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);

@@ -4,11 +4,14 @@
 // window, the history window's recall, Clear and colours, and the log window's viewer.
 // Datagrams are captured by the session's send hook, so no socket is opened.
 #include "common/text.h"
+#include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -67,23 +70,24 @@ struct Fixture {
     QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
     Messenger session;
     QStringList sent;
+    std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
 
     Fixture() : session(dir.path(), prompter, [this] { return now; })
     {
-        prompter.queue = &session.receiveQueue;
-        session.options.friendlyname = QStringLiteral("ANN");
-        session.directory.refreshUser();
-        session.directory.userlist = {kBob + QStringLiteral("=BOB"),
+        prompter.queue = &session.receiveQueue();
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB"),
                                       kCarl + QStringLiteral("=CARL")};
-        session.outbox.sendHook = [this](const QString &text, SocketError *) {
+        session.outbox().sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
-        window = std::make_unique<MainWindow>(session);
+        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
+        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
         session.loadbuttons();
-        session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        Q_EMIT session.directory.allusersChanged();
+        session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         window->show();
     }
 
@@ -106,11 +110,11 @@ struct Fixture {
     // A message from Bob arrives and is shown.
     MessageWindow *receive(const QString &body, const QString &recipient = kAnn)
     {
-        session.receiveQueue.enqueue(kBob + recipient + body);
-        session.dispatcher.tick();
+        session.receiveQueue().enqueue(kBob + recipient + body);
+        session.dispatcher().tick();
         for (int i = 0; i < PopupSlots::RecallWindow; ++i)
-            if (window->popup(i)->isVisible() && session.popupSlots.state(i).message == body)
-                return window->popup(i);
+            if (windows->popup(i)->isVisible() && session.popupSlots().state(i).message == body)
+                return windows->popup(i);
         return nullptr;
     }
 };
@@ -148,9 +152,9 @@ private Q_SLOTS:
         QCOMPARE(f->child<QPushButton>("qb12")->text(), QStringLiteral("EMERGENCY"));
         QVERIFY(!f->child<QPushButton>("qb8")->isEnabled()); // no caption
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            QCOMPARE(f->window->popup(i)->objectName(), i == PopupSlots::RecallWindow
-                                                            ? QStringLiteral("popuplast")
-                                                            : QStringLiteral("popup%1").arg(i));
+            QCOMPARE(f->windows->popup(i)->objectName(), i == PopupSlots::RecallWindow
+                                                             ? QStringLiteral("popuplast")
+                                                             : QStringLiteral("popup%1").arg(i));
     }
 
     // The message windows are built when a message first needs one, with the options of the
@@ -167,16 +171,16 @@ private Q_SLOTS:
         QFETCH(QString, fontSize);
         QFETCH(bool, onTop);
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            QVERIFY(!f->window->popupBuilt(i));
-        f->session.options.msgfontsize = fontSize;
-        f->session.options.ontop = onTop;
+            QVERIFY(!f->windows->popupBuilt(i));
+        f->session.options().msgfontsize = fontSize;
+        f->session.options().ontop = onTop;
 
-        f->session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
-        f->session.dispatcher.tick();
-        QVERIFY(f->window->popupBuilt(0));
+        f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
+        f->session.dispatcher().tick();
+        QVERIFY(f->windows->popupBuilt(0));
         for (int i = 1; i <= PopupSlots::RecallWindow; ++i)
-            QVERIFY(!f->window->popupBuilt(i));
-        MessageWindow *window = f->window->popup(0);
+            QVERIFY(!f->windows->popupBuilt(i));
+        MessageWindow *window = f->windows->popup(0);
         QVERIFY(window->isVisible());
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Bob Msg ")));
         auto *message = f->child<QTextEdit>("message", window);
@@ -185,11 +189,11 @@ private Q_SLOTS:
         QCOMPARE(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), onTop);
 
         // The second message takes the next slot and builds only its window.
-        f->session.receiveQueue.enqueue(kBob + kAnn + QStringLiteral("BOB> second"));
-        f->session.dispatcher.tick();
-        QVERIFY(f->window->popupBuilt(1));
-        QVERIFY(f->window->popup(1)->isVisible());
-        QVERIFY(!f->window->popupBuilt(2));
+        f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> second"));
+        f->session.dispatcher().tick();
+        QVERIFY(f->windows->popupBuilt(1));
+        QVERIFY(f->windows->popup(1)->isVisible());
+        QVERIFY(!f->windows->popupBuilt(2));
     }
 
     // "Close P.ups" with windows not built yet, then a message: the slot rules hold as if
@@ -197,7 +201,7 @@ private Q_SLOTS:
     void dismissAllBeforeAnyWindowIsBuilt()
     {
         f->child<QPushButton>("dissmissall")->click();
-        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
         MessageWindow *window = f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(window);
         QCOMPARE(window->index(), 0);
@@ -215,8 +219,8 @@ private Q_SLOTS:
     void tabReachesEveryButton()
     {
         QFETCH(QString, name);
-        f->session.options.autoresmaster = true; // the "Auto" button shows once allowed
-        Q_EMIT f->session.settingsSaved();
+        f->session.options().autoresmaster = true; // the "Auto" button shows once allowed
+        QVERIFY(f->session.saveSettings());
         auto *target = f->window->findChild<QPushButton *>(name);
         QVERIFY(target);
         QVERIFY(target->isVisible());
@@ -283,25 +287,25 @@ private Q_SLOTS:
         QFETCH(bool, entersend);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, sends);
-        f->session.options.entersend = entersend;
+        f->session.options().entersend = entersend;
         f->clickUser(QStringLiteral("Bob"));
         QTest::keyClicks(f->compose(), QStringLiteral("lunch?"));
         QTest::keyClick(f->compose(), Qt::Key_Return, modifiers);
         if (sends) {
             QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> lunch?")});
             QVERIFY(f->compose()->toPlainText().isEmpty());
-            QCOMPARE(f->session.statustext, QStringLiteral("Message sent to Bob"));
+            QCOMPARE(f->session.status(), QStringLiteral("Message sent to Bob"));
         } else {
             QVERIFY(f->sent.isEmpty());
             QCOMPARE(f->compose()->toPlainText(), QStringLiteral("lunch?\n"));
-            QCOMPARE(f->session.sender.compose().text(), QStringLiteral("lunch?") + kCrLf);
+            QCOMPARE(f->session.sender().compose().text(), QStringLiteral("lunch?") + kCrLf);
         }
     }
 
     // With no recipient chosen, neither Enter nor a function key sends anything.
     void nothingSendsWithoutRecipient()
     {
-        f->session.options.entersend = true;
+        f->session.options().entersend = true;
         QTest::keyClicks(f->compose(), QStringLiteral("hello"));
         QTest::keyClick(f->compose(), Qt::Key_Return);
         QTest::keyClick(f->compose(), Qt::Key_F1);
@@ -405,8 +409,7 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.held, QList<bool>{true});
         QCOMPARE(f->window->isVisible(), visible);
         QCOMPARE(quit.size(), quits ? 1 : 0);
-        QCOMPARE(f->session.minimized, answer == int(Prompter::Answer::Yes) ? QStringLiteral("yes")
-                                                                            : QStringLiteral("no"));
+        QCOMPARE(f->session.minimizedToTray(), answer == int(Prompter::Answer::Yes));
         // Only "No" signs off.
         QCOMPARE(f->sent.size(), quits ? 1 : 0);
         if (quits)
@@ -443,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!popup->isVisible());
-        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
     }
 
     // A sent message double-clicked in the history comes back into the compose box with
@@ -456,7 +459,7 @@ private Q_SLOTS:
         f->clickUser(QStringLiteral("Carl")); // deselect
         f->receive(QStringLiteral("BOB> lunch?"));
 
-        HistoryWindow *history = f->window->historyWindow();
+        HistoryWindow *history = f->windows->historyWindow();
         history->show();
         auto *list = f->child<QTreeWidget>("ListView1", history);
         QCOMPARE(list->topLevelItemCount(), 2);
@@ -476,7 +479,7 @@ private Q_SLOTS:
         QCOMPARE(selected.first()->text(), QStringLiteral("Carl"));
 
         doubleClick(1);
-        MessageWindow *recall = f->window->popup(PopupSlots::RecallWindow);
+        MessageWindow *recall = f->windows->popup(PopupSlots::RecallWindow);
         QVERIFY(recall->isVisible());
         QCOMPARE(f->child<QTextEdit>("message", recall)->toPlainText(),
                  QStringLiteral("BOB> lunch?"));
@@ -489,12 +492,12 @@ private Q_SLOTS:
     // A message sent to a group comes back from the history with that group chosen again.
     void historyRecallsTheGroup()
     {
-        f->session.groups.group[1] = {QStringLiteral("Bob")};
-        f->session.groups.group[2] = {QStringLiteral("Carl")};
-        f->session.groups.mainList = {
-            QStringLiteral("Front desk") + QString(30, u' ') + QStringLiteral("1"),
-            QStringLiteral("Lab") + QString(30, u' ') + QStringLiteral("2")};
-        Q_EMIT f->session.groups.mainListChanged();
+        // Group 1 "Front desk" with Bob, group 2 "Lab" with Carl, read from the group file.
+        QVERIFY(TextFile::writeLines(f->session.groups().path(),
+                                     {Groups::nameKey(1) + QStringLiteral("Front desk"),
+                                      Groups::nameKey(2) + QStringLiteral("Lab"),
+                                      Groups::memberKey(1) + kBob, Groups::memberKey(2) + kCarl}));
+        QVERIFY(f->session.loadgroups());
         auto *tabs = f->child<QTabWidget>("SSTab1");
         auto *groups = f->child<QListWidget>("List1");
         tabs->setCurrentIndex(1);
@@ -508,9 +511,9 @@ private Q_SLOTS:
         // Another group and the other tab are chosen before the recall.
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
                           groups->visualItemRect(groups->item(0)).center());
-        QCOMPARE(f->session.sender.currentGroup(), 0);
+        QCOMPARE(f->session.sender().currentGroup(), 0);
         tabs->setCurrentIndex(0);
-        HistoryWindow *history = f->window->historyWindow();
+        HistoryWindow *history = f->windows->historyWindow();
         history->show();
         auto *list = f->child<QTreeWidget>("ListView1", history);
         const QRect rect = list->visualItemRect(list->topLevelItem(0));
@@ -528,13 +531,13 @@ private Q_SLOTS:
     // CR LF line ends shifting the colours.
     void historyColours()
     {
-        f->session.history.addRow(History::repliedRow(f->now, QStringLiteral("Bob"),
-                                                      QStringLiteral("BOB> lunch?") + kCrLf +
-                                                          QStringLiteral("ANN> where?") + kCrLf +
-                                                          QStringLiteral("BOB> cafe"),
-                                                      QStringLiteral("ok")));
-        f->session.history.selectit();
-        auto *message = f->child<QTextEdit>("message", f->window->historyWindow());
+        f->session.history().addRow(History::repliedRow(f->now, QStringLiteral("Bob"),
+                                                        QStringLiteral("BOB> lunch?") + kCrLf +
+                                                            QStringLiteral("ANN> where?") + kCrLf +
+                                                            QStringLiteral("BOB> cafe"),
+                                                        QStringLiteral("ok")));
+        f->session.history().selectit();
+        auto *message = f->child<QTextEdit>("message", f->windows->historyWindow());
         const QString shown = message->toPlainText();
         QCOMPARE(shown, QStringLiteral("BOB> lunch?\nANN> where?\nBOB> cafe\nANN> ok"));
         const int own = int(shown.indexOf(QStringLiteral("ANN> where")));
@@ -562,12 +565,12 @@ private Q_SLOTS:
         QFETCH(int, rowsLeft);
         f->receive(QStringLiteral("BOB> hi"));
         f->prompter.answers = {Prompter::Answer(answer)};
-        HistoryWindow *history = f->window->historyWindow();
+        HistoryWindow *history = f->windows->historyWindow();
         history->clearCompose();
         QCOMPARE(f->prompter.texts, QStringList{QStringLiteral("Are you sure?")});
         QCOMPARE(f->prompter.titles, QStringList{QStringLiteral("Clear History")});
         QCOMPARE(f->prompter.held, QList<bool>{true});
-        QCOMPARE(f->session.history.rows().size(), rowsLeft);
+        QCOMPARE(f->session.history().rows().size(), rowsLeft);
         QCOMPARE(f->child<QTreeWidget>("ListView1", history)->topLevelItemCount(), rowsLeft);
         QCOMPARE(f->child<QTextEdit>("message", history)->toPlainText().isEmpty(), rowsLeft == 0);
     }
@@ -585,16 +588,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, mainHidden);
         QFETCH(QString, fontSize);
-        QVERIFY(!f->window->historyShown());
-        f->session.options.msgfontsize = fontSize;
+        QVERIFY(!f->windows->historyShown());
+        f->session.options().msgfontsize = fontSize;
         if (mainHidden)
             f->window->minimizeToTray();
 
-        HistoryWindow *history = f->window->historyWindow();
+        HistoryWindow *history = f->windows->historyWindow();
         QCOMPARE(history->showMainCaption(),
                  mainHidden ? QStringLiteral("Show Main") : QStringLiteral("Hide Main"));
         QCOMPARE(f->child<QTextEdit>("message", history)->font().pointSize(), fontSize.toInt());
-        QVERIFY(!f->window->historyShown());
+        QVERIFY(!f->windows->historyShown());
 
         f->window->showNormalMain();
         QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
@@ -604,8 +607,8 @@ private Q_SLOTS:
 
     void historyListColumns()
     {
-        auto *list = f->child<QTreeWidget>("ListView1", f->window->historyWindow());
-        QCOMPARE(f->window->historyWindow()->windowTitle(),
+        auto *list = f->child<QTreeWidget>("ListView1", f->windows->historyWindow());
+        QCOMPARE(f->windows->historyWindow()->windowTitle(),
                  QStringLiteral("Vantrell Messenger History"));
         QCOMPARE(list->toolTip(), QStringLiteral("Dbl click to Recall"));
         QList<int> visible;
@@ -618,17 +621,17 @@ private Q_SLOTS:
     // The viewer takes an entry apart; the list shows each entry on one line.
     void logWindow()
     {
-        f->session.log.addNetworkRestored();
-        f->session.log.addMessage(ActivityLog::MessageKind::To, QStringLiteral("BOB"),
-                                  QStringLiteral("hi"));
-        LogWindow *log = f->window->logWindow();
+        f->session.log().addNetworkRestored();
+        f->session.log().addMessage(ActivityLog::MessageKind::To, QStringLiteral("BOB"),
+                                    QStringLiteral("hi"));
+        LogWindow *log = f->windows->logWindow();
         QCOMPARE(log->windowTitle(), QStringLiteral("Vantrell Messenger Log"));
         auto *list = f->child<QListWidget>("lstMessages", log);
         QCOMPARE(list->count(), 2);
         QVERIFY(list->font().fixedPitch() || QFontInfo(list->font()).fixedPitch());
         QVERIFY(!list->item(1)->text().contains(QLatin1Char('\n')));
         list->setCurrentRow(0);
-        const QString entry = f->session.log.lstMessages().at(0);
+        const QString entry = f->session.log().lstMessages().at(0);
         QCOMPARE(f->child<QTextEdit>("Text1", log)->toPlainText(),
                  QString(entry.left(15) + QStringLiteral("\nNetwork Connection Restored\n")));
     }

@@ -7,6 +7,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/records/history.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -35,26 +36,26 @@ struct Fixture {
 
     Fixture() : session(dir.path(), prompter)
     {
-        session.options.friendlyname = QStringLiteral("ANN");
-        session.directory.refreshUser();
-        session.directory.userlist = {kBob + QStringLiteral("=BOB")};
-        session.directory.allusers = {QStringLiteral("Bob")};
-        session.outbox.sendHook = [this](const QString &text, SocketError *) {
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
+        session.directory().allusers = {QStringLiteral("Bob")};
+        session.outbox().sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
         session.loadbuttons();
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            windows[i] = std::make_unique<MessageWindow>(session, i);
+            windows[i] = std::make_unique<MessageWindow>(SessionViews::messageParts(session), i);
     }
 
     // A message from Bob arrives and is shown; returns the window it went into.
     MessageWindow *receive(const QString &body, const QString &recipient = kAnn)
     {
-        session.receiveQueue.enqueue(kBob + recipient + body);
-        session.dispatcher.tick();
+        session.receiveQueue().enqueue(kBob + recipient + body);
+        session.dispatcher().tick();
         for (auto &window : windows)
-            if (window->isVisible() && session.popupSlots.state(window->index()).message == body)
+            if (window->isVisible() && session.popupSlots().state(window->index()).message == body)
                 return window.get();
         return nullptr;
     }
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QFETCH(bool, entersend);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, sends);
-        f->session.options.entersend = entersend;
+        f->session.options().entersend = entersend;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
         auto *temp = Fixture::child<QPlainTextEdit>(window, "temp");
         QTest::keyClicks(temp, QStringLiteral("yes"));
@@ -158,7 +159,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(f->sent.isEmpty());
             QCOMPARE(temp->toPlainText(), QStringLiteral("yes\n"));
-            QCOMPARE(f->session.popupSlots.state(window->index()).temp,
+            QCOMPARE(f->session.popupSlots().state(window->index()).temp,
                      QStringLiteral("yes") + kCrLf);
             QVERIFY(window->isVisible());
         }
@@ -167,7 +168,7 @@ private Q_SLOTS:
     // Enter on an empty response sends nothing, even where Enter sends.
     void enterOnEmptyResponseSendsNothing()
     {
-        f->session.options.entersend = true;
+        f->session.options().entersend = true;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
         QTest::keyClick(Fixture::child<QPlainTextEdit>(window, "temp"), Qt::Key_Return);
         QVERIFY(f->sent.isEmpty());
@@ -192,7 +193,7 @@ private Q_SLOTS:
                                       conversation.right(855) + kCrLf + QStringLiteral("ANN> ") +
                                       QString(100, u'r'));
         QVERIFY(!window->isVisible());
-        QVERIFY(!f->session.popupSlots.isBusy(slot));
+        QVERIFY(!f->session.popupSlots().isBusy(slot));
         QVERIFY(Fixture::child<QTextEdit>(window, "message")->toPlainText().isEmpty());
     }
 
@@ -262,9 +263,9 @@ private Q_SLOTS:
         QVERIFY(!qb23->isEnabled()); // an empty slot
 
         // A fill-only response only fills the box.
-        ButtonSet::Slot slot = f->session.buttons.slot(14);
+        ButtonSet::Slot slot = f->session.buttons().slot(14);
         slot.sendImmediately = false;
-        f->session.buttons.setSlot(14, slot);
+        f->session.buttons().setSlot(14, slot);
         QTest::mouseClick(Fixture::child<QPushButton>(window, "qb14"), Qt::LeftButton);
         QCOMPARE(Fixture::child<QPlainTextEdit>(window, "temp")->toPlainText(), slot.message);
         QVERIFY(f->sent.isEmpty());
@@ -279,7 +280,7 @@ private Q_SLOTS:
 
     void replyToAllOnlyForBroadcasts()
     {
-        f->session.options.replytoall = true;
+        f->session.options().replytoall = true;
         MessageWindow *direct = f->receive(QStringLiteral("BOB> to you"));
         QVERIFY(!Fixture::child<QCheckBox>(direct, "replyall")->isVisible());
         MessageWindow *all = f->receive(QStringLiteral("BOB> to all"), QStringLiteral("[ALL]"));
@@ -299,9 +300,9 @@ private Q_SLOTS:
         const int slot = window->index();
         QTest::mouseClick(Fixture::child<QPushButton>(window, "closebtn"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(!f->session.popupSlots.isBusy(slot));
-        QVERIFY(f->session.popupSlots.state(slot).message.isEmpty());
-        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QVERIFY(!f->session.popupSlots().isBusy(slot));
+        QVERIFY(f->session.popupSlots().state(slot).message.isEmpty());
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
         QVERIFY(f->sent.isEmpty());
     }
 
@@ -324,8 +325,8 @@ private Q_SLOTS:
         QVERIFY(start->focusPolicy() & Qt::TabFocus);
         QTest::keyClick(start, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
-        QVERIFY(!f->session.popupSlots.isBusy(slot));
-        QVERIFY(f->session.popupSlots.state(slot).message.isEmpty());
+        QVERIFY(!f->session.popupSlots().isBusy(slot));
+        QVERIFY(f->session.popupSlots().state(slot).message.isEmpty());
         QVERIFY(f->sent.isEmpty());
     }
 
@@ -356,7 +357,7 @@ private Q_SLOTS:
                                       QStringLiteral("ANN> yes")});
         QVERIFY(!recall->isVisible());
         QVERIFY(recall->showAgain());
-        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
     }
 
     // Dismiss all hides every window, the recall window too.
@@ -365,7 +366,7 @@ private Q_SLOTS:
         MessageWindow *one = f->receive(QStringLiteral("BOB> one"));
         MessageWindow *two = f->receive(QStringLiteral("BOB> two"));
         QVERIFY(one && two && one != two);
-        f->session.popupSlots.dismissAll();
+        f->session.popupSlots().dismissAll();
         for (auto &window : f->windows)
             QVERIFY(!window->isVisible());
     }

@@ -4,6 +4,7 @@
 // heading when the transfer utility is missing. No socket is bound; datagrams are caught.
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/testsupport.h"
 
@@ -44,7 +45,10 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<SilentPrompter> prompter;
     std::unique_ptr<Messenger> session;
+    std::unique_ptr<SettingsEditor> editor;
     std::unique_ptr<QWidget> mainWindow;
+
+    SettingsDialog::Parts parts() { return {*editor, session->directory(), *session}; }
     QStringList sent;
 
     QString settingsText() const { return readFile(dir->filePath(QStringLiteral("settings.txt"))); }
@@ -71,7 +75,7 @@ private:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        return SettingsDialog::changeSettings(*session, mainWindow.get());
+        return SettingsDialog::changeSettings(parts(), mainWindow.get());
     }
 
 private Q_SLOTS:
@@ -97,19 +101,21 @@ private Q_SLOTS:
         sent.clear();
         prompter = std::make_unique<SilentPrompter>();
         session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->outbox.sendHook = [this](const QString &text, SocketError *) {
+        session->outbox().sendHook = [this](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };
         session->loadbuttons();
         session->reloadSettingsAndUsers();
-        session->directory.allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
+        session->directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
+        editor = std::make_unique<SettingsEditor>(*session);
         mainWindow = std::make_unique<QWidget>();
     }
 
     void cleanup()
     {
         mainWindow.reset();
+        editor.reset();
         session.reset();
         prompter.reset();
         dir.reset();
@@ -119,12 +125,12 @@ private Q_SLOTS:
     // while open the queue was held and the monitor rested, both restored afterwards.
     void saveByClicks()
     {
-        session->monitor.start();
+        session->monitor().start();
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
         SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = session->receiveQueue.boxopen();
-            monitorWhileOpen = session->monitor.isActive();
+            heldWhileOpen = session->receiveQueue().boxopen();
+            monitorWhileOpen = session->monitor().isActive();
             QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
             auto *showme = child<QCheckBox>(d, QStringLiteral("showme"));
             QVERIFY(showme && showme->isChecked());
@@ -136,12 +142,12 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
-        QVERIFY(!session->receiveQueue.boxopen());
-        QVERIFY(session->monitor.isActive());
-        QVERIFY(!session->options.showme);
+        QVERIFY(!session->receiveQueue().boxopen());
+        QVERIFY(session->monitor().isActive());
+        QVERIFY(!session->options().showme);
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
         QCOMPARE(sent, QStringList{kProbe});
-        QVERIFY(session->directory.allusers.isEmpty());
+        QVERIFY(session->directory().allusers.isEmpty());
     }
 
     // Typing an emergency caption on the Response Buttons tab turns the row red at once;
@@ -158,8 +164,8 @@ private Q_SLOTS:
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
         });
         QVERIFY(colourWhileTyping.contains(kRed));
-        QCOMPARE(session->buttons.caption(13), QStringLiteral("Fire Emergency"));
-        QVERIFY(readFile(session->buttons.path())
+        QCOMPARE(session->buttons().caption(13), QStringLiteral("Fire Emergency"));
+        QVERIFY(readFile(session->buttons().path())
                     .contains(QStringLiteral("\"Fire Emergency\",\"Please take a message\",1")));
         QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("qsend13"))
                     ->styleSheet()
@@ -197,10 +203,10 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
         QVERIFY(colourWhileTyping.contains(kRed));
-        QCOMPARE(session->buttons.caption(1), QStringLiteral("Patient arrived?"));
-        QVERIFY(!session->options.entersend);
+        QCOMPARE(session->buttons().caption(1), QStringLiteral("Patient arrived?"));
+        QVERIFY(!session->options().entersend);
         QVERIFY(sent.isEmpty());
-        QVERIFY(!session->receiveQueue.boxopen());
+        QVERIFY(!session->receiveQueue().boxopen());
 
         QString captionShown;
         bool entersendShown = true;
@@ -217,7 +223,7 @@ private Q_SLOTS:
     // Without the utility next to the program the Admin tab says so and Transfer is off.
     void transferMissingOnAdminTab()
     {
-        auto *dialog = new SettingsDialog(*session, mainWindow.get());
+        auto *dialog = new SettingsDialog(parts(), mainWindow.get());
         dialog->editor().setTransferProgram(dir->filePath(QStringLiteral("cfgrelay")));
         QString heading;
         bool transferEnabled = true;

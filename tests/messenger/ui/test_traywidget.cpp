@@ -11,9 +11,12 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "sessionviews.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -64,28 +68,33 @@ struct Fixture {
     bool openSucceeds = true;
     QStringList played;
     int settingsRuns = 0;
+    std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
     Fixture() : session(dir.path(), prompter)
     {
-        prompter.queue = &session.receiveQueue;
-        session.options.friendlyname = QStringLiteral("ANN");
-        session.directory.refreshUser();
-        session.outbox.sendHook = [this](const QString &text, SocketError *) {
+        prompter.queue = &session.receiveQueue();
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.outbox().sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
         };
-        window = std::make_unique<MainWindow>(session);
-        tray = std::make_unique<TrayWidget>(session, *window);
-        tray->openUrl = [this](const QUrl &url) {
+        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
+        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        updates = std::make_unique<UpdateCheck>(session);
+        tray = std::make_unique<TrayWidget>(
+            SessionViews::trayParts(session, *updates, *window, *windows));
+        tray->menus().openUrl = [this](const QUrl &url) {
             opened << url;
             return openSucceeds;
         };
-        tray->playFile = [this](const QString &path) { played << path; };
-        tray->changeSettings = [this] { ++settingsRuns; };
-        tray->addIcon();
-        session.popupSlots.popupcount();
+        tray->sound().playFile = [this](const QString &path) { played << path; };
+        tray->menus().changeSettings = [this] { ++settingsRuns; };
+        tray->trayIcon().addIcon();
+        session.popupSlots().popupcount();
     }
 
     // A settings file with these automatic-response texts and AUTORESPONSEALLOW, loaded as
@@ -108,36 +117,43 @@ struct Fixture {
     QList<int> checkedEntries() const
     {
         QList<int> checked;
-        for (int i = 0; i < TrayWidget::AutoItems; ++i)
-            if (tray->armenu(i)->isChecked())
+        for (int i = 0; i < TrayMenus::AutoItems; ++i)
+            if (tray->menus().armenu(i)->isChecked())
                 checked << i;
         return checked;
+    }
+
+    // A message from Bob arrives through the dispatcher.
+    void receive(const QString &text)
+    {
+        session.receiveQueue().enqueue(QStringLiteral("[PC2\\BOB]") + kAnn + text);
+        session.dispatcher().tick();
     }
 
     // Opens n message windows' slots as the dispatcher does.
     void openWindows(int n)
     {
         for (int i = 0; i < n; ++i) {
-            session.popupSlots.choose();
-            session.popupSlots.popupcount();
+            session.popupSlots().choose();
+            session.popupSlots().popupcount();
         }
     }
 
-    QImage iconImage() const { return tray->icon()->icon().pixmap(32, 32).toImage(); }
-    static QImage lookImage(TrayWidget::Look look)
+    QImage iconImage() const { return tray->trayIcon().icon()->icon().pixmap(32, 32).toImage(); }
+    static QImage lookImage(TrayIcon::Look look)
     {
-        return TrayWidget::lookIcon(look).pixmap(32, 32).toImage();
+        return TrayIcon::lookIcon(look).pixmap(32, 32).toImage();
     }
 };
 
-QString lookName(TrayWidget::Look look)
+QString lookName(TrayIcon::Look look)
 {
     switch (look) {
-    case TrayWidget::Look::Idle:
+    case TrayIcon::Look::Idle:
         return QStringLiteral("idle");
-    case TrayWidget::Look::Message:
+    case TrayIcon::Look::Message:
         return QStringLiteral("message");
-    case TrayWidget::Look::Away:
+    case TrayIcon::Look::Away:
         return QStringLiteral("away");
     }
     return QString();
@@ -152,12 +168,12 @@ private:
     std::unique_ptr<Fixture> f;
     QTemporaryDir home_;
 
-    void compareLook(TrayWidget::Look expected)
+    void compareLook(TrayIcon::Look expected)
     {
-        QCOMPARE(lookName(f->tray->look()), lookName(expected));
-        QCOMPARE(f->tray->icon()->toolTip(), expected == TrayWidget::Look::Away
-                                                 ? QStringLiteral("QM AWAY")
-                                                 : QStringLiteral("Vantrell Messenger"));
+        QCOMPARE(lookName(f->tray->trayIcon().look()), lookName(expected));
+        QCOMPARE(f->tray->trayIcon().icon()->toolTip(), expected == TrayIcon::Look::Away
+                                                            ? QStringLiteral("QM AWAY")
+                                                            : QStringLiteral("Vantrell Messenger"));
         QCOMPARE(f->iconImage(), Fixture::lookImage(expected));
     }
 
@@ -176,80 +192,106 @@ private Q_SLOTS:
 
     // --- Menus ---
 
-    void menuItems_data()
+    // What a person finds in each menu by its caption, and what choosing it does. An entry
+    // that is hidden or greyed out in this state (no message window open, AUTORESPONSEALLOW
+    // off, no settings read yet) cannot be chosen: choosing it does nothing.
+    void menuEntries_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("caption"); // "-" for a separator
-        QTest::addColumn<bool>("visible");
-        QTest::addColumn<bool>("enabled");
-        const QString tools = QStringLiteral("toolsmenu");
-        const QString tray = QStringLiteral("closepopups");
-        const QString autores = QStringLiteral("autores");
-        const QString sep = QStringLiteral("-");
-        auto row = [](const QString &menu, int index, const QString &caption, bool visible,
-                      bool enabled) {
-            QTest::addRow("%s %d", qPrintable(menu), index)
-                << menu << index << caption << visible << enabled;
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("effect"); // empty: the entry cannot be chosen now
+        auto row = [](const char *menu, const char *caption, const char *effect) {
+            QTest::addRow("%s: %s", menu, caption)
+                << QString::fromLatin1(menu) << QString::fromLatin1(caption)
+                << QString::fromLatin1(effect);
         };
-        row(tools, 0, QStringLiteral("Change Settings"), true, true);
-        row(tools, 1, sep, false, true);
-        row(tools, 2, QStringLiteral("Find Other Users"), true, true);
-        row(tools, 3, sep, true, true);
-        row(tools, 4, QStringLiteral("Configure Groups"), true, true);
-        row(tools, 5, sep, true, true);
-        row(tools, 6, QStringLiteral("Check for Updates"), true, true);
-        row(tools, 7, sep, true, true);
-        row(tools, 8, QStringLiteral("View Logs"), true, true);
-        row(tools, 9, QStringLiteral("Open saved msgs folder"), true, true);
-        row(tools, 10, sep, true, true);
-        row(tools, 11, QStringLiteral("Help"), true, true);
-        row(tools, 12, QStringLiteral("On-line Help"), true, true);
-        row(tools, 13, sep, false, true);
-        row(tools, 14, QStringLiteral("Recall last POP up"), false, false);
-        // No message window open and AUTORESPONSEALLOW off: both visible items grey.
-        row(tray, 0, QStringLiteral("Close All POPups"), true, false);
-        row(tray, 1, QStringLiteral("Recall last POP up"), true, false);
-        row(tray, 2, QStringLiteral("Enable Auto Respond"), false, false);
-        // Before any settings were read: the built-in first text only.
-        row(autores, 0, QStringLiteral("I'm away from my desk"), true, true);
-        row(autores, 1, QString(), false, true);
-        row(autores, 2, QString(), false, true);
-        row(autores, 3, QString(), false, true);
-        row(autores, 4, QStringLiteral("Auto Respond Off"), true, true);
+        row("toolsmenu", "Change Settings", "settings dialog");
+        row("toolsmenu", "Find Other Users", "announcement");
+        row("toolsmenu", "Configure Groups", "group editor");
+        row("toolsmenu", "Check for Updates", "update check");
+        row("toolsmenu", "View Logs", "log window");
+        row("toolsmenu", "Open saved msgs folder", "saved folder");
+        row("toolsmenu", "Help", "help window");
+        row("toolsmenu", "On-line Help", "online help");
+        row("toolsmenu", "Recall last POP up", "");
+        row("closepopups", "Close All POPups", "");
+        row("closepopups", "Recall last POP up", "");
+        row("closepopups", "Enable Auto Respond", "");
+        // Before any settings were read the menu offers the built-in first text only.
+        row("autores", "I'm away from my desk", "away on");
+        row("autores", "Auto Respond Off", "away off");
     }
-    void menuItems()
+    void menuEntries()
     {
         QFETCH(QString, menu);
-        QFETCH(int, index);
         QFETCH(QString, caption);
-        QFETCH(bool, visible);
-        QFETCH(bool, enabled);
-        const int count = menu == QLatin1String("toolsmenu")     ? TrayWidget::ToolsItems
-                          : menu == QLatin1String("closepopups") ? TrayWidget::TrayItems
-                                                                 : TrayWidget::AutoItems;
-        QMenu *m = menu == QLatin1String("toolsmenu")     ? f->tray->toolsmenu()
-                   : menu == QLatin1String("closepopups") ? f->tray->closepopups()
-                                                          : f->tray->autores();
+        QFETCH(QString, effect);
+        TrayMenus &menus = f->tray->menus();
+        QMenu *m = menu == QLatin1String("toolsmenu")     ? menus.toolsmenu()
+                   : menu == QLatin1String("closepopups") ? menus.closepopups()
+                                                          : menus.autores();
         QCOMPARE(m->objectName(), menu);
-        QCOMPARE(m->actions().size(), count);
-        QAction *action = m->actions().at(index);
-        if (caption == QLatin1String("-"))
-            QVERIFY(action->isSeparator());
-        else
-            QCOMPARE(action->text(), caption);
-        QCOMPARE(action->isVisible(), visible);
-        // A hidden item always reads as disabled.
-        if (visible)
-            QCOMPARE(action->isEnabled(), enabled);
+        QAction *entry = nullptr;
+        for (QAction *action : m->actions())
+            if (!action->isSeparator() && action->text() == caption)
+                entry = action;
+        QVERIFY2(entry, qPrintable(caption));
+        if (menu == QLatin1String("autores")) {
+            f->session.options().autoresmaster = true; // the mode may be switched
+            if (effect == QLatin1String("away off"))
+                QVERIFY(f->session.autoResponder().switchOn(0));
+        }
+        UpdateCheck &updates = menus.updateCheck();
+        updates.host = QStringLiteral("http://127.0.0.1:1"); // nobody listens there
+        QSignalSpy updateOver(&updates, &UpdateCheck::finished);
+        QString modal;
+        QTimer closer; // a modal window that opens is noted and closed
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&modal] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                modal = box->objectName();
+                box->close();
+            }
+        });
+        closer.start(0);
+
+        QCOMPARE(entry->isVisible() && entry->isEnabled(), !effect.isEmpty());
+        entry->trigger();
+
+        const QString savedFolder =
+            QDir(home_.path()).filePath(QStringLiteral("Documents/QMmessages"));
+        const QString announcement = QStringLiteral("***") + kAnn + QStringLiteral("=ANN");
+        QCOMPARE(f->settingsRuns, effect == QLatin1String("settings dialog") ? 1 : 0);
+        QCOMPARE(f->sent, effect == QLatin1String("announcement") ? QStringList{announcement}
+                                                                  : QStringList());
+        QCOMPARE(modal,
+                 effect == QLatin1String("group editor") ? QStringLiteral("groups") : QString());
+        QCOMPARE(updates.running(), effect == QLatin1String("update check"));
+        QCOMPARE(f->windows->logWindow()->isVisible(), effect == QLatin1String("log window"));
+        QCOMPARE(f->tray->help().window() != nullptr, effect == QLatin1String("help window"));
+        QList<QUrl> opened;
+        if (effect == QLatin1String("saved folder"))
+            opened << QUrl::fromLocalFile(savedFolder);
+        if (effect == QLatin1String("online help"))
+            opened << QUrl(TrayMenus::onlineHelpUrl());
+        QCOMPARE(f->opened, opened);
+        if (menu == QLatin1String("autores")) {
+            const bool on = effect == QLatin1String("away on");
+            QCOMPARE(f->session.away(), on);
+            QCOMPARE(f->checkedEntries(), QList<int>{on ? 0 : AutoResponder::OffEntry});
+        } else {
+            QVERIFY(!f->session.away());
+        }
+        if (updates.running())
+            QVERIFY(updateOver.wait(20000));
     }
 
     void menuTitlesAndTrayMenu()
     {
-        QCOMPARE(f->tray->toolsmenu()->title(), QStringLiteral("Tools"));
-        QCOMPARE(f->tray->autores()->title(), QStringLiteral("Autorespond"));
+        QCOMPARE(f->tray->menus().toolsmenu()->title(), QStringLiteral("Tools"));
+        QCOMPARE(f->tray->menus().autores()->title(), QStringLiteral("Autorespond"));
         // The context request on the icon pops up the tray menu.
-        QCOMPARE(f->tray->icon()->contextMenu(), f->tray->closepopups());
+        QCOMPARE(f->tray->trayIcon().icon()->contextMenu(), f->tray->menus().closepopups());
     }
 
     // The loader sets the entries' captions and visibility and the toggle's state.
@@ -258,17 +300,17 @@ private Q_SLOTS:
         f->loadSettings(true,
                         {QStringLiteral("Back soon"), QString(),
                          QStringLiteral("Tom & Jerry's lunch"), QStringLiteral("Forward to: BOB")});
-        QCOMPARE(f->tray->armenu(0)->text(), QStringLiteral("Back soon"));
-        QVERIFY(f->tray->armenu(0)->isVisible());
-        QVERIFY(!f->tray->armenu(1)->isVisible());
+        QCOMPARE(f->tray->menus().armenu(0)->text(), QStringLiteral("Back soon"));
+        QVERIFY(f->tray->menus().armenu(0)->isVisible());
+        QVERIFY(!f->tray->menus().armenu(1)->isVisible());
         // An ampersand in a text is shown, not taken as a shortcut marker.
-        QCOMPARE(f->tray->armenu(2)->iconText(), QStringLiteral("Tom & Jerry's lunch"));
-        QCOMPARE(f->tray->armenu(3)->text(), QStringLiteral("Forward to: BOB"));
-        QVERIFY(f->tray->armenu(3)->isVisible());
+        QCOMPARE(f->tray->menus().armenu(2)->iconText(), QStringLiteral("Tom & Jerry's lunch"));
+        QCOMPARE(f->tray->menus().armenu(3)->text(), QStringLiteral("Forward to: BOB"));
+        QVERIFY(f->tray->menus().armenu(3)->isVisible());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
 
         f->loadSettings(false, {QStringLiteral("Back soon")});
-        QVERIFY(!f->tray->armenu(3)->isVisible());
+        QVERIFY(!f->tray->menus().armenu(3)->isVisible());
     }
 
     // Exactly one check mark, whatever is chosen, and the mode, notice and toggle follow.
@@ -278,35 +320,35 @@ private Q_SLOTS:
             true, {QStringLiteral("Back soon"), QStringLiteral("At lunch"), QString(), QString()});
         QCOMPARE(f->checkedEntries(), QList<int>{4});
 
-        f->tray->armenu(1)->trigger();
+        f->tray->menus().armenu(1)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
-        QVERIFY(f->session.away);
-        QCOMPARE(f->session.options.autorespond, QStringLiteral("At lunch"));
+        QVERIFY(f->session.away());
+        QCOMPARE(f->session.options().autorespond, QStringLiteral("At lunch"));
         auto *notice = f->window->findChild<QLabel *>(QStringLiteral("notice"));
         QCOMPARE(notice->text(), QStringLiteral("Auto Respond On: At lunch"));
-        QCOMPARE(f->tray->closeall(TrayWidget::AutoToggle)->text(),
+        QCOMPARE(f->tray->menus().closeall(TrayMenus::AutoToggle)->text(),
                  QStringLiteral("Disable Auto Respond"));
 
         // The same entry again keeps its mark instead of toggling it away.
-        f->tray->armenu(1)->trigger();
+        f->tray->menus().armenu(1)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
 
         // An entry without a text cannot be chosen: the mark stays where the mode is.
-        f->tray->armenu(2)->trigger();
+        f->tray->menus().armenu(2)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
-        QCOMPARE(f->session.options.autorespond, QStringLiteral("At lunch"));
+        QCOMPARE(f->session.options().autorespond, QStringLiteral("At lunch"));
 
-        f->tray->armenu(0)->trigger();
+        f->tray->menus().armenu(0)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{0});
 
-        f->tray->armenu(4)->trigger();
+        f->tray->menus().armenu(4)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{4});
-        QVERIFY(!f->session.away);
-        QCOMPARE(f->tray->closeall(TrayWidget::AutoToggle)->text(),
+        QVERIFY(!f->session.away());
+        QCOMPARE(f->tray->menus().closeall(TrayMenus::AutoToggle)->text(),
                  QStringLiteral("Enable Auto Respond"));
 
         // Any own sending activity switches it off; the mark moves with it.
-        f->tray->armenu(0)->trigger();
+        f->tray->menus().armenu(0)->trigger();
         f->session.switchAutoResponseOff();
         QCOMPARE(f->checkedEntries(), QList<int>{4});
     }
@@ -316,48 +358,48 @@ private Q_SLOTS:
     {
         const QStringList texts{QStringLiteral("Back soon"), QStringLiteral("At lunch")};
         f->loadSettings(true, texts);
-        f->tray->armenu(1)->trigger();
+        f->tray->menus().armenu(1)->trigger();
 
         f->loadSettings(true, texts); // "Find Other Users"
-        QVERIFY(f->session.away);
+        QVERIFY(f->session.away());
         QCOMPARE(f->checkedEntries(), QList<int>{1});
 
         f->loadSettings(false, texts);
-        QVERIFY(!f->session.away);
+        QVERIFY(!f->session.away());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
         // Not allowed: choosing an entry does nothing.
-        f->tray->armenu(0)->trigger();
-        QVERIFY(!f->session.away);
+        f->tray->menus().armenu(0)->trigger();
+        QVERIFY(!f->session.away());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
     }
 
     void closeAllFollowsTheOpenWindows()
     {
-        QAction *closeAll = f->tray->closeall(TrayWidget::CloseAll);
+        QAction *closeAll = f->tray->menus().closeall(TrayMenus::CloseAll);
         QVERIFY(!closeAll->isEnabled());
         f->openWindows(2);
         QVERIFY(closeAll->isEnabled());
-        f->session.popupSlots.free(0);
+        f->session.popupSlots().free(0);
         QVERIFY(closeAll->isEnabled());
-        f->session.popupSlots.free(1);
+        f->session.popupSlots().free(1);
         QVERIFY(!closeAll->isEnabled());
 
         f->openWindows(3);
-        QSignalSpy dismissed(&f->session.popupSlots, &PopupSlots::allDismissed);
+        QSignalSpy dismissed(&f->session.popupSlots(), &PopupSlots::allDismissed);
         closeAll->trigger();
         QCOMPARE(dismissed.size(), 1);
-        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
         QVERIFY(!closeAll->isEnabled());
-        QVERIFY(!f->tray->closeall(TrayWidget::RecallLastPopup)->isEnabled());
+        QVERIFY(!f->tray->menus().closeall(TrayMenus::RecallLastPopup)->isEnabled());
     }
 
     // --- The icon's look ---
 
     void looksAreDistinct()
     {
-        const QImage idle = Fixture::lookImage(TrayWidget::Look::Idle);
-        const QImage message = Fixture::lookImage(TrayWidget::Look::Message);
-        const QImage away = Fixture::lookImage(TrayWidget::Look::Away);
+        const QImage idle = Fixture::lookImage(TrayIcon::Look::Idle);
+        const QImage message = Fixture::lookImage(TrayIcon::Look::Message);
+        const QImage away = Fixture::lookImage(TrayIcon::Look::Away);
         QVERIFY(!idle.isNull() && !message.isNull() && !away.isNull());
         QVERIFY(idle != message && idle != away && message != away);
     }
@@ -365,28 +407,28 @@ private Q_SLOTS:
     void lookFollowsWindowsAndAway()
     {
         f->loadSettings(true, {QStringLiteral("Back soon")});
-        compareLook(TrayWidget::Look::Idle);
+        compareLook(TrayIcon::Look::Idle);
         f->openWindows(1);
-        compareLook(TrayWidget::Look::Message);
-        f->session.popupSlots.free(0);
-        compareLook(TrayWidget::Look::Idle);
+        compareLook(TrayIcon::Look::Message);
+        f->session.popupSlots().free(0);
+        compareLook(TrayIcon::Look::Idle);
 
         f->openWindows(2);
-        f->tray->armenu(0)->trigger();
-        compareLook(TrayWidget::Look::Away);
+        f->tray->menus().armenu(0)->trigger();
+        compareLook(TrayIcon::Look::Away);
         // A window closed while away: one is still open.
-        f->session.popupSlots.free(0);
-        compareLook(TrayWidget::Look::Message);
+        f->session.popupSlots().free(0);
+        compareLook(TrayIcon::Look::Message);
         // The last one closed: still away.
-        f->session.popupSlots.free(1);
-        compareLook(TrayWidget::Look::Away);
+        f->session.popupSlots().free(1);
+        compareLook(TrayIcon::Look::Away);
 
-        f->tray->armenu(TrayWidget::AutoItems - 1)->trigger();
-        compareLook(TrayWidget::Look::Idle);
+        f->tray->menus().armenu(TrayMenus::AutoItems - 1)->trigger();
+        compareLook(TrayIcon::Look::Idle);
         f->openWindows(1);
-        f->tray->armenu(0)->trigger();
+        f->tray->menus().armenu(0)->trigger();
         f->session.switchAutoResponseOff();
-        compareLook(TrayWidget::Look::Message);
+        compareLook(TrayIcon::Look::Message);
     }
 
     void panelComesBack_data()
@@ -394,10 +436,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("away");
         QTest::addColumn<int>("open");
         QTest::addColumn<int>("look");
-        QTest::newRow("idle") << false << 0 << int(TrayWidget::Look::Idle);
-        QTest::newRow("away") << true << 0 << int(TrayWidget::Look::Away);
-        QTest::newRow("windows open") << false << 3 << int(TrayWidget::Look::Message);
-        QTest::newRow("away with windows open") << true << 3 << int(TrayWidget::Look::Message);
+        QTest::newRow("idle") << false << 0 << int(TrayIcon::Look::Idle);
+        QTest::newRow("away") << true << 0 << int(TrayIcon::Look::Away);
+        QTest::newRow("windows open") << false << 3 << int(TrayIcon::Look::Message);
+        QTest::newRow("away with windows open") << true << 3 << int(TrayIcon::Look::Message);
     }
     void panelComesBack()
     {
@@ -407,11 +449,11 @@ private Q_SLOTS:
         f->loadSettings(true, {QStringLiteral("Back soon")});
         f->openWindows(open);
         if (away)
-            f->tray->armenu(0)->trigger();
+            f->tray->menus().armenu(0)->trigger();
         // Whatever the icon showed when the panel went away.
-        f->tray->setLook(TrayWidget::Look::Idle);
-        f->tray->trayRestarted();
-        compareLook(TrayWidget::Look(look));
+        f->tray->trayIcon().setLook(TrayIcon::Look::Idle);
+        f->tray->trayIcon().trayRestarted();
+        compareLook(TrayIcon::Look(look));
     }
 
     // --- Clicks on the icon ---
@@ -420,32 +462,32 @@ private Q_SLOTS:
     {
         // As on a desktop with a panel.
         f->window->hasTray = [] { return true; };
-        f->session.startupComplete = true;
+        f->session.setStartupComplete(true);
         f->window->show();
-        HistoryWindow *history = f->window->historyWindow();
-        f->session.history.setMinmain(true);
+        HistoryWindow *history = f->windows->historyWindow();
+        f->session.history().setMinmain(true);
         history->show();
         f->window->minimizeToTray();
         QVERIFY(!f->window->isVisible());
         QVERIFY(!history->isVisible());
-        QCOMPARE(f->session.minimized, QStringLiteral("yes"));
+        QVERIFY(f->session.minimizedToTray());
 
         // A double click shows the main window only.
-        f->tray->doubleClick();
+        f->tray->trayIcon().doubleClick();
         QVERIFY(f->window->isVisible());
         QVERIFY(!history->isVisible());
-        QCOMPARE(f->session.minimized, QStringLiteral("no"));
+        QVERIFY(!f->session.minimizedToTray());
 
         f->window->minimizeToTray(); // the history is hidden already: it stays so
-        QVERIFY(!f->session.history.wasopen());
+        QVERIFY(!f->session.history().wasopen());
         f->window->showHistory();
         f->window->minimizeToTray();
-        QVERIFY(f->session.history.wasopen());
-        f->tray->leftClick();
+        QVERIFY(f->session.history().wasopen());
+        f->tray->trayIcon().leftClick();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
         QVERIFY(history->isVisible());
-        QVERIFY(!f->session.history.wasopen());
+        QVERIFY(!f->session.history().wasopen());
         QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
         QVERIFY(f->prompter.texts.isEmpty());
     }
@@ -459,18 +501,18 @@ private Q_SLOTS:
     void leftClickDuringStartUp()
     {
         QFETCH(bool, silent);
-        f->session.silent = silent;
+        f->session.setSilent(silent);
         f->session.setSplashProgress(55);
-        f->session.history.setWasopen(true);
-        f->window->historyWindow()->hide();
-        f->tray->leftClick();
+        f->session.history().setWasopen(true);
+        f->windows->historyWindow()->hide();
+        f->tray->trayIcon().leftClick();
         QCOMPARE(f->prompter.texts,
                  QStringList{QStringLiteral("Vantrell Messenger is still starting: 55")});
         QCOMPARE(f->prompter.held, QList<bool>{true});
         QVERIFY(f->window->isVisible());
         // With "/m" the history stays closed; otherwise it comes back.
-        QCOMPARE(f->window->historyWindow()->isVisible(), !silent);
-        QVERIFY(!f->session.history.wasopen());
+        QCOMPARE(f->windows->historyWindow()->isVisible(), !silent);
+        QVERIFY(!f->session.history().wasopen());
     }
 
     // The start-up advances the splash and ends on the start-up-complete marker; a click
@@ -483,11 +525,11 @@ private Q_SLOTS:
         for (const QList<QVariant> &signal : progress)
             values << signal.at(0).toInt();
         QCOMPARE(values, (QList<int>{20, 30, 40, 50, 55, 60, 70, 80, 100, 15}));
-        QVERIFY(f->session.startupComplete);
-        f->tray->leftClick();
+        QVERIFY(f->session.startupComplete());
+        f->tray->trayIcon().leftClick();
         QVERIFY(f->prompter.texts.isEmpty());
         QVERIFY(f->window->isVisible());
-        f->session.transport.close();
+        f->session.transport().close();
     }
 
     // --- The sound player ---
@@ -504,12 +546,13 @@ private Q_SLOTS:
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("no /proc here to see the loaded libraries in");
         QVERIFY(!multimediaLoaded());
-        f->session.options.soundon = false;
-        Q_EMIT f->session.playSound();
+        f->session.options().soundon = false;
+        f->receive(QStringLiteral("BOB> hello"));
+        QVERIFY(f->session.popupSlots().isBusy(0));
         QVERIFY(!multimediaLoaded());
 
         QObject owner;
-        QObject *player = TrayWidget::loadSoundPlayer(&owner);
+        QObject *player = NotificationSound::loadSoundPlayer(&owner);
         if (!player)
             QSKIP("this build has no sound module (no Qt Multimedia)");
         QCOMPARE(player->parent(), &owner);
@@ -526,56 +569,56 @@ private Q_SLOTS:
     // panel appears or comes back; an icon left hidden would never reach it.
     void iconWaitsForATrayToAppear()
     {
-        QVERIFY(!f->tray->trayAvailable());
-        QVERIFY(f->tray->icon()->isVisible());
-        QCOMPARE(f->tray->look(), TrayWidget::Look::Idle);
+        QVERIFY(!f->tray->trayIcon().trayAvailable());
+        QVERIFY(f->tray->trayIcon().icon()->isVisible());
+        QCOMPARE(f->tray->trayIcon().look(), TrayIcon::Look::Idle);
         // The look keeps following the state meanwhile, ready for the panel.
         f->openWindows(1);
-        QCOMPARE(f->tray->look(), TrayWidget::Look::Message);
-        f->tray->removeIcon();
-        QVERIFY(!f->tray->icon()->isVisible());
+        QCOMPARE(f->tray->trayIcon().look(), TrayIcon::Look::Message);
+        f->tray->trayIcon().removeIcon();
+        QVERIFY(!f->tray->trayIcon().icon()->isVisible());
     }
 
     // Offscreen there is no tray: minimising goes to the task bar, and the monitor leaves
     // the window there instead of hiding it out of reach.
     void withoutTrayMinimisesToTaskBar()
     {
-        QVERIFY(!f->tray->trayAvailable());
-        f->session.startupComplete = true;
+        QVERIFY(!f->tray->trayIcon().trayAvailable());
+        f->session.setStartupComplete(true);
         f->window->show();
         f->window->minimizeToTray();
-        QCOMPARE(f->session.minimized, QStringLiteral("yes"));
+        QVERIFY(f->session.minimizedToTray());
         QVERIFY(f->window->isVisible());
         QVERIFY(f->window->isMinimized());
-        f->session.monitor.checkNetwork();
+        f->session.monitor().checkNetwork();
         QVERIFY(f->window->isVisible());
 
         // Brought back from the task bar.
         f->window->showNormal();
-        QCOMPARE(f->session.minimized, QStringLiteral("no"));
-        f->session.monitor.checkNetwork();
+        QVERIFY(!f->session.minimizedToTray());
+        f->session.monitor().checkNetwork();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
     }
 
     void quitTakesTheIconAway()
     {
-        f->tray->trayRestarted(); // the icon is in a panel
-        QVERIFY(f->tray->icon()->isVisible());
+        f->tray->trayIcon().trayRestarted(); // the icon is in a panel
+        QVERIFY(f->tray->trayIcon().icon()->isVisible());
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
         f->session.shutdown();
         QCOMPARE(quit.size(), 1);
-        QVERIFY(!f->tray->icon()->isVisible());
+        QVERIFY(!f->tray->trayIcon().icon()->isVisible());
         // A panel that comes back afterwards does not bring it back.
-        f->tray->trayRestarted();
-        QVERIFY(!f->tray->icon()->isVisible());
+        f->tray->trayIcon().trayRestarted();
+        QVERIFY(!f->tray->trayIcon().icon()->isVisible());
     }
 
     // --- Tools menu and buttons ---
 
     void toolsItems()
     {
-        f->tray->menutools(TrayWidget::ChangeSettings)->trigger();
+        f->tray->menus().menutools(TrayMenus::ChangeSettings)->trigger();
         QCOMPARE(f->settingsRuns, 1);
 
         // The web label (the title) opens the vendor's site, with the hand pointer over it.
@@ -587,17 +630,17 @@ private Q_SLOTS:
         QCOMPARE(f->opened, QList<QUrl>{QUrl(UpdateCheck::vendorHost())});
         f->opened.clear();
 
-        f->tray->menutools(TrayWidget::OnlineHelp)->trigger();
-        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayWidget::onlineHelpUrl())});
-        QVERIFY(TrayWidget::onlineHelpUrl().endsWith(QLatin1String("/help")));
+        f->tray->menus().menutools(TrayMenus::OnlineHelp)->trigger();
+        QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayMenus::onlineHelpUrl())});
+        QVERIFY(TrayMenus::onlineHelpUrl().endsWith(QLatin1String("/help")));
         f->opened.clear();
 
         // The update check, against a host where nobody listens: the busy pointer while it
         // runs, then the failure box with the queue held, and the normal pointer again.
-        UpdateCheck &updates = f->tray->updateCheck();
+        UpdateCheck &updates = f->tray->menus().updateCheck();
         updates.host = QStringLiteral("http://127.0.0.1:1");
         QSignalSpy over(&updates, &UpdateCheck::finished);
-        f->tray->menutools(TrayWidget::CheckForUpdates)->trigger();
+        f->tray->menus().menutools(TrayMenus::CheckForUpdates)->trigger();
         QVERIFY(updates.running());
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -608,19 +651,19 @@ private Q_SLOTS:
         f->prompter.texts.clear();
         f->prompter.held.clear();
 
-        f->tray->menutools(TrayWidget::ViewLogs)->trigger();
-        QVERIFY(f->window->logWindow()->isVisible());
+        f->tray->menus().menutools(TrayMenus::ViewLogs)->trigger();
+        QVERIFY(f->windows->logWindow()->isVisible());
     }
 
     void findOtherUsers()
     {
         f->loadSettings(true, {QStringLiteral("Back soon")});
-        f->session.options.friendlyname = QStringLiteral("SOMEONE ELSE");
-        f->session.directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        QSignalSpy changed(&f->session.directory, &Directory::allusersChanged);
-        f->tray->menutools(TrayWidget::FindOtherUsers)->trigger();
+        f->session.options().friendlyname = QStringLiteral("SOMEONE ELSE");
+        f->session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&f->session.directory(), &Directory::allusersChanged);
+        f->tray->menus().menutools(TrayMenus::FindOtherUsers)->trigger();
         QVERIFY(changed.size() >= 1);
-        QVERIFY(f->session.directory.allusers.isEmpty());
+        QVERIFY(f->session.directory().allusers.isEmpty());
         // The settings were read again before the announcement went out.
         QCOMPARE(f->sent, QStringList{QStringLiteral("***") + kAnn + QStringLiteral("=ANN")});
     }
@@ -637,7 +680,7 @@ private Q_SLOTS:
         f->openSucceeds = opens;
         const QString folder = QDir(home_.path()).filePath(QStringLiteral("Documents/QMmessages"));
         QDir(folder).removeRecursively();
-        f->tray->menutools(TrayWidget::OpenSavedFolder)->trigger();
+        f->tray->menus().menutools(TrayMenus::OpenSavedFolder)->trigger();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
         QCOMPARE(f->prompter.texts,
@@ -646,15 +689,15 @@ private Q_SLOTS:
 
     void helpShowsTheHelpFile()
     {
-        f->tray->menutools(TrayWidget::Help)->trigger();
-        QTextBrowser *help = f->tray->helpWindow();
+        f->tray->menus().menutools(TrayMenus::Help)->trigger();
+        QTextBrowser *help = f->tray->help().window();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->toPlainText().contains(QStringLiteral("Sending a message")));
 
         // An office's own help file in the program folder is shown instead.
         QVERIFY(TextFile::writeLines(f->session.file(QStringLiteral("QMhelp.html")),
                                      {QStringLiteral("<p>Call Dora on 214.</p>")}));
-        f->tray->menutools(TrayWidget::Help)->trigger();
+        f->tray->menus().menutools(TrayMenus::Help)->trigger();
         QCOMPARE(help->toPlainText().trimmed(), QStringLiteral("Call Dora on 214."));
     }
 
@@ -665,14 +708,14 @@ private Q_SLOTS:
         auto *settings = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton1"));
         QCOMPARE(settings->toolTip(), QStringLiteral("Change Options, Settings, View Logs"));
         settings->click();
-        QTRY_VERIFY(f->tray->toolsmenu()->isVisible());
-        f->tray->toolsmenu()->close();
+        QTRY_VERIFY(f->tray->menus().toolsmenu()->isVisible());
+        f->tray->menus().toolsmenu()->close();
 
         auto *autoButton = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton2"));
         QVERIFY(autoButton->isVisible() && autoButton->isEnabled());
         autoButton->click();
-        QTRY_VERIFY(f->tray->autores()->isVisible());
-        f->tray->autores()->close();
+        QTRY_VERIFY(f->tray->menus().autores()->isVisible());
+        f->tray->menus().autores()->close();
     }
 
     // --- Sound ---
@@ -686,13 +729,14 @@ private Q_SLOTS:
     void notificationSound()
     {
         QFETCH(bool, soundon);
-        f->session.options.soundon = soundon;
-        f->session.options.wavefile = f->session.file(QStringLiteral("ding.wav"));
-        Q_EMIT f->session.playSound();
-        QCOMPARE(f->played, soundon ? QStringList{f->session.options.wavefile} : QStringList());
+        f->session.options().soundon = soundon;
+        f->session.options().wavefile = f->session.file(QStringLiteral("ding.wav"));
+        f->receive(QStringLiteral("BOB> hello"));
+        QVERIFY(f->session.popupSlots().isBusy(0));
+        QCOMPARE(f->played, soundon ? QStringList{f->session.options().wavefile} : QStringList());
         // The dialog's "Test" plays its file either way.
         f->played.clear();
-        Q_EMIT f->session.soundTestRequested(QStringLiteral("/sounds/other.wav"));
+        f->session.testSound(QStringLiteral("/sounds/other.wav"));
         QCOMPARE(f->played, QStringList{QStringLiteral("/sounds/other.wav")});
     }
 
@@ -724,7 +768,7 @@ private Q_SLOTS:
             write(target, inFolder);
         if (!besideExe.isEmpty())
             write(QDir(exe.path()).filePath(QStringLiteral("tovik.wav")), besideExe);
-        QVERIFY(TrayWidget::ensureDefaultSound(folder.path(), exe.path()));
+        QVERIFY(NotificationSound::ensureDefaultSound(folder.path(), exe.path()));
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
@@ -750,8 +794,8 @@ private Q_SLOTS:
         QVERIFY(shipped.open(QIODevice::WriteOnly));
         shipped.write("INSTALLED");
         shipped.close();
-        QVERIFY(
-            TrayWidget::ensureDefaultSound(folder.path(), dir.filePath(QStringLiteral("usr/bin"))));
+        QVERIFY(NotificationSound::ensureDefaultSound(folder.path(),
+                                                      dir.filePath(QStringLiteral("usr/bin"))));
         QFile copy(QDir(folder.path()).filePath(QStringLiteral("tovik.wav")));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("INSTALLED"));
@@ -764,7 +808,8 @@ private Q_SLOTS:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QVERIFY(!TrayWidget::ensureDefaultSound(blocker + QStringLiteral("/sub"), QString()));
+        QVERIFY(
+            !NotificationSound::ensureDefaultSound(blocker + QStringLiteral("/sub"), QString()));
     }
 };
 

@@ -1,0 +1,107 @@
+#include "windowhost.h"
+
+#include "messenger/app/session.h"
+#include "messenger/messaging/autoresponder.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/records/history.h"
+#include "messenger/settings/options.h"
+#include "messenger/ui/history/historywindow.h"
+#include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/message/messagewindow.h"
+
+WindowHost::WindowHost(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
+{
+    // A message for a slot whose window is not built yet: the new window shows it (it was
+    // not connected when the signal went out).
+    connect(&parts_.session, &Session::popupFilled, this, [this](int slot) {
+        if (!popupBuilt(slot))
+            popup(slot)->showMessage();
+    });
+    connect(&parts_.session, &Session::optionsApplied, this, &WindowHost::applyOptions);
+    connect(&parts_.autoResponder, &AutoResponder::displayChanged, this, [this] {
+        if (history_)
+            history_->setAwayIndicator(parts_.autoResponder.noticeVisible());
+    });
+}
+
+WindowHost::~WindowHost() = default;
+
+MessageWindow *WindowHost::popup(int index) const
+{
+    if (index < 0 || index > PopupSlots::RecallWindow)
+        return nullptr;
+    std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
+    if (!window) {
+        const MessageWindow::Parts parts{parts_.popupSlots, parts_.sender, parts_.buttons,
+                                         parts_.options, parts_.session};
+        window = std::make_unique<MessageWindow>(parts, index);
+        // What the options say for every message window, as applyOptions() sets it.
+        window->setMessageFontSize(parts_.options.fontSize());
+        applyStacking(window.get());
+    }
+    return window.get();
+}
+
+bool WindowHost::popupBuilt(int index) const
+{
+    return index >= 0 && index <= PopupSlots::RecallWindow && popups_[std::size_t(index)];
+}
+
+HistoryWindow *WindowHost::historyWindow()
+{
+    if (history_)
+        return history_.get();
+    history_ = std::make_unique<HistoryWindow>(parts_.history, parts_.options, parts_.boxes,
+                                               parts_.session);
+    HistoryWindow *history = history_.get();
+    history->setMessageFontSize(parts_.options.fontSize());
+    history->setAwayIndicator(parts_.autoResponder.noticeVisible());
+    history->setShowMainCaption(historyMainShown_);
+    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
+        popup(PopupSlots::RecallWindow)->recall(parts_.history.rows().at(row), beensent);
+    });
+    connect(history, &HistoryWindow::composeRequested, this, &WindowHost::composeRequested);
+    connect(history, &HistoryWindow::showMainRequested, this, &WindowHost::showMainRequested);
+    connect(history, &HistoryWindow::hideMainRequested, this, &WindowHost::hideMainRequested);
+    connect(history, &HistoryWindow::anchorRequested, this, &WindowHost::anchorRequested);
+    return history;
+}
+
+bool WindowHost::historyShown() const
+{
+    return history_ && history_->isVisible();
+}
+
+void WindowHost::setHistoryMainShown(bool shown)
+{
+    historyMainShown_ = shown;
+    if (history_)
+        history_->setShowMainCaption(shown);
+}
+
+LogWindow *WindowHost::logWindow() const
+{
+    if (!log_)
+        log_ = std::make_unique<LogWindow>(parts_.log, parts_.boxes, parts_.session);
+    return log_.get();
+}
+
+void WindowHost::applyOptions(const SettingsFile::LoadResult &result)
+{
+    for (const auto &window : popups_) {
+        if (!window)
+            continue;
+        window->setMessageFontSize(result.fontSize);
+        applyStacking(window.get());
+    }
+    if (history_)
+        history_->setMessageFontSize(result.fontSize);
+}
+
+void WindowHost::applyStacking(MessageWindow *window) const
+{
+    if (parts_.options.ontop)
+        window->keepOnTop();
+    else
+        window->sendToBottom();
+}

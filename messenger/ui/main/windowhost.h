@@ -1,0 +1,76 @@
+#pragma once
+// Builds and owns the windows that open from the main window and the tray: the eleven
+// message windows, the history window and the log window. Each is built the first time it
+// is needed, with what the options say at that moment; what it shows lives in the parts, so
+// nothing is lost before that. The main window and the tray ask this class for them.
+#include "messenger/settings/settingsfile.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+class ActivityLog;
+class AutoResponder;
+class Boxes;
+class ButtonSet;
+class History;
+class HistoryWindow;
+class LogWindow;
+class MessageWindow;
+struct Options;
+class PopupSlots;
+class Sender;
+class Session;
+
+class WindowHost final : public QObject
+{
+    Q_OBJECT
+public:
+    // What the windows show; all must outlive the host.
+    struct Parts {
+        PopupSlots &popupSlots;
+        Sender &sender;
+        const ButtonSet &buttons;
+        const Options &options;
+        History &history;
+        ActivityLog &log;
+        const AutoResponder &autoResponder;
+        Boxes &boxes;
+        Session &session;
+    };
+    explicit WindowHost(const Parts &parts, QObject *parent = nullptr);
+    ~WindowHost() override;
+
+    // The message windows: 0..9 the slots, 10 the recall window `popuplast`. A message for
+    // a slot whose window is not built yet builds it and shows the message.
+    MessageWindow *popup(int index) const;
+    // Whether the window of `index` has been built yet.
+    bool popupBuilt(int index) const;
+    // The history window, built the first time it is asked for.
+    HistoryWindow *historyWindow();
+    // Whether the history window is built and on screen.
+    bool historyShown() const;
+    // The history window's "Show Main" / "Hide Main" caption, kept while it is not built.
+    void setHistoryMainShown(bool shown);
+    // The log window, built the first time it is asked for.
+    LogWindow *logWindow() const;
+
+Q_SIGNALS:
+    // The history window's requests that concern the main window.
+    void composeRequested(int row);
+    void showMainRequested();
+    void hideMainRequested();
+    void anchorRequested();
+
+private:
+    void applyOptions(const SettingsFile::LoadResult &result);
+    void applyStacking(MessageWindow *window) const;
+
+    Parts parts_;
+    // Built on first use, hence mutable: asking for a window changes nothing that is shown.
+    mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
+    std::unique_ptr<HistoryWindow> history_;
+    mutable std::unique_ptr<LogWindow> log_;
+    bool historyMainShown_ = true;
+};

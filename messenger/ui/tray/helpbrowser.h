@@ -1,0 +1,25 @@
+#pragma once
+// The help window ("Help" in the Tools menu): the help page of the program folder when the
+// office put one there, else the shipped one, in a browser made on first use.
+#include <QString>
+
+#include <memory>
+
+class QTextBrowser;
+
+class HelpBrowser final
+{
+public:
+    // `programFolder` is where an office's own help page would be.
+    explicit HelpBrowser(const QString &programFolder);
+    ~HelpBrowser();
+
+    // Shows the help page at its start.
+    void show();
+    // The help window, nullptr until shown.
+    QTextBrowser *window() const { return browser_.get(); }
+
+private:
+    QString folder_;
+    std::unique_ptr<QTextBrowser> browser_;
+};

@@ -1,0 +1,274 @@
+#include "traymenus.h"
+
+#include "common/messagesfolder.h"
+#include "messenger/app/session.h"
+#include "messenger/app/updatecheck.h"
+#include "messenger/messaging/autoresponder.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/net/boxes.h"
+#include "messenger/settings/options.h"
+#include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
+#include "messenger/ui/tray/helpbrowser.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QUrl>
+
+namespace
+{
+// A menu caption shows an ampersand as typed instead of taking it as a shortcut marker.
+QString menuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QAction *addItem(QMenu *menu, const QString &name, int index, const QString &caption)
+{
+    auto *action = menu->addAction(caption);
+    action->setObjectName(name + QString::number(index));
+    action->setData(index);
+    return action;
+}
+
+QAction *addSeparator(QMenu *menu, const QString &name, int index)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(name + QString::number(index));
+    action->setData(index);
+    return action;
+}
+
+QAction *actionAt(const QMenu *menu, int index)
+{
+    const auto actions = menu->actions();
+    return index >= 0 && index < actions.size() ? actions.at(index) : nullptr;
+}
+} // namespace
+
+QString TrayMenus::onlineHelpUrl()
+{
+    // The messenger never sends anything there, it only opens it.
+    return UpdateCheck::vendorHost() + QStringLiteral("/help");
+}
+
+TrayMenus::TrayMenus(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
+{
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    parts_.updates.openUrl = [this](const QUrl &url) { return openUrl && openUrl(url); };
+    parts_.updates.busyPointer = [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
+    buildToolsMenu();
+    buildTrayMenu();
+    buildAutoResponseMenu();
+    showAutoState();
+    wireSession();
+}
+
+TrayMenus::~TrayMenus()
+{
+    parts_.updates.openUrl = {};
+}
+
+void TrayMenus::buildToolsMenu()
+{
+    toolsmenu_ = std::make_unique<QMenu>(QStringLiteral("Tools"));
+    toolsmenu_->setObjectName(QStringLiteral("toolsmenu"));
+    toolsmenu_->setAccessibleName(toolsmenu_->title());
+    const QString tools = QStringLiteral("menutools");
+    QMenu *t = toolsmenu_.get();
+    addItem(t, tools, 0, QStringLiteral("Change Settings"));
+    addSeparator(t, tools, 1)->setVisible(false);
+    addItem(t, tools, 2, QStringLiteral("Find Other Users"));
+    addSeparator(t, tools, 3);
+    addItem(t, tools, 4, QStringLiteral("Configure Groups"));
+    addSeparator(t, tools, 5);
+    addItem(t, tools, 6, QStringLiteral("Check for Updates"));
+    addSeparator(t, tools, 7);
+    addItem(t, tools, 8, QStringLiteral("View Logs"));
+    addItem(t, tools, 9, QStringLiteral("Open saved msgs folder"));
+    addSeparator(t, tools, 10);
+    addItem(t, tools, 11, QStringLiteral("Help"));
+    addItem(t, tools, 12, QStringLiteral("On-line Help"));
+    addSeparator(t, tools, 13)->setVisible(false);
+    QAction *recall = addItem(t, tools, 14, QStringLiteral("Recall last POP up"));
+    recall->setVisible(false);
+    recall->setEnabled(false);
+    connect(t, &QMenu::triggered, this,
+            [this](QAction *action) { triggerToolsItem(action->data().toInt()); });
+}
+
+void TrayMenus::buildTrayMenu()
+{
+    // The tray menu has no caption on screen; its title is what a screen reader announces.
+    closepopups_ = std::make_unique<QMenu>(QStringLiteral("Vantrell Messenger"));
+    closepopups_->setObjectName(QStringLiteral("closepopups"));
+    closepopups_->setAccessibleName(closepopups_->title());
+    const QString tray = QStringLiteral("closeall");
+    QMenu *c = closepopups_.get();
+    addItem(c, tray, 0, QStringLiteral("Close All POPups"))->setEnabled(false);
+    addItem(c, tray, 1, QStringLiteral("Recall last POP up"))->setEnabled(false);
+    QAction *toggle = addItem(c, tray, 2, QStringLiteral("Enable Auto Respond"));
+    toggle->setVisible(false);
+    toggle->setEnabled(false);
+    connect(c, &QMenu::triggered, this,
+            [this](QAction *action) { triggerCloseItem(action->data().toInt()); });
+}
+
+void TrayMenus::buildAutoResponseMenu()
+{
+    autores_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
+    autores_->setObjectName(QStringLiteral("autores"));
+    autores_->setAccessibleName(autores_->title());
+    const QString ar = QStringLiteral("armenu");
+    QMenu *a = autores_.get();
+    for (int i = 0; i < AutoResponder::OffEntry; ++i) {
+        QAction *entry = addItem(a, ar, i, menuText(parts_.options.ar[i]));
+        entry->setCheckable(true);
+        entry->setVisible(!parts_.options.ar[i].isEmpty());
+    }
+    addItem(a, ar, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))->setCheckable(true);
+    connect(a, &QMenu::triggered, this,
+            [this](QAction *action) { triggerAutoResponseItem(action->data().toInt()); });
+}
+
+void TrayMenus::wireSession()
+{
+    connect(&parts_.popupSlots, &PopupSlots::closeAllEnabledChanged, this,
+            [this](bool enabled) { closeall(CloseAll)->setEnabled(enabled); });
+    connect(&parts_.autoResponder, &AutoResponder::displayChanged, this, &TrayMenus::showAutoState);
+    connect(&parts_.session, &Session::optionsApplied, this, &TrayMenus::applyOptions);
+    connect(&parts_.session, &Session::settingsSaved, this,
+            [this] { closeall(AutoToggle)->setEnabled(parts_.options.autoresmaster); });
+
+    MainWindow &main = parts_.main;
+    connect(&main, &MainWindow::toolsMenuRequested, this,
+            [this](const QPoint &at) { toolsmenu_->popup(at); });
+    connect(&main, &MainWindow::autoMenuRequested, this,
+            [this](const QPoint &at) { autores_->popup(at); });
+    connect(&main, &MainWindow::configureGroupsRequested, this,
+            [this] { triggerToolsItem(ConfigureGroups); });
+    connect(&main, &MainWindow::webSiteRequested, this, [this] {
+        if (openUrl)
+            openUrl(QUrl(UpdateCheck::vendorHost()));
+    });
+}
+
+QAction *TrayMenus::menutools(int index) const
+{
+    return actionAt(toolsmenu_.get(), index);
+}
+
+QAction *TrayMenus::closeall(int index) const
+{
+    return actionAt(closepopups_.get(), index);
+}
+
+QAction *TrayMenus::armenu(int index) const
+{
+    return actionAt(autores_.get(), index);
+}
+
+void TrayMenus::applyOptions(const SettingsFile::LoadResult &result)
+{
+    for (int i = 0; i < AutoResponder::OffEntry; ++i) {
+        armenu(i)->setText(menuText(result.responseMenu[i].caption));
+        armenu(i)->setVisible(result.responseMenu[i].visible);
+    }
+    if (result.autoResponseAllowApplied) {
+        closeall(AutoToggle)->setEnabled(parts_.options.autoresmaster);
+        // The check mark follows the mode, so the menu never says off while messages are
+        // still answered; a mode that is no longer allowed goes off.
+        if (parts_.autoResponder.isAway() && !parts_.options.autoresmaster)
+            parts_.autoResponder.switchOff();
+    }
+    showAutoState();
+}
+
+void TrayMenus::showAutoState()
+{
+    const int checked = parts_.autoResponder.checkedEntry();
+    for (int i = 0; i < AutoItems; ++i)
+        armenu(i)->setChecked(i == checked);
+    closeall(AutoToggle)->setText(parts_.autoResponder.toggleText());
+}
+
+void TrayMenus::triggerToolsItem(int index)
+{
+    switch (index) {
+    case ChangeSettings:
+        if (changeSettings)
+            changeSettings();
+        break;
+    case FindOtherUsers:
+        parts_.session.findOtherUsers();
+        break;
+    case ConfigureGroups:
+        if (configureGroups)
+            configureGroups();
+        break;
+    case CheckForUpdates:
+        parts_.updates.checkForUpdates();
+        break;
+    case ViewLogs:
+        showLogWindow();
+        break;
+    case OpenSavedFolder:
+        openSavedFolder();
+        break;
+    case Help:
+        parts_.help.show();
+        break;
+    case OnlineHelp:
+        if (openUrl)
+            openUrl(QUrl(onlineHelpUrl()));
+        break;
+    default:
+        break;
+    }
+}
+
+void TrayMenus::triggerCloseItem(int index)
+{
+    if (index == CloseAll) {
+        parts_.popupSlots.dismissAll();
+    } else if (index == AutoToggle && parts_.options.autoresmaster) {
+        triggerAutoResponseItem(parts_.autoResponder.isAway() ? AutoResponder::OffEntry : 0);
+    }
+}
+
+void TrayMenus::triggerAutoResponseItem(int index)
+{
+    if (index == AutoResponder::OffEntry)
+        parts_.autoResponder.switchOff();
+    else if (index >= 0 && index < AutoResponder::OffEntry)
+        parts_.autoResponder.switchOn(index);
+    // A choice that could not switch (an empty text, not allowed) leaves the mark where the
+    // mode is; QAction has already toggled the clicked entry.
+    showAutoState();
+}
+
+void TrayMenus::showLogWindow()
+{
+    QWidget *log = parts_.windows.logWindow();
+    log->showNormal();
+    log->raise();
+    log->activateWindow();
+}
+
+void TrayMenus::openSavedFolder()
+{
+    const QString folder = MessagesFolder::path();
+    const bool opened = QDir().mkpath(folder) && openUrl &&
+                        openUrl(QUrl::fromLocalFile(QDir(folder).absolutePath()));
+    if (!opened)
+        parts_.boxes.message(QStringLiteral("Cannot find folder"));
+}

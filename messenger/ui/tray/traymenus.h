@@ -1,0 +1,100 @@
+#pragma once
+// The program's three pop-up menus: Tools (the main window's "Settings" button), the tray
+// menu `closepopups` (the icon's context menu) and the automatic-response menu (the "Auto"
+// button), with what each entry does. Each entry's objectName is its control name
+// ("menutools0" ...), by which tests and the accessibility tree find it.
+#include "messenger/settings/settingsfile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AutoResponder;
+class Boxes;
+class HelpBrowser;
+class MainWindow;
+struct Options;
+class PopupSlots;
+class QAction;
+class QMenu;
+class QUrl;
+class Session;
+class UpdateCheck;
+class WindowHost;
+
+class TrayMenus final : public QObject
+{
+    Q_OBJECT
+public:
+    // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
+    static constexpr int ToolsItems = 15;
+    static constexpr int TrayItems = 3;
+    static constexpr int AutoItems = 5;
+    // The items that do something (index into `menutools`).
+    enum ToolsItem {
+        ChangeSettings = 0,
+        FindOtherUsers = 2,
+        ConfigureGroups = 4,
+        CheckForUpdates = 6,
+        ViewLogs = 8,
+        OpenSavedFolder = 9,
+        Help = 11,
+        OnlineHelp = 12,
+        RecallLast = 14,
+    };
+    enum TrayItem { CloseAll = 0, RecallLastPopup = 1, AutoToggle = 2 };
+
+    // The on-line help page: "/help" on the vendor's web host.
+    static QString onlineHelpUrl();
+
+    // What the entries act on; all must outlive the menus.
+    struct Parts {
+        const Options &options;       // the response texts, AUTORESPONSEALLOW
+        AutoResponder &autoResponder; // the away mode
+        PopupSlots &popupSlots;       // "Close All POPups"
+        Boxes &boxes;                 // "Cannot find folder"
+        Session &session;             // "Find Other Users"; options loaded and saved
+        UpdateCheck &updates;         // "Check for Updates"
+        HelpBrowser &help;            // "Help"
+        MainWindow &main;             // the buttons that pop the menus up
+        WindowHost &windows;          // "View Logs"
+    };
+    explicit TrayMenus(const Parts &parts, QObject *parent = nullptr);
+    ~TrayMenus() override;
+
+    QMenu *toolsmenu() const { return toolsmenu_.get(); }
+    QMenu *closepopups() const { return closepopups_.get(); }
+    QMenu *autores() const { return autores_.get(); }
+    QAction *menutools(int index) const;
+    QAction *closeall(int index) const;
+    QAction *armenu(int index) const;
+    void triggerToolsItem(int index);
+    void triggerCloseItem(int index);
+    void triggerAutoResponseItem(int index);
+    UpdateCheck &updateCheck() const { return parts_.updates; }
+
+    // --- Where the menus meet the desktop (tests replace them) ---
+    // Opens a folder or a web page; false when nothing could open it.
+    std::function<bool(const QUrl &url)> openUrl;
+    // Runs the settings dialog modally.
+    std::function<void()> changeSettings;
+    // Runs the group editor modally.
+    std::function<void()> configureGroups;
+
+private:
+    void buildToolsMenu();
+    void buildTrayMenu();
+    void buildAutoResponseMenu();
+    void wireSession();
+    void applyOptions(const SettingsFile::LoadResult &result);
+    void showAutoState();
+    void showLogWindow();
+    void openSavedFolder();
+
+    Parts parts_;
+    std::unique_ptr<QMenu> toolsmenu_;
+    std::unique_ptr<QMenu> closepopups_;
+    std::unique_ptr<QMenu> autores_;
+};
