@@ -21,15 +21,6 @@ using SettingsKeys::Id;
 constexpr int DefaultListenPort = 4111;
 constexpr int DefaultSendPort = 4112;
 
-// A value never carries a line break of its own into the file.
-QString oneLine(QString value)
-{
-    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return value;
-}
-
 QString flagText(bool flag)
 {
     return QString(QLatin1Char(flag ? '1' : '0'));
@@ -340,7 +331,7 @@ bool SettingsFile::writeDefaults(const QString &path, const QString &friendlynam
             value = QLatin1String(entry.firstRunValue);
             break;
         }
-        keyLines[entry.firstRunPosition] = SettingsKeys::key(entry.id) + oneLine(value);
+        keyLines[entry.firstRunPosition] = SettingsKeys::line(entry.id, value);
     }
     const QStringList lines =
         QStringList{SettingsKeys::header()} + keyLines + QStringList{QString()};
@@ -376,8 +367,8 @@ bool SettingsFile::save(const QString &path, const Options &options, double winL
     QStringList lines = {SettingsKeys::header(), QStringLiteral("Settings file")};
     for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
         if (entry.saved)
-            lines.append(SettingsKeys::key(entry.id) +
-                         oneLine(savedValue(entry.id, options, winLeftTwips, winTopTwips)));
+            lines.append(SettingsKeys::line(
+                entry.id, savedValue(entry.id, options, winLeftTwips, winTopTwips)));
     }
     lines.append(QStringLiteral("End"));
     if (!TextFile::writeLines(path, lines)) {
