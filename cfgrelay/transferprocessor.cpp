@@ -127,11 +127,16 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
     if (prompter_.yesNo(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
         if (!messengerClosed(true))
             return Outcome::Abandoned;
+        // Each entry by the file's one line rule: the check made sure it reads back as exactly
+        // the key and value that arrived.
         QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"),
                           QStringLiteral("Settings file"),
-                          SettingsKeys::key(SettingsKeys::Id::MyName) + Codec::upper(ownName)};
-        lines += assembled.mid(TransferProtocol::FirstSetting,
-                               TransferProtocol::LastSetting - TransferProtocol::FirstSetting + 1);
+                          SettingsKeys::line(SettingsKeys::Id::MyName, Codec::upper(ownName))};
+        for (int i = TransferProtocol::FirstSetting; i <= TransferProtocol::LastSetting; ++i) {
+            const QString &entry = assembled.at(i);
+            lines << SettingsKeys::line(entry.left(SettingsKeys::KeyLength),
+                                        entry.mid(SettingsKeys::KeyLength));
+        }
         lines << QString();
         if (!replace(ProgramFolder::settingsFile, lines))
             return Outcome::Abandoned;
