@@ -7,10 +7,10 @@
 // lost, whatever the entries held).
 #include "cfgrelay/messengerprocess.h"
 #include "cfgrelay/partassembler.h"
-#include "cfgrelay/relayprompter.h"
 #include "cfgrelay/transferprocessor.h"
 #include "cfgrelay/transferprotocol.h"
 #include "common/codec.h"
+#include "common/prompter.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -21,12 +21,16 @@
 
 namespace
 {
-class AnswerYes final : public RelayPrompter
+class AnswerYes final : public Prompter
 {
 public:
-    void message(const QString &) override {}
-    bool yesNo(const QString &) override { return true; }
-    bool okCancel(const QString &) override { return true; }
+    void message(const QString &, const QString &) override {}
+    Answer question(const QString &, const QString &, bool) override { return Answer::Yes; }
+    bool input(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
+    bool okCancel(const QString &, const QString &) override { return true; }
 };
 
 class NoMessenger final : public MessengerProcess
