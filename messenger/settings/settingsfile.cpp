@@ -289,7 +289,7 @@ QString SettingsFile::path(const QString &programFolder)
 
 QString SettingsFile::defaultWavefile(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(ProgramFolder::soundFile);
+    return ProgramFolder::defaultSound(programFolder);
 }
 
 QString SettingsFile::formatTwips(double twips)
