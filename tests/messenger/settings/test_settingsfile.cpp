@@ -558,6 +558,45 @@ private Q_SLOTS:
         QCOMPARE(options.listenPort, 4111);
     }
 
+    // Each switch key moves its own option and no other, on load and on save.
+    void everySwitchKeyIsItsOwnOption()
+    {
+        const struct {
+            const char *name;
+            bool Options::*option;
+        } switches[] = {
+            {"PLAYSOUND", &Options::soundon},
+            {"REPLYTOALL", &Options::replytoall},
+            {"SHOWOWN", &Options::myown},
+            {"AUTORESPONSEFORWARD", &Options::autoreply},
+            {"AUTORESPONSEALLOW", &Options::autoresmaster},
+            {"SHOWMEINLIST", &Options::showme},
+            {"STARTWITHWINDOWS", &Options::autostartup},
+            {"MINIMIZEONSTART", &Options::startminimized},
+            {"KEEPINFRONT", &Options::ontop},
+            {"USERLISTFONT", &Options::userlistfont},
+            {"STARTCLEARUSERCACHE", &Options::startclearusers},
+            {"RESETPORTS", &Options::resetports},
+            {"ENTERSEND", &Options::entersend},
+            {"HIDEENTERSENDTIP", &Options::hidetip},
+        };
+        const Options defaults;
+        for (const auto &flipped : switches) {
+            const bool on = !(defaults.*flipped.option);
+            const QString line =
+                QStringLiteral("[%1]=%2").arg(QLatin1String(flipped.name), -20).arg(on ? 1 : 0);
+            writeFile("Vantrell Messenger v1.5.1\r\n" + line.toLatin1() + "\r\nEnd\r\n");
+            Options options;
+            SettingsFile::load(path(), options, true);
+            for (const auto &other : switches)
+                QVERIFY2(options.*other.option ==
+                             (&other == &flipped ? on : defaults.*other.option),
+                         qPrintable(line + QStringLiteral(" moved ") + QLatin1String(other.name)));
+            QVERIFY(SettingsFile::save(path(), options, 0, 0));
+            QVERIFY2(fileBytes().contains(line.toLatin1() + "\r\n"), qPrintable(line));
+        }
+    }
+
     void saveFailureIsReported()
     {
         QString error;
