@@ -46,8 +46,7 @@ LocalConfiguration::LocalConfiguration(const QString &programFolder)
     values_.insert(QStringLiteral("PLAYSOUND"), QStringLiteral("1"));
     values_.insert(QStringLiteral("STARTWITHWINDOWS"), QStringLiteral("1"));
     values_.insert(QStringLiteral("MESSAGEFONTSIZE"), QStringLiteral("10"));
-    values_.insert(QStringLiteral("WAVEFILE"),
-                   QDir(programFolder).filePath(ProgramFolder::soundFile));
+    values_.insert(QStringLiteral("WAVEFILE"), ProgramFolder::defaultSound(programFolder));
 }
 
 bool LocalConfiguration::isVersion15Header(const QString &firstField)

@@ -1,10 +1,10 @@
 #include "relay.h"
 
 #include "common/product.h"
-#include "relayprompter.h"
+#include "common/prompter.h"
 #include "transferprotocol.h"
 
-Relay::Relay(const QString &programFolder, RelayPrompter &prompter, MessengerProcess &messenger,
+Relay::Relay(const QString &programFolder, Prompter &prompter, MessengerProcess &messenger,
              QObject *parent)
     : QObject(parent), folder_(programFolder), prompter_(prompter), sockets_(this),
       configuration_(programFolder), processor_(programFolder, prompter, messenger)
@@ -13,6 +13,11 @@ Relay::Relay(const QString &programFolder, RelayPrompter &prompter, MessengerPro
     connect(&timer_, &QTimer::timeout, this, &Relay::tick);
     connect(&sockets_, &RelaySockets::datagram, this,
             [this](const QString &text) { assembler_.receive(text); });
+}
+
+void Relay::tell(const QString &text)
+{
+    prompter_.message(text, Product::caption);
 }
 
 QString Relay::version()
@@ -33,7 +38,7 @@ bool Relay::start()
 {
     const RelaySockets::BindResult bound = sockets_.bindAll();
     if (bound.outcome != RelaySockets::Bind::Bound) {
-        prompter_.message(bound.message);
+        tell(bound.message);
         if (bound.outcome == RelaySockets::Bind::PortInUse)
             return false;
     }
@@ -42,11 +47,11 @@ bool Relay::start()
     case LocalConfiguration::Load::Loaded:
         break;
     case LocalConfiguration::Load::NotVersion15:
-        prompter_.message(LocalConfiguration::notVersion15Message());
+        tell(LocalConfiguration::notVersion15Message());
         view_.receiveAllowed = false;
         break;
     case LocalConfiguration::Load::Error:
-        prompter_.message(LocalConfiguration::errorMessage());
+        tell(LocalConfiguration::errorMessage());
         return false;
     }
     Q_EMIT changed();
@@ -67,7 +72,7 @@ void Relay::rebindReceiver()
 {
     const RelaySockets::BindResult bound = sockets_.rebindReceiver();
     if (bound.outcome != RelaySockets::Bind::Bound)
-        prompter_.message(bound.message);
+        tell(bound.message);
 }
 
 void Relay::setProgress(int value)
@@ -98,7 +103,7 @@ void Relay::send()
     const QString second = part2();
     const QString tooLarge = TransferProtocol::tooLarge(first, second);
     if (!tooLarge.isEmpty()) {
-        prompter_.message(tooLarge);
+        tell(tooLarge);
         setProgress(0);
         return;
     }
@@ -113,10 +118,10 @@ void Relay::send()
     const bool sent = sockets_.send(first) && sockets_.send(second);
     setProgress(view_.progressMaximum);
     if (sent)
-        prompter_.message(QStringLiteral("QM Settings, Button and Group configuration data sent."));
+        tell(QStringLiteral("QM Settings, Button and Group configuration data sent."));
     else
-        prompter_.message(QStringLiteral("The configuration data could not be sent:\r\n") +
-                          sockets_.sendError());
+        tell(QStringLiteral("The configuration data could not be sent:\r\n") +
+             sockets_.sendError());
     countdown_.reset();
     view_.sendChecked = view_.receiveChecked = false;
     view_.sendVisible = false;

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 class MessengerProcess;
-class RelayPrompter;
+class Prompter;
 
 class Relay final : public QObject
 {
@@ -36,7 +36,7 @@ public:
         QString countdown = ReceiveCountdown::text(0);
     };
 
-    Relay(const QString &programFolder, RelayPrompter &prompter, MessengerProcess &messenger,
+    Relay(const QString &programFolder, Prompter &prompter, MessengerProcess &messenger,
           QObject *parent = nullptr);
 
     static QString caption() { return QStringLiteral("Settings Transfer Utility"); }
@@ -74,9 +74,11 @@ private:
     void setProgress(int value);
     void processTransfer();
     void toIdle();
+    // An information box with the product's caption.
+    void tell(const QString &text);
 
     QString folder_;
-    RelayPrompter &prompter_;
+    Prompter &prompter_;
     RelaySockets sockets_;
     LocalConfiguration configuration_;
     PartAssembler assembler_;

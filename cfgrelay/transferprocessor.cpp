@@ -1,12 +1,13 @@
 #include "transferprocessor.h"
 
 #include "common/codec.h"
+#include "common/product.h"
 #include "common/programfolder.h"
+#include "common/prompter.h"
 #include "common/settingskeys.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messengerprocess.h"
-#include "relayprompter.h"
 #include "transferprotocol.h"
 
 #include <QDir>
@@ -36,10 +37,20 @@ bool copyFile(const QString &from, const QString &to)
 }
 } // namespace
 
-TransferProcessor::TransferProcessor(const QString &programFolder, RelayPrompter &prompter,
+TransferProcessor::TransferProcessor(const QString &programFolder, Prompter &prompter,
                                      MessengerProcess &messenger)
     : folder_(programFolder), prompter_(prompter), messenger_(messenger)
 {
+}
+
+void TransferProcessor::tell(const QString &text)
+{
+    prompter_.message(text, Product::caption);
+}
+
+bool TransferProcessor::ask(const QString &text)
+{
+    return prompter_.question(text, Product::caption, false) == Prompter::Answer::Yes;
 }
 
 QString TransferProcessor::runningMessage(bool secondForm)
@@ -74,7 +85,7 @@ bool TransferProcessor::messengerClosed(bool secondForm)
 {
     while (messenger_.running()) {
         messengerWasRunning_ = true;
-        if (!prompter_.okCancel(runningMessage(secondForm)))
+        if (!prompter_.okCancel(runningMessage(secondForm), Product::caption))
             return false;
     }
     return true;
@@ -87,14 +98,13 @@ bool TransferProcessor::replace(const QString &fileName, const QStringList &line
     // Only a file that is there has a backup (a folder in its place is no file to keep).
     if (QFileInfo(path).isFile() &&
         !copyFile(path, folder.filePath(ProgramFolder::backupName(fileName)))) {
-        prompter_.message(QStringLiteral("The backup copy %1 could not be written.")
-                              .arg(ProgramFolder::backupName(fileName)) +
-                          kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
+        tell(QStringLiteral("The backup copy %1 could not be written.")
+                 .arg(ProgramFolder::backupName(fileName)) +
+             kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
         return false;
     }
     if (!TextFile::writeLines(path, lines)) {
-        prompter_.message(
-            QStringLiteral("%1 could not be written; it was left as it was.").arg(fileName));
+        tell(QStringLiteral("%1 could not be written; it was left as it was.").arg(fileName));
         return false;
     }
     return true;
@@ -106,14 +116,13 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
     buttons_ = settings_ = groups_ = false;
     const TransferProtocol::Verdict verdict = TransferProtocol::check(assembled);
     if (verdict != TransferProtocol::Verdict::Accepted) {
-        prompter_.message(TransferProtocol::message(verdict));
+        tell(TransferProtocol::message(verdict));
         return Outcome::Refused;
     }
 
     const QString sender = Text::properCase(assembled.at(TransferProtocol::NameEntry));
-    if (prompter_.yesNo(QStringLiteral("Configuration data received from ") + sender + kCrLf +
-                        kCrLf +
-                        QStringLiteral("Do you want to overwrite your Button Configuration?"))) {
+    if (ask(QStringLiteral("Configuration data received from ") + sender + kCrLf + kCrLf +
+            QStringLiteral("Do you want to overwrite your Button Configuration?"))) {
         if (!messengerClosed(false))
             return Outcome::AbandonedAtButtons;
         if (!replace(
@@ -124,21 +133,26 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
         buttons_ = true;
     }
 
-    if (prompter_.yesNo(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
+    if (ask(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
         if (!messengerClosed(true))
             return Outcome::Abandoned;
+        // Each entry by the file's one line rule: the check made sure it reads back as exactly
+        // the key and value that arrived.
         QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"),
                           QStringLiteral("Settings file"),
-                          SettingsKeys::key(SettingsKeys::Id::MyName) + Codec::upper(ownName)};
-        lines += assembled.mid(TransferProtocol::FirstSetting,
-                               TransferProtocol::LastSetting - TransferProtocol::FirstSetting + 1);
+                          SettingsKeys::line(SettingsKeys::Id::MyName, Codec::upper(ownName))};
+        for (int i = TransferProtocol::FirstSetting; i <= TransferProtocol::LastSetting; ++i) {
+            const QString &entry = assembled.at(i);
+            lines << SettingsKeys::line(entry.left(SettingsKeys::KeyLength),
+                                        entry.mid(SettingsKeys::KeyLength));
+        }
         lines << QString();
         if (!replace(ProgramFolder::settingsFile, lines))
             return Outcome::Abandoned;
         settings_ = true;
     }
 
-    if (prompter_.yesNo(QStringLiteral("Do you want to overwrite your Groups Configuration?"))) {
+    if (ask(QStringLiteral("Do you want to overwrite your Groups Configuration?"))) {
         if (!messengerClosed(false))
             return Outcome::Abandoned;
         const qsizetype first = TransferProtocol::FirstGroup;
@@ -151,18 +165,18 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
 
     const QString done = summary(buttons_, settings_, groups_);
     if (messengerWasRunning_) {
-        prompter_.message(done + QStringLiteral(" saved.") + kCrLf + kCrLf +
-                          QStringLiteral("Vantrell Messenger will now be restarted."));
+        tell(done + QStringLiteral(" saved.") + kCrLf + kCrLf +
+             QStringLiteral("Vantrell Messenger will now be restarted."));
         if (!messenger_.installed())
             return Outcome::Saved;
         if (messenger_.start())
             return Outcome::MessengerRestarted;
         // The summary promised a restart: a start that fails must not pass unnoticed.
-        prompter_.message(QStringLiteral("Vantrell Messenger could not be started."));
+        tell(QStringLiteral("Vantrell Messenger could not be started."));
         return Outcome::Saved;
     }
-    prompter_.message(done + kCrLf + QStringLiteral("saved.") + kCrLf + kCrLf +
-                      QStringLiteral("New Settings will take effect when") + kCrLf +
-                      QStringLiteral("Vantrell Messenger is started."));
+    tell(done + kCrLf + QStringLiteral("saved.") + kCrLf + kCrLf +
+         QStringLiteral("New Settings will take effect when") + kCrLf +
+         QStringLiteral("Vantrell Messenger is started."));
     return Outcome::Saved;
 }

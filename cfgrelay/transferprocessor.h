@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class MessengerProcess;
-class RelayPrompter;
+class Prompter;
 
 class TransferProcessor final
 {
@@ -22,7 +22,7 @@ public:
         MessengerRestarted, // summary shown and the messenger started: the utility ends
     };
 
-    TransferProcessor(const QString &programFolder, RelayPrompter &prompter,
+    TransferProcessor(const QString &programFolder, Prompter &prompter,
                       MessengerProcess &messenger);
 
     // `ownName`: this workstation's display name, written into its settings file.
@@ -41,9 +41,12 @@ public:
 private:
     bool messengerClosed(bool secondForm);
     bool replace(const QString &fileName, const QStringList &lines);
+    // The boxes, with the product's caption: information, Yes/No (true for Yes).
+    void tell(const QString &text);
+    bool ask(const QString &text);
 
     QString folder_;
-    RelayPrompter &prompter_;
+    Prompter &prompter_;
     MessengerProcess &messenger_;
     bool messengerWasRunning_ = false;
     bool buttons_ = false;

@@ -124,10 +124,19 @@ TransferProtocol::Verdict TransferProtocol::check(const QStringList &assembled)
     for (const QString &entry : assembled)
         if (holdsLineBreak(entry))
             return Verdict::ReceptionError;
+    // A settings entry is written as one key line (SettingsKeys::line) and must read back as
+    // exactly the key and value it arrived with; one the line cannot carry is refused.
     const QStringList &names = settingsNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (!assembled.at(FirstSetting + i).startsWith(SettingsKeys::key(names.at(i))))
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &entry = assembled.at(FirstSetting + i);
+        const QString key = SettingsKeys::key(names.at(i));
+        if (!entry.startsWith(key))
             return Verdict::ReceptionError;
+        bool exact = false;
+        SettingsKeys::line(key, entry.mid(key.size()), &exact);
+        if (!exact)
+            return Verdict::ReceptionError;
+    }
     return Verdict::Accepted;
 }
 

@@ -4,8 +4,10 @@
 // transfer with their messages. A receiver reads fields 1 to 100 of a datagram only, and an
 // IPv4 UDP datagram carries at most 65507 bytes: `tooLarge` tells a sender what would not
 // arrive whole, so that it sends nothing rather than a transfer that can never complete.
-// Accepted data is also refused when an entry holds a line break or a settings line lacks
-// its expected key, since either would write lines the messenger never wrote.
+// Accepted data is also refused when an entry holds a line break, a settings line lacks
+// its expected key, or a settings value cannot be written so that it reads back as it
+// arrived (a comma beside a double quote), since each would write lines or keys the sender
+// never sent.
 #include <QString>
 #include <QStringList>
 

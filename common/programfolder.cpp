@@ -59,6 +59,11 @@ QString ProgramFolder::backupName(const QString &fileName)
     return fileName.left(dot) + QStringLiteral("_copy") + fileName.mid(dot);
 }
 
+QString ProgramFolder::defaultSound(const QString &folder)
+{
+    return QDir(folder).filePath(soundFile);
+}
+
 QString ProgramFolder::logsPath(const QString &folder)
 {
     return QDir(folder).filePath(logsFolder);

@@ -41,6 +41,9 @@ bool isPortable(const QString &executableFolder);
 
 // The backup a replaced file leaves: "settings.txt" -> "settings_copy.txt".
 QString backupName(const QString &fileName);
+// The default sound of a program folder, `folder` + "/tovik.wav": what WAVEFILE names when
+// no other sound is chosen.
+QString defaultSound(const QString &folder);
 // `folder` + "/logs", and its current log "logs/logtemp.txt".
 QString logsPath(const QString &folder);
 QString currentLogPath(const QString &folder);

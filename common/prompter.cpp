@@ -19,6 +19,12 @@ bool SilentPrompter::input(const QString &prompt, const QString &title, const QS
     return true;
 }
 
+bool SilentPrompter::okCancel(const QString &text, const QString &title)
+{
+    tell(title, text + QStringLiteral(" [Cancel]"));
+    return false;
+}
+
 void SilentPrompter::tell(const QString &title, const QString &text) const
 {
     if (!report_)

@@ -20,12 +20,21 @@ public:
     // An input box; false when cancelled.
     virtual bool input(const QString &prompt, const QString &title, const QString &defaultText,
                        QString *answer) = 0;
+    // A warning with OK and Cancel, for a step that waits until the person has acted; true
+    // for OK. A prompter made for boxes of another kind (a test's) answers Cancel, the answer
+    // that changes nothing.
+    virtual bool okCancel(const QString &text, const QString &title)
+    {
+        static_cast<void>(text);
+        static_cast<void>(title);
+        return false;
+    }
 };
 
-// Answers every box without a person: OK, No, and the default text. Used where no screen
-// is wanted (a copy started for the office tests) and as the fallback of a test. A copy run
-// that way writes each box as one line to `report`, so that what it would have shown (why it
-// ended, say) is not lost.
+// Answers every box without a person: OK for a message, No, Cancel, and the default text. Used
+// where no screen is wanted (a copy started for the office tests) and as the fallback of a test. A
+// copy run that way writes each box as one line to `report`, so that what it would have shown (why
+// it ended, say) is not lost.
 class SilentPrompter final : public Prompter
 {
 public:
@@ -36,6 +45,7 @@ public:
     Answer question(const QString &text, const QString &title, bool withCancel) override;
     bool input(const QString &prompt, const QString &title, const QString &defaultText,
                QString *answer) override;
+    bool okCancel(const QString &text, const QString &title) override;
 
 private:
     void tell(const QString &title, const QString &text) const;

@@ -75,6 +75,27 @@ QString SettingsKeys::key(Id id)
     return key(QLatin1String(entry(id).name));
 }
 
+QString SettingsKeys::line(const QString &key23, const QString &value, bool *exact)
+{
+    QString carried = value;
+    carried.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    carried.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    carried.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const bool comma = carried.contains(QLatin1Char(','));
+    if (comma)
+        carried.replace(QLatin1Char('"'), QLatin1Char('\''));
+    if (exact)
+        *exact = carried == value;
+    if (!comma)
+        return key23 + carried;
+    return QLatin1Char('"') + key23 + carried + QLatin1Char('"');
+}
+
+QString SettingsKeys::line(Id id, const QString &value, bool *exact)
+{
+    return line(key(id), value, exact);
+}
+
 QString SettingsKeys::header()
 {
     return Product::caption + QStringLiteral(" v") + Product::version;

@@ -4,9 +4,10 @@
 // and vtlogviewer (reads MY NAME).
 //
 // A key line is a 23-character key ("[" + name padded to 20 + "]=") followed directly by the
-// value, up to the end of the line. The table lists the keys in the order the messenger saves
-// them; the first-run file has an order of its own (and the key USEWATCHDOG that no reader
-// applies and no save writes), kept as a column so that the three writers cannot drift apart.
+// value, up to the end of the line; `line()` is the one rule every writer follows. The table lists
+// the keys in the order the messenger saves them; the first-run file has an order of its own (and
+// the key USEWATCHDOG that no reader applies and no save writes), kept as a column so that the
+// three writers cannot drift apart.
 #include <QString>
 
 #include <array>
@@ -72,6 +73,21 @@ const Entry *find(const QString &name);
 // "[" + name padded (or cut) to 20 characters + "]=".
 QString key(const QString &name);
 QString key(Id id);
+
+// The line every writer (the messenger's first run and save, cfgrelay's rewrite) puts into
+// the file for a key and its value, so that the line reads back (SettingsValues) as exactly
+// this key and this value and nothing else:
+// - a line break in the value becomes a blank, so a value never adds a line of its own;
+// - a value holding a comma is written as one quoted field, '"' + key + value + '"'; a comma
+//   would otherwise end the value, and what follows it would be read as further fields
+//   (even further keys);
+// - a quoted field has no escape for a double quote, so a value that holds both a comma and
+//   a double quote cannot be carried: its double quotes are written as apostrophes (') and
+//   it reads back with those. A value with double quotes but no comma is written as it is.
+// `exact` (when given) is set to whether the value reads back unchanged; a writer that must
+// not change a value (a received one) refuses it when false.
+QString line(const QString &key23, const QString &value, bool *exact = nullptr);
+QString line(Id id, const QString &value, bool *exact = nullptr);
 
 // The header line a file of this release starts with: "Vantrell Messenger v" + major "."
 // minor "." revision.

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     // Any 23-character key, known to the table or not.
     std::optional<QString> value(const QString &key23) const;
     bool has(SettingsKeys::Id id) const { return value(id).has_value(); }
+    // Every key read (23 characters each, known to the table or not), in no order.
+    QStringList keys() const { return values_.keys(); }
 
 private:
     QHash<QString, QString> values_;

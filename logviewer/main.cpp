@@ -1,17 +1,15 @@
 // vtlogviewer: lists, shows, searches, exports and deletes the messenger's activity logs.
-#include "common/commandline.h"
 #include "common/messagesfolder.h"
 #include "common/product.h"
 #include "common/programfolder.h"
-#include "common/singleinstance.h"
-#include "common/ui/messageboxprompter.h"
+#include "common/programstart.h"
+#include "common/ui/programprompter.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
@@ -34,35 +32,26 @@ bool openFolder(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    const CommandLine::Program program{
-        QStringLiteral("vtlogviewer"),
-        QStringLiteral(
-            "Lists, shows, searches, exports and deletes the messenger's activity logs."),
-        false};
-    // --help and --version answer before anything else: no window, no file, no display.
-    if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+    ProgramStart start({QStringLiteral("vtlogviewer"),
+                        QStringLiteral("Lists, shows, searches, exports and deletes the "
+                                       "messenger's activity logs."),
+                        false});
+    if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vtlogviewer"));
     QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
-
-    std::optional<int> commandLineEnd;
-    (void)CommandLine::checked(app.arguments(), program, &commandLineEnd);
-    if (commandLineEnd)
-        return *commandLineEnd;
-
-    SingleInstance instance(QStringLiteral("vtlogviewer"));
-    if (instance.acquire() == SingleInstance::Status::AlreadyRunning) {
-        QMessageBox::information(nullptr, LogViewer::caption(), LogViewer::alreadyRunningText());
+    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
+        return *status;
+    ProgramPrompter prompts;
+    if (!start.onlyCopy(prompts.prompter(), LogViewer::alreadyRunningText(), LogViewer::caption()))
         return 0;
-    }
 
-    MessageBoxPrompter prompter;
-    LogViewer viewer(ProgramFolder::path(), MessagesFolder::path(), prompter, &openInEditor,
-                     &openFolder);
+    LogViewer viewer(ProgramFolder::path(), MessagesFolder::path(), prompts.prompter(),
+                     &openInEditor, &openFolder);
     LogViewerWindow window(viewer);
-    prompter.setParent(&window);
+    prompts.boxes().setParent(&window);
     window.show();
     if (!viewer.start())
         return 0;

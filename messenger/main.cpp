@@ -1,9 +1,8 @@
-#include "common/commandline.h"
 #include "common/product.h"
 #include "common/programfolder.h"
+#include "common/programstart.h"
 #include "common/settingskeys.h"
-#include "common/singleinstance.h"
-#include "common/ui/messageboxprompter.h"
+#include "common/ui/programprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
@@ -27,14 +26,6 @@
 
 namespace
 {
-// A copy started with VTMESSENGER_NO_BOXES=1 runs without a person at the screen (the office
-// tests start it so): every box is answered by the SilentPrompter, and unless the caller
-// chose a platform it draws offscreen.
-bool headless()
-{
-    return qgetenv("VTMESSENGER_NO_BOXES") == "1";
-}
-
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT end the copy through its own exit path (sign-off, log archive, users,
 // settings and history saved) instead of killing it with its log left in logtemp.txt. A
@@ -110,16 +101,13 @@ struct Views {
 
 int main(int argc, char *argv[])
 {
-    const CommandLine::Program program{
-        QStringLiteral("vtmessenger"),
-        QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
-        true};
-    // --help and --version answer before anything else: no window, no file, no display.
-    if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+    ProgramStart start({QStringLiteral("vtmessenger"),
+                        QStringLiteral("Vantrell Messenger: messages between the desktops of one "
+                                       "office network."),
+                        true});
+    if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
-    const bool noBoxes = headless();
-    if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool noBoxes = ProgramStart::headless();
 #ifdef Q_OS_UNIX
     // Before anything else, so that a signal during the start-up is not fatal.
     installTerminationHandlers();
@@ -132,24 +120,17 @@ int main(int argc, char *argv[])
 
     app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
 
-    std::optional<int> commandLineEnd;
-    const bool silent = CommandLine::checked(app.arguments(), program, &commandLineEnd).minimized;
-    if (commandLineEnd)
-        return *commandLineEnd;
+    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
+        return *status;
+    const bool silent = start.minimized();
 
-    MessageBoxPrompter dialogs;
-    // Without a person the boxes go to stderr, so that a copy that ends says why.
-    SilentPrompter noPerson(stderr);
-    Prompter &prompter = noBoxes ? static_cast<Prompter &>(noPerson) : dialogs;
-
-    // One copy per user: a second one says so and ends, leaving the first undisturbed. When
-    // no lock can be made at all, nothing guards the run and the start goes on.
-    SingleInstance instance(QStringLiteral("vtmessenger"));
-    if (instance.acquire() == SingleInstance::Status::AlreadyRunning) {
-        prompter.message(SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
-                         Product::caption);
+    ProgramPrompter prompts;
+    MessageBoxPrompter &dialogs = prompts.boxes();
+    Prompter &prompter = prompts.prompter();
+    if (!start.onlyCopy(prompter,
+                        SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
+                        Product::caption))
         return 0;
-    }
 
     const QString folder = ProgramFolder::path();
     // Before the settings are read: they name the folder's "tovik.wav" when no other sound is

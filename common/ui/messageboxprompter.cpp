@@ -121,6 +121,13 @@ Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString
     }
 }
 
+bool MessageBoxPrompter::okCancel(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent_);
+    return run(box, title) == QMessageBox::Ok;
+}
+
 bool MessageBoxPrompter::input(const QString &prompt, const QString &title,
                                const QString &defaultText, QString *answer)
 {

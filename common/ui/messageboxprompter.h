@@ -1,5 +1,6 @@
 #pragma once
-// Asks the person at the screen: modal message, question and input boxes over a parent window.
+// Asks the person at the screen: modal message, question, OK/Cancel and input boxes over a parent
+// window.
 // The Prompter of every program that has a screen (vtmessenger, cfgrelay, vtlogviewer).
 // A box is wide enough for its whole title and is centred inside the available area of its
 // screen (over the parent when the parent is on screen); a hook lets a splash window step
@@ -24,6 +25,7 @@ public:
     Answer question(const QString &text, const QString &title, bool withCancel) override;
     bool input(const QString &prompt, const QString &title, const QString &defaultText,
                QString *answer) override;
+    bool okCancel(const QString &text, const QString &title) override;
 
 private:
     // Sizes and places `box`, then runs it; its result code.

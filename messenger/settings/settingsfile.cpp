@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -20,15 +21,6 @@ using SettingsKeys::Id;
 
 constexpr int DefaultListenPort = 4111;
 constexpr int DefaultSendPort = 4112;
-
-// A value never carries a line break of its own into the file.
-QString oneLine(QString value)
-{
-    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return value;
-}
 
 QString flagText(bool flag)
 {
@@ -59,38 +51,104 @@ bool validPort(int port)
     return port >= 1 && port <= 65535;
 }
 
+// Where each key lives in the options: the one table the loader and the saver both read.
+// A key is a text, a response text (`ar[i]`), a number or a flag of the options; WINPOSX
+// and WINPOSY are the main window's edges and live in none of them.
+struct Field {
+    Id id;
+    QString Options::*text = nullptr;
+    int response = -1;
+    int Options::*number = nullptr;
+    bool Options::*flag = nullptr;
+};
+
+constexpr Field textField(Id id, QString Options::*text)
+{
+    return {id, text, -1, nullptr, nullptr};
+}
+constexpr Field responseField(Id id, int response)
+{
+    return {id, nullptr, response, nullptr, nullptr};
+}
+constexpr Field numberField(Id id, int Options::*number)
+{
+    return {id, nullptr, -1, number, nullptr};
+}
+constexpr Field flagField(Id id, bool Options::*flag)
+{
+    return {id, nullptr, -1, nullptr, flag};
+}
+constexpr Field windowField(Id id)
+{
+    return {id, nullptr, -1, nullptr, nullptr};
+}
+
+// In the order of SettingsKeys::Id, so that a key finds its field by its number.
+constexpr std::array<Field, 26> kFields = {{
+    textField(Id::MyName, &Options::friendlyname),
+    numberField(Id::ListeningPort, &Options::listenPort),
+    numberField(Id::SendingPort, &Options::sendPort),
+    flagField(Id::PlaySound, &Options::soundon),
+    flagField(Id::ReplyToAll, &Options::replytoall),
+    flagField(Id::ShowOwn, &Options::myown),
+    responseField(Id::AutoResponseMsg, 0),
+    responseField(Id::AutoResponseMsg1, 1),
+    responseField(Id::AutoResponseMsg2, 2),
+    responseField(Id::AutoResponseMsg3, 3),
+    flagField(Id::AutoResponseForward, &Options::autoreply),
+    flagField(Id::AutoResponseAllow, &Options::autoresmaster),
+    flagField(Id::ShowMeInList, &Options::showme),
+    flagField(Id::StartWithWindows, &Options::autostartup),
+    flagField(Id::MinimizeOnStart, &Options::startminimized),
+    flagField(Id::KeepInFront, &Options::ontop),
+    textField(Id::MessageFontSize, &Options::msgfontsize),
+    flagField(Id::UserListFont, &Options::userlistfont),
+    flagField(Id::StartClearUserCache, &Options::startclearusers),
+    flagField(Id::ResetPorts, &Options::resetports),
+    flagField(Id::EnterSend, &Options::entersend),
+    flagField(Id::HideEnterSendTip, &Options::hidetip),
+    textField(Id::WaveFile, &Options::wavefile),
+    windowField(Id::WinPosX),
+    windowField(Id::WinPosY),
+    flagField(Id::UseWatchdog, &Options::usewatchdog),
+}};
+
+constexpr bool fieldsInIdOrder()
+{
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (kFields[i].id != Id(i))
+            return false;
+    return true;
+}
+static_assert(fieldsInIdOrder(), "kFields must list every key in the order of SettingsKeys::Id");
+
+const Field &field(Id id)
+{
+    return kFields[std::size_t(id)];
+}
+
+QString &textOf(Options &options, const Field &field)
+{
+    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
+}
+
+const QString &textOf(const Options &options, const Field &field)
+{
+    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
+}
+
 class Loader final
 {
 public:
-    Loader(const SettingsValues &items, SettingsFile::LoadResult &result)
-        : items_(items), result_(result)
-    {
-    }
+    explicit Loader(SettingsFile::LoadResult &result) : result_(result) {}
 
-    void text(Id id, QString &target)
+    // The leading number of a value; a value that is not a number reads as 0 and is listed.
+    int number(Id id, const QString &value)
     {
-        if (const auto value = items_.value(id))
-            target = *value;
+        if (!startsWithNumber(value))
+            problem(id, value, QStringLiteral("is not a number; read as 0"));
+        return Text::leadingNumber(value);
     }
-
-    void number(Id id, int &target)
-    {
-        if (const auto value = items_.value(id)) {
-            if (!startsWithNumber(*value))
-                problem(id, *value, QStringLiteral("is not a number; read as 0"));
-            target = Text::leadingNumber(*value);
-        }
-    }
-
-    void flag(Id id, bool &target)
-    {
-        int n = target ? 1 : 0;
-        number(id, n);
-        target = n != 0;
-    }
-
-    bool has(Id id) const { return items_.has(id); }
-    std::optional<QString> value(Id id) const { return items_.value(id); }
 
     void problem(Id id, const QString &value, const QString &what)
     {
@@ -99,87 +157,76 @@ public:
     }
 
 private:
-    const SettingsValues &items_;
     SettingsFile::LoadResult &result_;
 };
 
-// The automatic-response entries: the four texts, forward and allow.
-void applyAutoResponse(Loader &in, Options &options, SettingsFile::LoadResult &result)
+// What a key read from the file means beyond its field.
+void applyRules(Id id, const QString &value, Options &options, SettingsFile::LoadResult &result,
+                Loader &in)
 {
-    if (in.has(Id::AutoResponseMsg)) {
-        in.text(Id::AutoResponseMsg, options.ar[0]);
+    switch (id) {
+    case Id::MyName:
+        options.friendlyname = options.friendlyname.toUpper();
+        break;
+    case Id::AutoResponseMsg:
         options.autorespond = options.ar[0];
-    }
-    in.text(Id::AutoResponseMsg1, options.ar[1]);
-    in.text(Id::AutoResponseMsg2, options.ar[2]);
-    if (in.has(Id::AutoResponseMsg3)) {
-        in.text(Id::AutoResponseMsg3, options.ar[3]);
+        break;
+    case Id::AutoResponseMsg3:
         // Only a forward instruction may stand in the fourth entry.
         if (!options.ar[3].startsWith(QLatin1String("Forw")))
             options.ar[3].clear();
         options.ar3temp = options.ar[3].mid(12);
-    }
-
-    in.flag(Id::AutoResponseForward, options.autoreply);
-    if (in.has(Id::AutoResponseAllow)) {
-        in.flag(Id::AutoResponseAllow, options.autoresmaster);
+        break;
+    case Id::AutoResponseAllow:
         result.autoResponseAllowApplied = true;
+        break;
+    case Id::MessageFontSize: {
+        const int points = Text::leadingNumber(value);
+        if (points < 1 || points > 72) {
+            in.problem(id, value, QStringLiteral("is no font size; 10 is used"));
+            options.msgfontsize = QStringLiteral("10");
+        }
+        break;
+    }
+    default:
+        break;
     }
 }
 
-void applyWindowPosition(const Loader &in, Options &options, SettingsFile::LoadResult &result)
-{
-    if (const auto x = in.value(Id::WinPosX)) {
-        options.winPosX = std::max(0.0, leadingDecimal(*x));
-        result.windowLeft = options.winPosX;
-    }
-    if (const auto y = in.value(Id::WinPosY)) {
-        options.winPosY = std::max(0.0, leadingDecimal(*y));
-        result.windowTop = options.winPosY;
-    }
-}
-
+// Every key of the file in the table's order (so problems are listed in file-key order).
 void applyFileValues(const SettingsValues &items, Options &options, bool startupRunning,
                      SettingsFile::LoadResult &result)
 {
-    Loader in(items, result);
+    Loader in(result);
+    // A hidden switch: read by no one, so nothing in the file switches it on.
     options.usewatchdog = false;
-
-    if (in.has(Id::MyName)) {
-        in.text(Id::MyName, options.friendlyname);
-        options.friendlyname = options.friendlyname.toUpper();
-    }
-    in.number(Id::ListeningPort, options.listenPort);
-    in.number(Id::SendingPort, options.sendPort);
-    in.flag(Id::PlaySound, options.soundon);
-    in.flag(Id::ReplyToAll, options.replytoall);
-    in.flag(Id::ShowOwn, options.myown);
-
-    applyAutoResponse(in, options, result);
-    in.flag(Id::ShowMeInList, options.showme);
-    in.flag(Id::StartWithWindows, options.autostartup);
-    in.flag(Id::MinimizeOnStart, options.startminimized);
-    in.flag(Id::KeepInFront, options.ontop);
-
-    if (const auto size = in.value(Id::MessageFontSize)) {
-        const int points = Text::leadingNumber(*size);
-        if (points < 1 || points > 72) {
-            in.problem(Id::MessageFontSize, *size, QStringLiteral("is no font size; 10 is used"));
-            options.msgfontsize = QStringLiteral("10");
-        } else {
-            options.msgfontsize = *size;
+    for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
+        const std::optional<QString> value = items.value(entry.id);
+        if (!value || entry.id == Id::UseWatchdog)
+            continue;
+        const Field &f = field(entry.id);
+        if (entry.id == Id::WinPosX || entry.id == Id::WinPosY) {
+            // The saved position counts only for the window that is just being placed.
+            if (!startupRunning)
+                continue;
+            const double edge = std::max(0.0, leadingDecimal(*value));
+            if (entry.id == Id::WinPosX) {
+                options.winPosX = edge;
+                result.windowLeft = edge;
+            } else {
+                options.winPosY = edge;
+                result.windowTop = edge;
+            }
+            continue;
         }
+        if (f.flag)
+            options.*f.flag = in.number(entry.id, *value) != 0;
+        else if (f.number)
+            options.*f.number = in.number(entry.id, *value);
+        else
+            textOf(options, f) = *value;
+        applyRules(entry.id, *value, options, result, in);
     }
-    in.flag(Id::UserListFont, options.userlistfont);
-    in.flag(Id::StartClearUserCache, options.startclearusers);
-    in.flag(Id::ResetPorts, options.resetports);
-    in.flag(Id::EnterSend, options.entersend);
-    in.flag(Id::HideEnterSendTip, options.hidetip);
-    in.text(Id::WaveFile, options.wavefile);
-
-    // The saved position counts only for the window that is just being placed.
-    if (startupRunning)
-        applyWindowPosition(in, options, result);
 }
 
 // What does not come from the file: runs for a missing or unreadable file too.
@@ -236,61 +283,16 @@ void applyFallbacks(const QString &programFolder, Options &options,
 // The text the saver writes for a key.
 QString savedValue(Id id, const Options &options, double winLeftTwips, double winTopTwips)
 {
-    switch (id) {
-    case Id::MyName:
-        return options.friendlyname;
-    case Id::ListeningPort:
-        return QString::number(options.listenPort);
-    case Id::SendingPort:
-        return QString::number(options.sendPort);
-    case Id::PlaySound:
-        return flagText(options.soundon);
-    case Id::ReplyToAll:
-        return flagText(options.replytoall);
-    case Id::ShowOwn:
-        return flagText(options.myown);
-    case Id::AutoResponseMsg:
-        return options.ar[0];
-    case Id::AutoResponseMsg1:
-        return options.ar[1];
-    case Id::AutoResponseMsg2:
-        return options.ar[2];
-    case Id::AutoResponseMsg3:
-        return options.ar[3];
-    case Id::AutoResponseForward:
-        return flagText(options.autoreply);
-    case Id::AutoResponseAllow:
-        return flagText(options.autoresmaster);
-    case Id::ShowMeInList:
-        return flagText(options.showme);
-    case Id::StartWithWindows:
-        return flagText(options.autostartup);
-    case Id::MinimizeOnStart:
-        return flagText(options.startminimized);
-    case Id::KeepInFront:
-        return flagText(options.ontop);
-    case Id::MessageFontSize:
-        return options.msgfontsize;
-    case Id::UserListFont:
-        return flagText(options.userlistfont);
-    case Id::StartClearUserCache:
-        return flagText(options.startclearusers);
-    case Id::ResetPorts:
-        return flagText(options.resetports);
-    case Id::EnterSend:
-        return flagText(options.entersend);
-    case Id::HideEnterSendTip:
-        return flagText(options.hidetip);
-    case Id::WaveFile:
-        return options.wavefile;
-    case Id::WinPosX:
+    if (id == Id::WinPosX)
         return SettingsFile::formatTwips(winLeftTwips);
-    case Id::WinPosY:
+    if (id == Id::WinPosY)
         return SettingsFile::formatTwips(winTopTwips);
-    case Id::UseWatchdog:
-        return flagText(options.usewatchdog);
-    }
-    return QString();
+    const Field &f = field(id);
+    if (f.flag)
+        return flagText(options.*f.flag);
+    if (f.number)
+        return QString::number(options.*f.number);
+    return textOf(options, f);
 }
 
 void setError(QString *error, const QString &text)
@@ -308,7 +310,7 @@ QString SettingsFile::path(const QString &programFolder)
 
 QString SettingsFile::defaultWavefile(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(ProgramFolder::soundFile);
+    return ProgramFolder::defaultSound(programFolder);
 }
 
 QString SettingsFile::formatTwips(double twips)
@@ -350,7 +352,7 @@ bool SettingsFile::writeDefaults(const QString &path, const QString &friendlynam
             value = QLatin1String(entry.firstRunValue);
             break;
         }
-        keyLines[entry.firstRunPosition] = SettingsKeys::key(entry.id) + oneLine(value);
+        keyLines[entry.firstRunPosition] = SettingsKeys::line(entry.id, value);
     }
     const QStringList lines =
         QStringList{SettingsKeys::header()} + keyLines + QStringList{QString()};
@@ -386,8 +388,8 @@ bool SettingsFile::save(const QString &path, const Options &options, double winL
     QStringList lines = {SettingsKeys::header(), QStringLiteral("Settings file")};
     for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
         if (entry.saved)
-            lines.append(SettingsKeys::key(entry.id) +
-                         oneLine(savedValue(entry.id, options, winLeftTwips, winTopTwips)));
+            lines.append(SettingsKeys::line(
+                entry.id, savedValue(entry.id, options, winLeftTwips, winTopTwips)));
     }
     lines.append(QStringLiteral("End"));
     if (!TextFile::writeLines(path, lines)) {

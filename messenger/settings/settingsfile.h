@@ -2,7 +2,8 @@
 // The settings file "settings.txt": the first-run writer, the loader (`reloadSettingsAndUsers`,
 // settings part) and the saver (`saveSettings`). It reads and writes `Options`
 // only; what the windows must do with the loaded values comes back in a LoadResult. The keys,
-// their first-run values and both orders come from the one table in common/settingskeys.h.
+// their first-run values and both orders come from the one table in common/settingskeys.h;
+// where each key lives in Options is one table (settingsfile.cpp) that load and save both read.
 //
 // Decisions where the file alone does not say what to do:
 // - Ports: a port that ends up outside 1..65535 after the load (key missing on the first
@@ -18,9 +19,10 @@
 // - A file that exists but cannot be read applies none of its values and is reported; the
 //   fallbacks that do not come from the file (sound file, port check) still run, exactly
 //   as for a missing file, so the options stay usable.
-// - The saver replaces line breaks inside values by blanks: a value can never add a line
-//   (and so a key) of its own. A comma still cuts a value on reading, as the Windows copies
-//   read it the same way.
+// - Both writers write each key line by the one rule of SettingsKeys::line(): a value
+//   reads back as exactly what was written (a value with a comma is one quoted field), never
+//   adds a line or a key of its own; only line breaks (as blanks) and, in a value that holds
+//   a comma as well, double quotes (as apostrophes) are changed.
 #include "messenger/settings/options.h"
 
 #include <QString>

@@ -6,10 +6,10 @@
 // (CR LF shown as "|"); it ends after the first message box, or when the utility ends.
 #include "cfgrelay/messengerprocess.h"
 #include "cfgrelay/relay.h"
-#include "cfgrelay/relayprompter.h"
 #include "cfgrelay/ui/relaywindow.h"
 #include "common/processes.h"
 #include "common/programfolder.h"
+#include "common/prompter.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -29,23 +29,29 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-class DeskPerson final : public RelayPrompter
+class DeskPerson final : public Prompter
 {
 public:
     QList<bool> answers;
     bool closeMessenger = false;
 
-    void message(const QString &text) override
+    void message(const QString &text, const QString &) override
     {
         say(QStringLiteral("message: ") + text);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
-    bool yesNo(const QString &text) override
+    Answer question(const QString &text, const QString &, bool) override
     {
         say(QStringLiteral("yesno: ") + text);
-        return !answers.isEmpty() && answers.takeFirst();
+        return !answers.isEmpty() && answers.takeFirst() ? Answer::Yes : Answer::No;
     }
-    bool okCancel(const QString &text) override
+    bool input(const QString &prompt, const QString &, const QString &, QString *answer) override
+    {
+        say(QStringLiteral("input: ") + prompt);
+        answer->clear();
+        return false;
+    }
+    bool okCancel(const QString &text, const QString &) override
     {
         say(QStringLiteral("okcancel: ") + text);
         if (!closeMessenger)

@@ -2,8 +2,8 @@
 // What the utility's tests share: a prompter that answers from a script and records every
 // box, a messenger double, the private-network guard, and a well-formed transfer.
 #include "cfgrelay/messengerprocess.h"
-#include "cfgrelay/relayprompter.h"
 #include "cfgrelay/transferprotocol.h"
+#include "common/prompter.h"
 #include "common/settingskeys.h"
 #include "common/text.h"
 
@@ -16,8 +16,9 @@
 namespace RelayTest
 {
 // Answers Yes/No and OK/Cancel boxes from two queues (No and Cancel when a queue runs dry)
-// and records every box as "message: ...", "yesno: ..." or "okcancel: ...".
-class ScriptedPrompter final : public RelayPrompter
+// and records every box as "message: ...", "yesno: ..." or "okcancel: ..." (the utility asks
+// no input box; one would be recorded as "input: ..." and cancelled).
+class ScriptedPrompter final : public Prompter
 {
 public:
     QList<bool> yesNoAnswers;
@@ -26,20 +27,26 @@ public:
     // Runs while a box is open (a person closing the messenger, a datagram arriving).
     std::function<void(const QString &kind)> whileOpen;
 
-    void message(const QString &text) override
+    void message(const QString &text, const QString &) override
     {
         boxes << QStringLiteral("message: ") + text;
         if (whileOpen)
             whileOpen(QStringLiteral("message"));
     }
-    bool yesNo(const QString &text) override
+    Answer question(const QString &text, const QString &, bool) override
     {
         boxes << QStringLiteral("yesno: ") + text;
         if (whileOpen)
             whileOpen(QStringLiteral("yesno"));
-        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst() ? Answer::Yes : Answer::No;
     }
-    bool okCancel(const QString &text) override
+    bool input(const QString &prompt, const QString &, const QString &, QString *answer) override
+    {
+        boxes << QStringLiteral("input: ") + prompt;
+        answer->clear();
+        return false;
+    }
+    bool okCancel(const QString &text, const QString &) override
     {
         boxes << QStringLiteral("okcancel: ") + text;
         if (whileOpen)

@@ -2,6 +2,7 @@
 // messenger asked about and never ended, backups, the three rewrites byte for byte, the
 // summary, and the failures that must not cost a file.
 #include "cfgrelay/transferprocessor.h"
+#include "common/settingsvalues.h"
 #include "relaytestsupport.h"
 
 #include <QtTest>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void answersDecideWhatIsWritten_data();
     void answersDecideWhatIsWritten();
     void filesAreRewrittenByteForByte();
+    void settingsReadBackAsReceived_data();
+    void settingsReadBackAsReceived();
     void missingFilesAreWrittenWithoutBackup();
     void aRunningMessengerIsAskedAbout_data();
     void aRunningMessengerIsAskedAbout();
@@ -177,6 +180,62 @@ void TestTransferProcessor::filesAreRewrittenByteForByte()
     QCOMPARE(raw(file("groups.txt")), lines(RelayTest::groupLines()));
 }
 
+void TestTransferProcessor::settingsReadBackAsReceived_data()
+{
+    QTest::addColumn<int>("setting"); // index among the transferred settings
+    QTest::addColumn<QString>("value");
+
+    const int wave = TransferProtocol::settingsNames().indexOf(QStringLiteral("WAVEFILE"));
+    const int message =
+        TransferProtocol::settingsNames().indexOf(QStringLiteral("AUTORESPONSEMSG"));
+    QTest::newRow("keys hidden behind commas")
+        << wave
+        << QStringLiteral("C:\\x.wav,[MY NAME             ]=EVIL,[WINPOSX             ]=9999");
+    QTest::newRow("a text with a comma") << message << QStringLiteral("at lunch, back at 2");
+    QTest::newRow("a text with double quotes") << message << QStringLiteral("say \"hi\" now");
+    QTest::newRow("a quoted key") << message << QStringLiteral("\"[MY NAME             ]=EVIL\"");
+}
+
+// The settings file, read back as the messenger reads it, holds this desk's name and exactly
+// the transferred keys with the values they arrived with; nothing else.
+void TestTransferProcessor::settingsReadBackAsReceived()
+{
+    QFETCH(int, setting);
+    QFETCH(QString, value);
+
+    put(file("settings.txt"),
+        "Vantrell Messenger v1.5.1\r\nSettings file\r\n[MY NAME             ]=BOB JONES\r\n"
+        "[AUTORESPONSEFORWARD ]=0\r\n[WINPOSX             ]=120\r\n[WINPOSY             ]=240\r\n"
+        "End\r\n");
+    QStringList settings = RelayTest::settingsLines();
+    const QString name = TransferProtocol::settingsNames().at(setting);
+    settings[setting] = SettingsKeys::key(name) + value;
+    ScriptedPrompter prompter;
+    prompter.yesNoAnswers = {false, true, false};
+    FakeMessenger messenger;
+    TransferProcessor processor(dir_->path(), prompter, messenger);
+    QCOMPARE(processor.process(RelayTest::assembled(QStringLiteral("Ann"),
+                                                    RelayTest::defaultButtonLines(), settings),
+                               QStringLiteral("Bob Jones")),
+             TransferProcessor::Outcome::Saved);
+
+    SettingsValues read;
+    QVERIFY(read.readFile(file("settings.txt")));
+    QStringList keys = read.keys();
+    keys.removeAll(QStringLiteral("Vantrell Messenger v1.5")); // the header, no setting
+    keys.sort();
+    QStringList expectedKeys{SettingsKeys::key(SettingsKeys::Id::MyName)};
+    for (const QString &line : settings)
+        expectedKeys << line.left(SettingsKeys::KeyLength);
+    expectedKeys.sort();
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(read.value(SettingsKeys::Id::MyName),
+             std::optional<QString>(QStringLiteral("BOB JONES")));
+    for (const QString &line : settings)
+        QCOMPARE(read.value(line.left(SettingsKeys::KeyLength)),
+                 std::optional<QString>(line.mid(SettingsKeys::KeyLength)));
+}
+
 void TestTransferProcessor::missingFilesAreWrittenWithoutBackup()
 {
     put(file("buttons_copy.txt"), "older backup");
@@ -295,6 +354,12 @@ void TestTransferProcessor::refusedTransfersWriteNothing_data()
     QTest::newRow("a key that is not transferred") << foreignKey << tryAgain;
     QStringList shifted = RelayTest::assembled(QString());
     QTest::newRow("shifted layout") << shifted << tryAgain;
+    // A quoted field cannot carry a double quote: this value could not be written so that it
+    // reads back as it arrived.
+    QStringList commaAndQuote = RelayTest::assembled();
+    commaAndQuote[TransferProtocol::FirstSetting + 5] =
+        QStringLiteral("[AUTORESPONSEMSG     ]=say \"hi\", then go");
+    QTest::newRow("a comma and a double quote in a setting") << commaAndQuote << tryAgain;
     QStringList old = RelayTest::assembled();
     old[0] = QStringLiteral("1400TOVIKBUTTONFILESTART:");
     QTest::newRow("other version")

@@ -171,6 +171,23 @@ void TestTransferProtocol::checkGivesItsVerdictInOrder_data()
     QStringList lowerKey = good;
     lowerKey[TransferProtocol::LastSetting] = QStringLiteral("[wavefile            ]=x.wav");
     QTest::newRow("key in lower case") << lowerKey << error;
+    // A settings value is written as one field; a comma in it is carried by quoting the field,
+    // but a double quote beside a comma cannot be carried.
+    QStringList comma = good;
+    comma[TransferProtocol::FirstSetting + 5] =
+        QStringLiteral("[AUTORESPONSEMSG     ]=at lunch, back at 2");
+    QTest::newRow("a comma in a setting") << comma << accepted;
+    QStringList quote = good;
+    quote[TransferProtocol::FirstSetting + 5] = QStringLiteral("[AUTORESPONSEMSG     ]=say \"hi\"");
+    QTest::newRow("a double quote in a setting") << quote << accepted;
+    QStringList commaAndQuote = good;
+    commaAndQuote[TransferProtocol::LastSetting] =
+        QStringLiteral("[WAVEFILE            ]=C:\\x.wav\",[MY NAME             ]=EVIL");
+    QTest::newRow("a comma and a double quote in a setting") << commaAndQuote << error;
+    // Buttons and groups are lines of their own formats, carried as they are.
+    QStringList quotedButton = good;
+    quotedButton[TransferProtocol::FirstButton] = QStringLiteral("\"a, \"b\"\",\"x\",1");
+    QTest::newRow("commas and quotes in a button") << quotedButton << accepted;
 }
 
 void TestTransferProtocol::checkGivesItsVerdictInOrder()

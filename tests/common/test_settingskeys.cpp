@@ -3,6 +3,7 @@
 // the other workstations expect.
 #include "common/settingskeys.h"
 #include "common/settingsvalues.h"
+#include "common/textfile.h"
 
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void readsValues_data();
     void readsValues();
     void missingFileGivesNoValues();
+    void everyKeyReadsBackAsWritten_data();
+    void everyKeyReadsBackAsWritten();
 };
 
 void TestSettingsKeys::key_data()
@@ -176,6 +179,83 @@ void TestSettingsKeys::missingFileGivesNoValues()
     file.close();
     QVERIFY(values.readFile(path));
     QCOMPARE(values.value(SettingsKeys::Id::MyName), std::optional<QString>(QStringLiteral("BOB")));
+}
+
+void TestSettingsKeys::everyKeyReadsBackAsWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("readBack");
+
+    const auto same = [](const char *row, const QString &value) {
+        QTest::newRow(row) << value << value;
+    };
+    same("plain", QStringLiteral("I'm in a meeting"));
+    same("empty", QString());
+    same("a comma", QStringLiteral("at lunch, back at 2"));
+    same("a comma first", QStringLiteral(",x"));
+    same("a comma last", QStringLiteral("x,"));
+    same("commas only", QStringLiteral(",,,"));
+    same("a key after a comma", QStringLiteral("C:\\x.wav,[MY NAME             ]=EVIL,"
+                                               "[WINPOSX             ]=9999"));
+    same("double quotes without a comma", QStringLiteral("say \"hi\" now"));
+    same("a lone double quote", QStringLiteral("\""));
+    same("a value that is a quoted field", QStringLiteral("\"[MY NAME             ]=EVIL\""));
+    same("blanks and tabs around", QStringLiteral("  \tlunch\t  "));
+    same("blanks around a comma", QStringLiteral(" a , b "));
+    same("code-page letters", QStringLiteral("Caf\u00e9 \u00c9lise \u20ac5, \u00df"));
+    same("a key of its own", QStringLiteral("[LISTENINGPORT       ]=1"));
+    // What the format cannot carry: line breaks become blanks, and with a comma in the value
+    // its double quotes become apostrophes.
+    QTest::newRow("line breaks") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a b c d");
+    QTest::newRow("a line break and a comma") << QStringLiteral("a,\r\n[PLAYSOUND           ]=0")
+                                              << QStringLiteral("a, [PLAYSOUND           ]=0");
+    QTest::newRow("a comma and double quotes")
+        << QStringLiteral("say \"hi\", then \"go\"") << QStringLiteral("say 'hi', then 'go'");
+    QTest::newRow("a comma and a quote that would close the field")
+        << QStringLiteral("x\",[MY NAME             ]=EVIL")
+        << QStringLiteral("x',[MY NAME             ]=EVIL");
+}
+
+// Every key of the table, written with the others around it and read back from the file:
+// exactly the keys written, each with its own value.
+void TestSettingsKeys::everyKeyReadsBackAsWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.txt"));
+    const QString neighbour = QStringLiteral("left, \"as\" it is");
+    const QString neighbourReadBack = QStringLiteral("left, 'as' it is");
+
+    for (const SettingsKeys::Entry &written : SettingsKeys::table()) {
+        bool exact = false;
+        QStringList lines{SettingsKeys::header(), QStringLiteral("Settings file")};
+        // The header is long enough to read as a key of its own; it names no setting.
+        QStringList keys{SettingsKeys::header().left(SettingsKeys::KeyLength)};
+        for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
+            if (entry.id == written.id)
+                lines << SettingsKeys::line(entry.id, value, &exact);
+            else
+                lines << SettingsKeys::line(entry.id, neighbour);
+            keys << SettingsKeys::key(entry.id);
+        }
+        lines << QStringLiteral("End");
+        QVERIFY(TextFile::writeLines(path, lines));
+
+        SettingsValues values;
+        QVERIFY(values.readFile(path));
+        QStringList read = values.keys();
+        read.sort();
+        keys.sort();
+        QCOMPARE(read, keys);
+        for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
+            const std::optional<QString> got = values.value(entry.id);
+            QVERIFY2(got.has_value(), entry.name);
+            QCOMPARE(*got, entry.id == written.id ? readBack : neighbourReadBack);
+        }
+        QCOMPARE(exact, readBack == value);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSettingsKeys)

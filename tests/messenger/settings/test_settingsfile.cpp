@@ -476,6 +476,127 @@ private Q_SLOTS:
         QCOMPARE(loaded.listenPort, 4111);
     }
 
+    // Every text the person can type into a setting comes back from the file as it was saved,
+    // commas included; the fixed keys keep their values beside it.
+    void textsSurviveSaveAndLoad_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+
+        const QStringList fields{"name", "ar0", "ar1", "ar2", "ar3", "wavefile"};
+        for (const QString &field : fields) {
+            const QString forward =
+                field == QLatin1String("ar3") ? QStringLiteral("Forward to: ") : QString();
+            const auto row = [&](const char *what, const QString &text, const QString &back) {
+                QTest::addRow("%s, %s", qPrintable(field), what)
+                    << field << forward + text << forward + back;
+            };
+            row("comma", QStringLiteral("AT LUNCH, BACK AT 2"),
+                QStringLiteral("AT LUNCH, BACK AT 2"));
+            row("key after a comma", QStringLiteral("X,[LISTENINGPORT       ]=7000"),
+                QStringLiteral("X,[LISTENINGPORT       ]=7000"));
+            row("quotes, no comma", QStringLiteral("SAY \"HI\""), QStringLiteral("SAY \"HI\""));
+            // The one thing the format cannot carry: with a comma, quotes become apostrophes.
+            row("comma and quotes", QStringLiteral("SAY \"HI\", THEN GO"),
+                QStringLiteral("SAY 'HI', THEN GO"));
+        }
+    }
+
+    void textsSurviveSaveAndLoad()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+
+        Options saved;
+        saved.friendlyname = QStringLiteral("EVE");
+        saved.listenPort = 6000;
+        saved.sendPort = 6001;
+        QString *target = nullptr;
+        if (field == QLatin1String("name"))
+            target = &saved.friendlyname;
+        else if (field == QLatin1String("wavefile"))
+            target = &saved.wavefile;
+        else
+            target = &saved.ar[field.right(1).toInt()];
+        if (field == QLatin1String("wavefile")) {
+            // Only a sound file that is there is kept by the loader.
+            text = QDir(dir_.path()).filePath(text);
+            readBack = QDir(dir_.path()).filePath(readBack);
+            QFile sound(readBack);
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+        *target = text;
+        QVERIFY(SettingsFile::save(path(), saved, 10, 20));
+
+        Options loaded;
+        const auto result = SettingsFile::load(path(), loaded, true);
+        QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
+        const QString got = field == QLatin1String("name") ? loaded.friendlyname
+                            : field == QLatin1String("wavefile")
+                                ? loaded.wavefile
+                                : loaded.ar[field.right(1).toInt()];
+        QCOMPARE(got, readBack);
+        QCOMPARE(loaded.listenPort, 6000);
+        QCOMPARE(loaded.sendPort, 6001);
+        QCOMPARE(*result.windowLeft, 10.0);
+        QCOMPARE(*result.windowTop, 20.0);
+        if (field != QLatin1String("name"))
+            QCOMPARE(loaded.friendlyname, QStringLiteral("EVE"));
+    }
+
+    void firstRunNameWithCommaSurvives()
+    {
+        QVERIFY(SettingsFile::writeDefaults(path(), QStringLiteral("Smith, Anna"), dir_.path(), 100,
+                                            200));
+        Options options;
+        const auto result = SettingsFile::load(path(), options, true);
+        QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
+        QCOMPARE(options.friendlyname, QStringLiteral("SMITH, ANNA"));
+        QCOMPARE(*result.windowLeft, 100.0);
+        QCOMPARE(options.listenPort, 4111);
+    }
+
+    // Each switch key moves its own option and no other, on load and on save.
+    void everySwitchKeyIsItsOwnOption()
+    {
+        const struct {
+            const char *name;
+            bool Options::*option;
+        } switches[] = {
+            {"PLAYSOUND", &Options::soundon},
+            {"REPLYTOALL", &Options::replytoall},
+            {"SHOWOWN", &Options::myown},
+            {"AUTORESPONSEFORWARD", &Options::autoreply},
+            {"AUTORESPONSEALLOW", &Options::autoresmaster},
+            {"SHOWMEINLIST", &Options::showme},
+            {"STARTWITHWINDOWS", &Options::autostartup},
+            {"MINIMIZEONSTART", &Options::startminimized},
+            {"KEEPINFRONT", &Options::ontop},
+            {"USERLISTFONT", &Options::userlistfont},
+            {"STARTCLEARUSERCACHE", &Options::startclearusers},
+            {"RESETPORTS", &Options::resetports},
+            {"ENTERSEND", &Options::entersend},
+            {"HIDEENTERSENDTIP", &Options::hidetip},
+        };
+        const Options defaults;
+        for (const auto &flipped : switches) {
+            const bool on = !(defaults.*flipped.option);
+            const QString line =
+                QStringLiteral("[%1]=%2").arg(QLatin1String(flipped.name), -20).arg(on ? 1 : 0);
+            writeFile("Vantrell Messenger v1.5.1\r\n" + line.toLatin1() + "\r\nEnd\r\n");
+            Options options;
+            SettingsFile::load(path(), options, true);
+            for (const auto &other : switches)
+                QVERIFY2(options.*other.option ==
+                             (&other == &flipped ? on : defaults.*other.option),
+                         qPrintable(line + QStringLiteral(" moved ") + QLatin1String(other.name)));
+            QVERIFY(SettingsFile::save(path(), options, 0, 0));
+            QVERIFY2(fileBytes().contains(line.toLatin1() + "\r\n"), qPrintable(line));
+        }
+    }
+
     void saveFailureIsReported()
     {
         QString error;
