@@ -1,9 +1,12 @@
 #include "logfolder.h"
 
+#include "common/regularfile.h"
 #include "logname.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 bool LogFolder::read()
 {
@@ -11,20 +14,30 @@ bool LogFolder::read()
     const QFileInfo info(folder_);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
-    const QDir dir(folder_);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    rows_.reserve(names.size());
-    for (const QString &name : names)
-        rows_.append(rowFor(dir.filePath(name)));
+    QList<QByteArray> names;
+    if (!RegularFile::names(folder_, &names))
+        return false;
+    for (const QByteArray &name : std::as_const(names))
+        if (isLogName(name))
+            rows_.append(rowFor(folder_, name));
+    std::sort(rows_.begin(), rows_.end(), [](const LogRow &a, const LogRow &b) {
+        const int order = a.fileName.compare(b.fileName, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.localPath < b.localPath;
+    });
     return true;
 }
 
-LogRow LogFolder::rowFor(const QString &path)
+bool LogFolder::isLogName(const QByteArray &name)
+{
+    return name.size() >= 4 && name.right(4).toLower() == ".txt";
+}
+
+LogRow LogFolder::rowFor(const QString &folder, const QByteArray &name)
 {
     LogRow row;
-    row.path = path;
-    row.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    row.fileName = RegularFile::displayName(name);
+    row.path = QDir(folder).filePath(row.fileName);
+    row.localPath = RegularFile::localPath(folder, name);
     row.current = LogName::isCurrent(row.fileName);
     row.dateSaved = LogName::dateColumn(row.fileName);
     row.time = LogName::timeColumn(row.fileName);

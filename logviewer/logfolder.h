@@ -1,7 +1,8 @@
 #pragma once
-// The messenger's `logs` folder as the viewer lists it: every "*.txt" file in it (any letter
-// case, no subfolders), one row each, in file-name order. Archives are named by date, so
-// that order is the order they were written; logtemp.txt sorts after them.
+// The messenger's `logs` folder as the viewer lists it: every regular file in it whose name
+// ends in ".txt" (any letter case, whatever other bytes the name holds; no subfolders, no
+// links, no FIFOs or devices), one row each, in file-name order. Archives are named by date,
+// so that order is the order they were written; logtemp.txt sorts after them.
 #include "logrow.h"
 
 #include <QList>
@@ -18,7 +19,9 @@ public:
     [[nodiscard]] bool read();
     const QList<LogRow> &rows() const { return rows_; }
 
-    static LogRow rowFor(const QString &path);
+    // Whether a name (its bytes) is a log's: it ends in ".txt" in any letter case.
+    static bool isLogName(const QByteArray &name);
+    static LogRow rowFor(const QString &folder, const QByteArray &name);
 
 private:
     QString folder_;

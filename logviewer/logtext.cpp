@@ -1,13 +1,14 @@
 #include "logtext.h"
 
 #include "common/codec.h"
+#include "common/regularfile.h"
 
 #include <QFile>
 
 bool LogText::readBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::open(QFile::encodeName(path), &file))
         return false;
     // A file the messenger is still writing may grow between size() and read(); what was
     // there when it was opened is enough.

@@ -7,7 +7,8 @@
 
 namespace LogText
 {
-// The bytes of a file; false when it cannot be read (gone, a folder, no permission).
+// The bytes of a regular file, read whole; false when it cannot be read (gone, a folder, a
+// link, a FIFO or device, no permission).
 // `bytes` keeps its capacity between calls, so one buffer serves a run over many files.
 [[nodiscard]] bool readBytes(const QString &path, QByteArray *bytes);
 // The text shown for a file's bytes.

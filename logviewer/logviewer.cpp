@@ -3,16 +3,20 @@
 #include "common/messagesfolder.h"
 #include "common/product.h"
 #include "common/programfolder.h"
+#include "common/regularfile.h"
 #include "common/settingsvalues.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "logname.h"
+#include "logparts.h"
 #include "logtext.h"
 #include "textmatcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 const QString LogViewer::NoFileSelected = QStringLiteral("No file selected");
 const QString LogViewer::NotFound = QStringLiteral("Not Found");
@@ -111,18 +115,37 @@ void LogViewer::showFile(int row)
     show(row);
 }
 
-void LogViewer::show(int row)
+void LogViewer::show(int row, int part)
 {
     const LogRow &log = rows().at(row);
     marks_.clear();
     result_.clear();
     shownPath_ = log.path;
+    shownLocalPath_ = log.localPath;
     shownFileName_ = log.fileName;
     shownDisplayName_ = log.displayName;
-    if (LogText::read(log.path, &shownText_)) {
+    shownText_.clear();
+    QFile file;
+    bool read = RegularFile::open(log.localPath, &file);
+    if (read) {
+        // A log the messenger still writes may grow meanwhile; its parts stay where they
+        // were, as they do not depend on where the log ends (but for the last ones).
+        LogParts parts(&file, file.size(), partBytes);
+        partCount_ = parts.count();
+        shownPart_ = std::clamp(part, 0, partCount_ - 1);
+        QByteArray bytes;
+        read = parts.read(shownPart_, &bytes);
+        if (read)
+            shownText_ = LogText::fromBytes(bytes);
+    }
+    if (read) {
         status_ = StatusPrefix + log.fileName;
+        if (partCount_ > 1)
+            status_ += QStringLiteral(" (part %1 of %2)").arg(shownPart_ + 1).arg(partCount_);
     } else {
         shownText_.clear();
+        partCount_ = 1;
+        shownPart_ = 0;
         status_ = QStringLiteral(" Cannot read log file: ") + log.fileName;
     }
     deleteEnabled_ = !log.current;
@@ -135,9 +158,20 @@ void LogViewer::show(int row)
     }
 }
 
+void LogViewer::showPart(int part)
+{
+    if (selected_ < 0 || selected_ >= rows().size() || shownLocalPath_.isEmpty() || part < 0 ||
+        part >= partCount_ || part == shownPart_)
+        return;
+    show(selected_, part);
+}
+
 void LogViewer::clearShown()
 {
     shownPath_.clear();
+    shownLocalPath_.clear();
+    partCount_ = 1;
+    shownPart_ = 0;
     shownFileName_.clear();
     shownDisplayName_.clear();
     shownText_.clear();
@@ -174,30 +208,48 @@ void LogViewer::searchAll()
         return;
     Q_EMIT searchAllRunning(true);
     int from = 0;
-    if (result_ == NotFoundAll)
+    int fromPart = 0;
+    if (result_ == NotFoundAll) {
         from = 0;
-    else if (searchContinues_)
+    } else if (searchContinues_) {
         from = continueFrom_;
-    else if (selected_ >= 0 && selected_ < count - 1)
+        fromPart = continuePart_;
+    } else if (selected_ >= 0 && selected_ < count - 1) {
         from = selected_;
+    }
+    // Each log part by part, as it would be shown: a part is a hit exactly when showing it
+    // would mark something.
     const TextMatcher matcher(searchText_);
     QByteArray bytes;
     int hit = -1;
-    for (int row = from; row < count; ++row) {
-        if (LogText::readBytes(rows().at(row).path, &bytes) && matcher.isInFile(bytes)) {
-            hit = row;
-            break;
+    int hitPart = 0;
+    int hitParts = 1;
+    for (int row = from; row < count && hit < 0; ++row) {
+        QFile file;
+        if (!RegularFile::open(rows().at(row).localPath, &file))
+            continue;
+        LogParts parts(&file, file.size(), partBytes);
+        for (int part = row == from ? fromPart : 0; part < parts.count(); ++part) {
+            if (parts.read(part, &bytes) && matcher.isInFile(bytes)) {
+                hit = row;
+                hitPart = part;
+                hitParts = parts.count();
+                break;
+            }
         }
     }
     if (hit >= 0) {
-        searchContinues_ = hit < count - 1;
-        continueFrom_ = hit + 1;
+        const bool lastPart = hitPart + 1 >= hitParts;
+        searchContinues_ = hit < count - 1 || !lastPart;
+        continueFrom_ = lastPart ? hit + 1 : hit;
+        continuePart_ = lastPart ? 0 : hitPart + 1;
         select(hit);
-        show(hit);
+        show(hit, hitPart);
         setResult(QString());
     } else {
         searchContinues_ = false;
         continueFrom_ = 0;
+        continuePart_ = 0;
         select(count - 1);
         show(count - 1);
         setResult(NotFoundAll);
@@ -213,10 +265,10 @@ void LogViewer::deleteLogFile()
                            false) != Prompter::Answer::Yes)
         return;
     const QString path = shownPath_;
-    QFile file(path);
-    if (!file.remove() && QFileInfo::exists(path)) {
+    QString reason;
+    if (!RegularFile::remove(shownLocalPath_, &reason)) {
         tell(QDir::toNativeSeparators(path) + kCrLf + QStringLiteral("could not be deleted.") +
-             kCrLf + file.errorString());
+             kCrLf + reason);
         return;
     }
     refresh();

@@ -5,6 +5,10 @@
 // a view over it. Decisions: a file that cannot be read (deleted by the messenger meanwhile)
 // is shown empty with a status line that says so; a file with no valid date in its name is
 // listed under its own name; the search text is plain text, never a pattern.
+// A log larger than `partBytes` is shown a part at a time (LogParts): the status line names
+// the part, the marks are those in the shown part, and "Search All files" goes through each
+// log part by part, showing the part with the hit and going on after it at the next click.
+// "Save / Print" writes what is shown.
 #include "common/prompter.h"
 #include "logfolder.h"
 #include "logrow.h"
@@ -69,9 +73,17 @@ public:
     // Where the marks start in the shown text; each is searchText().size() long.
     const QList<qsizetype> &marks() const { return marks_; }
     bool searchContinues() const { return searchContinues_; }
+    // How much of a log is shown at once (about; see LogParts).
+    qint64 partBytes = 4 * 1024 * 1024;
+    // The shown log's parts (1 for a log that fits in one, and while nothing is shown) and
+    // which of them is shown, 0-based.
+    int partCount() const { return partCount_; }
+    int shownPart() const { return shownPart_; }
 
     // A click or double click on a row.
     void showFile(int row);
+    // Another part of the shown log; nothing for one out of range.
+    void showPart(int part);
     // Every change of the search text.
     void setSearchText(const QString &text);
     // "Search All files".
@@ -99,7 +111,7 @@ Q_SIGNALS:
     void searchAllRunning(bool running);
 
 private:
-    void show(int row);
+    void show(int row, int part = 0);
     void clearShown();
     void searchShown();
     void setResult(const QString &text);
@@ -116,6 +128,9 @@ private:
 
     int selected_ = -1;
     QString shownPath_;
+    QByteArray shownLocalPath_;
+    int partCount_ = 1;
+    int shownPart_ = 0;
     QString shownFileName_;
     QString shownDisplayName_;
     QString shownText_;
@@ -127,5 +142,6 @@ private:
     QList<qsizetype> marks_;
     // The search across files: where the next click goes on, and whether a run is going.
     int continueFrom_ = 0;
+    int continuePart_ = 0;
     bool searchContinues_ = false;
 };

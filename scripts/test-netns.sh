@@ -258,6 +258,29 @@ expect_delivery() {
     if [[ -z "$problems" ]]; then pass "$name"; else fail "$name" "${problems# }"; fi
 }
 
+# wait_link N: after workstation N's link came back, send probes between ws1 and wsN, each
+# way, until one arrives (40 tries at most, 0.1 s apart); the exact checks come after, with
+# payloads of their own. The kernel may put a link back into service a moment after it reports
+# it up, so one datagram sent at once proves nothing either way.
+probe_count=0
+wait_link() {
+    local n=$1 from to i j payload
+    for from in ws1 "ws$n"; do
+        to=ws1
+        [[ "$from" == ws1 ]] && to="ws$n"
+        for ((i = 0; i < 40; i++)); do
+            probe_count=$((probe_count + 1))
+            payload="probe$probe_count"
+            send_from "$from" 255.255.255.255 "$payload" >/dev/null
+            for ((j = 0; j < 5; j++)); do
+                find_line "$office_tmp/$to" "got $payload *" && continue 3
+                pause 0.02
+            done
+        done
+        return 1
+    done
+}
+
 office_scenario() {
     office_tmp=$(mktemp -d)
     trap 'rm -rf -- "$office_tmp"' EXIT
@@ -300,6 +323,7 @@ office_scenario() {
     check "office-lan: after ws-link 2 down, broadcasting on ws2 fails with ENETUNREACH" ENETUNREACH "$out"
 
     ws-link 2 up
+    wait_link 2 || fail "office-lan: after ws-link 2 up, probes pass between ws1 and ws2 within 40 tries"
     send_from ws1 255.255.255.255 up1 >/dev/null
     expect_delivery "office-lan: ws-link 2 up restores delivery to ws2" 10.98.0.1 up1 "1 2 3" ""
     send_from ws2 255.255.255.255 up2 >/dev/null
@@ -308,6 +332,7 @@ office_scenario() {
     out=$(send_from ws4 255.255.255.255 nolink4)
     check "office-lan: a workstation started with --nolink cannot broadcast" ENETUNREACH "$out"
     ws-link 4 up
+    wait_link 4 || fail "office-lan: after ws-link 4 up, probes pass between ws1 and ws4 within 40 tries"
     send_from ws4 255.255.255.255 link4 >/dev/null
     expect_delivery "office-lan: after ws-link 4 up, ws4 reaches everyone" 10.98.0.4 link4 "1 2 3 4" ""
 
@@ -325,6 +350,7 @@ office_scenario() {
     expect_delivery "office-lan: nothing sent by an unplugged ws3 arrives elsewhere" 10.98.0.3 unplug3 "" "1 2 4"
 
     ws-link 3 plug
+    wait_link 3 || fail "office-lan: after ws-link 3 plug, probes pass between ws1 and ws3 within 40 tries"
     send_from ws1 255.255.255.255 plug1 >/dev/null
     expect_delivery "office-lan: ws-link 3 plug restores delivery to ws3" 10.98.0.1 plug1 "1 2 3 4" ""
 

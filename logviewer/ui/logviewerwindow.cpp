@@ -70,6 +70,13 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     statusLine_ = new QLabel(listFrame);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setTextFormat(Qt::PlainText);
+    previousPartButton_ =
+        button(QStringLiteral("< Part"), QStringLiteral("previousPartButton"), this);
+    previousPartButton_->setAccessibleName(QStringLiteral("Previous part"));
+    previousPartButton_->setToolTip(QStringLiteral("Show the part of the log before this one"));
+    nextPartButton_ = button(QStringLiteral("Part >"), QStringLiteral("nextPartButton"), this);
+    nextPartButton_->setAccessibleName(QStringLiteral("Next part"));
+    nextPartButton_->setToolTip(QStringLiteral("Show the part of the log after this one"));
 
     textPane_ = new QPlainTextEdit(this);
     textPane_->setObjectName(QStringLiteral("textPane"));
@@ -110,7 +117,11 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     left->addWidget(deleteButton_);
     left->addWidget(refreshButton_);
     auto *right = new QVBoxLayout;
-    right->addWidget(statusLine_);
+    auto *status = new QHBoxLayout;
+    status->addWidget(statusLine_, 1);
+    status->addWidget(previousPartButton_);
+    status->addWidget(nextPartButton_);
+    right->addLayout(status);
     right->addWidget(textPane_, 1);
     right->addWidget(searchFrame);
     auto *buttons = new QHBoxLayout;
@@ -145,6 +156,10 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     connect(openSavedButton_, &QPushButton::clicked, &viewer_,
             [this] { viewer_.openSavedFolder(); });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(previousPartButton_, &QPushButton::clicked, &viewer_,
+            [this] { viewer_.showPart(viewer_.shownPart() - 1); });
+    connect(nextPartButton_, &QPushButton::clicked, &viewer_,
+            [this] { viewer_.showPart(viewer_.shownPart() + 1); });
     connect(textPane_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &LogViewerWindow::markVisible);
     connect(textPane_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -208,6 +223,11 @@ void LogViewerWindow::showText()
     textPane_->clear();
     loadSlice(generation_);
     statusLine_->setText(viewer_.statusLine());
+    const bool parts = viewer_.partCount() > 1;
+    previousPartButton_->setVisible(parts);
+    nextPartButton_->setVisible(parts);
+    previousPartButton_->setEnabled(viewer_.shownPart() > 0);
+    nextPartButton_->setEnabled(viewer_.shownPart() + 1 < viewer_.partCount());
     deleteButton_->setEnabled(viewer_.deleteEnabled());
     savePrintButton_->setEnabled(!viewer_.shownPath().isEmpty());
 }

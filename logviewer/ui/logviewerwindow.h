@@ -3,7 +3,8 @@
 // marks, the status line, the search frame and the buttons. Marks are drawn as extra
 // selections over the visible part of the text only, so a large log with many hits opens and
 // scrolls without formatting every hit in the document. A large log goes into the pane a slice
-// per turn of the event loop, so the window answers while a log of megabytes loads.
+// per turn of the event loop, so the window answers while a log of megabytes loads. A log
+// shown in parts gets two buttons beside the status line for the part before and after.
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -52,6 +53,8 @@ private:
     QTreeWidget *fileList_;
     QPlainTextEdit *textPane_;
     QLabel *statusLine_;
+    QPushButton *previousPartButton_;
+    QPushButton *nextPartButton_;
     QLineEdit *searchText_;
     QPushButton *searchAllButton_;
     QLabel *resultLabel_;

@@ -132,43 +132,104 @@ void UpdateCheck::checkForUpdates()
     updateurl = host + installerPath;
     if (busyPointer)
         busyPointer(true);
-    get(versionPath, &UpdateCheck::versionArrived);
+    get(versionPath, versionLimit, &UpdateCheck::versionArrived);
 }
 
-void UpdateCheck::get(const QString &path, void (UpdateCheck::*done)(QNetworkReply *))
+namespace
 {
-    QNetworkRequest request(QUrl(host + path));
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+// A redirect stays on the host asked, and never from https down to http.
+bool mayFollow(const QUrl &from, const QUrl &to)
+{
+    return isWebAddress(to) && to.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
+           !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
+}
+} // namespace
+
+void UpdateCheck::get(const QString &path, qint64 limit, void (UpdateCheck::*done)(const Body &))
+{
+    body_.clear();
+    dropped_ = false;
+    const QUrl url(host + path);
+    if (!isWebAddress(url)) {
+        QTimer::singleShot(0, this, [this, done] { (this->*done)(std::nullopt); });
+        return;
+    }
+    QNetworkRequest request(url);
     // Always the file on the host, never a copy kept on the way.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maxRedirects);
     QNetworkReply *reply = network_.get(request);
     reply_ = reply;
     timeout_.start(timeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+    // Dropping the answer ends the reply at once (its `finished` comes from abort()).
+    auto drop = [this, reply] {
+        dropped_ = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, url, drop](const QUrl &to) {
+        body_.clear();
+        if (mayFollow(url, to))
+            Q_EMIT reply->redirectAllowed();
+        else
+            drop();
+    });
+    // A length announced in the header is known before any of the body.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, drop] {
+        bool known = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit)
+            drop();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [limit, drop](qint64 received, qint64 total) {
+                if (received > limit || total > limit)
+                    drop();
+            });
+    // Never more than one byte past the limit is taken from the reply.
+    auto take = [this, reply, limit] {
+        body_ += reply->read(limit + 1 - body_.size());
+        return body_.size() <= limit;
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [take, drop] {
+        if (!take())
+            drop();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done, take] {
         timeout_.stop();
         reply_ = nullptr;
         reply->deleteLater();
-        (this->*done)(reply);
+        const bool whole = !dropped_ && reply->error() == QNetworkReply::NoError && take();
+        (this->*done)(whole ? Body(body_) : std::nullopt);
     });
 }
 
-void UpdateCheck::versionArrived(QNetworkReply *reply)
+void UpdateCheck::versionArrived(const Body &body)
 {
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!body) {
         conclude(failureMarker);
         return;
     }
-    versionText_ = Codec::decode(reply->readAll());
-    get(whatsNewPath, &UpdateCheck::whatsNewArrived);
+    versionText_ = Codec::decode(*body);
+    get(whatsNewPath, whatsNewLimit, &UpdateCheck::whatsNewArrived);
 }
 
-void UpdateCheck::whatsNewArrived(QNetworkReply *reply)
+void UpdateCheck::whatsNewArrived(const Body &body)
 {
-    if (reply->error() == QNetworkReply::NoError)
-        whatsnew = Codec::decode(reply->readAll()).trimmed();
+    if (body)
+        whatsnew = Codec::decode(*body).trimmed();
     conclude(versionText_);
 }
 

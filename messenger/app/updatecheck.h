@@ -13,6 +13,13 @@
 //   page instead of the file) is reported like a failed download. Blanks and line ends
 //   around the version and the what's-new text are not part of them; a what's-new file that
 //   cannot be fetched counts as empty.
+// - Each file has a size limit (`versionLimit`, `whatsNewLimit`), checked while the answer
+//   arrives: an answer that announces or brings more is dropped there and counts as a failed
+//   download, so an endless answer costs no more memory than the limit.
+// - Only http and https are asked. A redirect is followed on the same host only (http may
+//   become https, never the other way), at most `maxRedirects` times: the texts are shown as
+//   the vendor's and the installer is always taken from that host, so an answer from
+//   elsewhere counts as a failed download.
 // - Ending for the installer saves this run's history (as the exit does) besides the users
 //   and the settings; the activity log stays in logtemp.txt for the next start.
 #include <QNetworkAccessManager>
@@ -23,6 +30,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class Messenger;
 class QNetworkReply;
@@ -36,6 +44,10 @@ public:
     static const QString installerPath; // "/sw/vtmupdate.exe"
     static const QString failureMarker; // "Unable to Connect/err0"
     static const QString title;         // "Vantrell Messenger Updater"
+    // The most each file may hold; a longer answer is a failed download.
+    static constexpr qint64 versionLimit = 1024;
+    static constexpr qint64 whatsNewLimit = 64 * 1024;
+    static constexpr int maxRedirects = 5;
 
     struct Version {
         int major = 0;
@@ -80,15 +92,20 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void get(const QString &path, void (UpdateCheck::*done)(QNetworkReply *));
-    void versionArrived(QNetworkReply *reply);
-    void whatsNewArrived(QNetworkReply *reply);
+    // A failed download gives no body.
+    using Body = std::optional<QByteArray>;
+    void get(const QString &path, qint64 limit, void (UpdateCheck::*done)(const Body &));
+    void versionArrived(const Body &body);
+    void whatsNewArrived(const Body &body);
     void conclude(const QString &result);
 
     Messenger &session_;
     QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;
     QTimer timeout_;
+    // The answer arrived so far, and whether it was dropped (too long, or redirected away).
+    QByteArray body_;
+    bool dropped_ = false;
     QString versionText_;
     bool running_ = false;
 };

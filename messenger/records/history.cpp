@@ -118,7 +118,13 @@ void History::setCurrent(int row)
 
 void History::addRow(const HistoryRow &row)
 {
-    rows_.append(row);
+    // The file stands a double quote in as code 4, so a code 4 of its own cannot be stored:
+    // a row holds it as "?" from the start, as the code page stands in for a character it
+    // cannot carry, and the row reads back from the file as it was held.
+    HistoryRow stored = row;
+    for (QString &column : stored.columns)
+        column.replace(kQuoteCode, QLatin1Char('?'));
+    rows_.append(stored);
     Q_EMIT rowsChanged();
     setCurrent(int(rows_.size()) - 1);
 }

@@ -66,7 +66,9 @@ public:
     HistoryRow currentRow() const;
 
     // Appends a row and makes it the current one. Rows of sent messages stop there (the
-    // window shows them as after a click); the other writers run `selectit` next.
+    // window shows them as after a click); the other writers run `selectit` next. A code 4 in
+    // any column (the file's stand-in for '"') is held as "?", so the row reads back from the
+    // file as it is held.
     void addRow(const HistoryRow &row);
     // Trims to the newest 100 rows and makes the last one current.
     void selectit();

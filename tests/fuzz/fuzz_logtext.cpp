@@ -1,14 +1,20 @@
 // A log file as the viewer shows and searches it: any bytes give whole lines each ended by
 // CR LF, holding every character of the file but its line ends; a search text taken from the
 // input finds a file on disk exactly when showing the file would mark something, and every
-// mark is an occurrence of the text, in order and without overlap.
+// mark is an occurrence of the text, in order and without overlap. Cut into parts of a size
+// taken from the input, the parts are the file, each ends after a line end where one is near
+// (never between CR and LF) and is no longer than a part may be; where every cut follows a
+// line end, the parts shown one after another are the file shown whole.
 #include "common/codec.h"
+#include "logviewer/logparts.h"
 #include "logviewer/logtext.h"
 #include "logviewer/textmatcher.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,5 +72,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             end = at + needle.size();
         }
     }
+
+    // Parts of 16 to 271 bytes, so that short inputs make several.
+    QByteArray device = file;
+    QBuffer buffer(&device);
+    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
+    const qint64 partBytes = LogParts::minimumPartBytes + data[0];
+    LogParts parts(&buffer, file.size(), partBytes);
+    FUZZ_CHECK(parts.count() >= 1);
+    QByteArray joined;
+    QString shownInParts;
+    bool cutAtLineEnds = true;
+    for (int part = 0; part < parts.count(); ++part) {
+        QByteArray bytes;
+        FUZZ_CHECK(parts.read(part, &bytes));
+        FUZZ_CHECK(!bytes.isEmpty() || file.isEmpty());
+        FUZZ_CHECK(bytes.size() <= partBytes + std::min(LogParts::lookAhead, partBytes - 2) + 1);
+        joined += bytes;
+        shownInParts += LogText::fromBytes(bytes);
+        const qint64 cut = parts.start(part + 1);
+        FUZZ_CHECK(cut == joined.size());
+        if (cut == file.size())
+            continue;
+        FUZZ_CHECK(!(file.at(cut - 1) == '\r' && file.at(cut) == '\n'));
+        const bool afterLineEnd = file.at(cut - 1) == '\n' || file.at(cut - 1) == '\r';
+        cutAtLineEnds = cutAtLineEnds && afterLineEnd;
+        // A cut that follows no line end is at the nominal place, with none near it.
+        if (!afterLineEnd) {
+            const qint64 nominal = qint64(part + 1) * partBytes;
+            FUZZ_CHECK(cut == nominal);
+            const QByteArray near = file.mid(nominal - 1, partBytes - 1);
+            FUZZ_CHECK(!near.contains('\n') && !near.contains('\r'));
+        }
+    }
+    FUZZ_CHECK(joined == file);
+    QByteArray beyond;
+    FUZZ_CHECK(!parts.read(parts.count(), &beyond));
+    if (cutAtLineEnds)
+        FUZZ_CHECK(shownInParts == shown);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "logviewer/logtext.h"
 #include "logviewer/logviewer.h"
 
 #include <QDir>
@@ -5,6 +6,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -84,6 +91,12 @@ private Q_SLOTS:
     void exportIsByteForByte();
     void exportFailures();
     void openSavedFolder();
+    void onlyRegularFilesAreListed_data();
+    void onlyRegularFilesAreListed();
+    void fileTurnedIntoAFifoDoesNotBlock();
+    void bigLogShowsOnlyAPart();
+    void bigLogPartByPart();
+    void searchAllFindsThePartWithTheHit();
 };
 
 void TestLogViewer::texts()
@@ -548,3 +561,248 @@ void TestLogViewer::openSavedFolder()
 
 QTEST_APPLESS_MAIN(TestLogViewer)
 #include "test_logviewer.moc"
+
+#ifdef Q_OS_UNIX
+namespace
+{
+QByteArray local(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool writeRaw(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && ok;
+}
+} // namespace
+#endif
+
+// The logs folder lists only the regular files in it, by the bytes of their names: a link is
+// never followed (out of the folder or anywhere else), a FIFO or a device is never opened,
+// and a name that is not valid UTF-8 is listed, shown, searched and deleted like any other.
+void TestLogViewer::onlyRegularFilesAreListed_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("regular file") << QByteArray("log080612103015.txt") << "file" << true;
+    QTest::newRow("name not valid UTF-8") << QByteArray("log\xff\xfe 1.txt") << "file" << true;
+    QTest::newRow("Windows-1252 name, upper-case end")
+        << QByteArray("caf\xe9 notes.TXT") << "file" << true;
+    QTest::newRow("FIFO") << QByteArray("aaa.txt") << "fifo" << false;
+    QTest::newRow("link out of the folder")
+        << QByteArray("log000101000000.txt") << "link out" << false;
+    QTest::newRow("link to a FIFO, sorting first") << QByteArray("aaa.txt") << "link fifo" << false;
+    QTest::newRow("link to a device") << QByteArray("dev.txt") << "link device" << false;
+    QTest::newRow("link to a file in the folder") << QByteArray("copy.txt") << "link in" << false;
+    QTest::newRow("dangling link") << QByteArray("gone.txt") << "link gone" << false;
+    QTest::newRow("folder") << QByteArray("folder.txt") << "folder" << false;
+}
+
+void TestLogViewer::onlyRegularFilesAreListed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links, FIFOs and names of any bytes are a Unix matter");
+#else
+    QFETCH(QByteArray, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, listed);
+
+    Folder folder;
+    const QByteArray logs = local(folder.logs());
+    const QByteArray entry = logs + '/' + name;
+    const QByteArray outside = local(folder.dir.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(writeRaw(outside, "root:x:0:0 secret\n"));
+    QVERIFY(writeRaw(logs + "/inside.dat", "inside secret\n"));
+    const QByteArray fifo = local(folder.dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeRaw(entry, "first hit\nsecond"));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(entry.constData(), 0600), 0);
+    else if (kind == QLatin1String("link out"))
+        QCOMPARE(::symlink(outside.constData(), entry.constData()), 0);
+    else if (kind == QLatin1String("link fifo"))
+        QCOMPARE(::symlink(fifo.constData(), entry.constData()), 0);
+    else if (kind == QLatin1String("link device"))
+        QCOMPARE(::symlink("/dev/zero", entry.constData()), 0);
+    else if (kind == QLatin1String("link in"))
+        QCOMPARE(::symlink("inside.dat", entry.constData()), 0);
+    else if (kind == QLatin1String("link gone"))
+        QCOMPARE(::symlink("nothing.dat", entry.constData()), 0);
+    else if (kind == QLatin1String("folder"))
+        QCOMPARE(::mkdir(entry.constData(), 0700), 0);
+    // A regular log beside it, so that the listing has something either way.
+    QVERIFY(writeRaw(logs + "/zz.txt", "last\n"));
+
+    Answers answers;
+    answers.reply = Prompter::Answer::Yes;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    QVERIFY(viewer.start());
+    QCOMPARE(viewer.rows().size(), listed ? 2 : 1);
+    QCOMPARE(viewer.rows().last().fileName, QStringLiteral("zz.txt"));
+    viewer.setSearchText(QStringLiteral("secret"));
+    viewer.searchAll();
+    QCOMPARE(viewer.resultLabel(), QStringLiteral("Not Found "));
+    if (!listed)
+        return;
+
+    const LogRow row = viewer.rows().first();
+    QCOMPARE(row.fileName, QFile::decodeName(name));
+    QCOMPARE(row.localPath, entry);
+    viewer.setSearchText(QStringLiteral("HIT"));
+    viewer.showFile(1);
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 0);
+    QCOMPARE(viewer.shownText(), QStringLiteral("first hit\r\nsecond\r\n"));
+    QCOMPARE(viewer.statusLine(), QStringLiteral(" Messages in log file: ") + row.fileName);
+    QCOMPARE(viewer.marks(), QList<qsizetype>{6});
+    viewer.deleteLogFile();
+    QVERIFY(answers.messages.last().endsWith(QStringLiteral("has been Deleted.")));
+    struct stat info {
+    };
+    QCOMPARE(::lstat(entry.constData(), &info), -1);
+    QCOMPARE(viewer.rows().size(), 1);
+#endif
+}
+
+// A listed log replaced by a FIFO before it is opened: the viewer does not wait for a
+// writer, it says the file cannot be read.
+void TestLogViewer::fileTurnedIntoAFifoDoesNotBlock()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are a Unix matter");
+#else
+    Folder folder;
+    folder.addLog(QStringLiteral("log080612103015.txt"), "one");
+    folder.addLog(QStringLiteral("log080613103015.txt"), "two");
+    Answers answers;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    QVERIFY(viewer.start());
+    const QByteArray path = local(folder.log(QStringLiteral("log080613103015.txt")));
+    QCOMPARE(::unlink(path.constData()), 0);
+    QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    viewer.showFile(1);
+    QCOMPARE(viewer.shownText(), QString());
+    QCOMPARE(viewer.statusLine(), QStringLiteral(" Cannot read log file: log080613103015.txt"));
+    viewer.setSearchText(QStringLiteral("two"));
+    viewer.showFile(0);
+    viewer.searchAll();
+    QCOMPARE(viewer.resultLabel(), QStringLiteral("Not Found "));
+#endif
+}
+
+namespace
+{
+// Numbered lines of about 100 bytes, CR LF ended, `bytes` in all at least.
+QByteArray numberedLines(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 128);
+    for (int i = 0; out.size() < bytes; ++i)
+        out += QByteArray("06-12-08:10:29a:Msg from BOB line ") + QByteArray::number(i) +
+               QByteArray(60, '.') + "\r\n";
+    return out;
+}
+} // namespace
+
+// A log much larger than what fits on screens is not read whole: what is shown is one part of
+// it, whole lines from its start.
+void TestLogViewer::bigLogShowsOnlyAPart()
+{
+    Folder folder;
+    const QByteArray big = numberedLines(24 * 1024 * 1024);
+    folder.addLog(QStringLiteral("log080612103015.txt"), big);
+    Answers answers;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    QVERIFY(viewer.start());
+    const QString shown = viewer.shownText();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(shown.size() <= 8 * 1024 * 1024, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.endsWith(QLatin1String(".\r\n")));
+    QVERIFY(QString::fromLatin1(big).startsWith(shown));
+    viewer.setSearchText(QStringLiteral("BOB line 0."));
+    QCOMPARE(viewer.marks(), QList<qsizetype>{25});
+}
+
+// Part by part, the log is shown whole, each line once and in order; the status line says
+// which part is shown.
+void TestLogViewer::bigLogPartByPart()
+{
+    Folder folder;
+    // Lines of every length around the part's end, a lone CR and a lone LF among them.
+    QByteArray log;
+    for (int i = 0; i < 300; ++i)
+        log += QByteArray(i % 37, char('a' + i % 26)) + (i % 50 == 7   ? "\r"
+                                                         : i % 50 == 9 ? "\n"
+                                                                       : "\r\n");
+    log += "no line end at the end";
+    folder.addLog(QStringLiteral("log080612103015.txt"), log);
+    folder.addLog(QStringLiteral("log080613103015.txt"), "small");
+    Answers answers;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    viewer.partBytes = 256;
+    QVERIFY(viewer.start());
+    QVERIFY(viewer.partCount() > 10);
+    QCOMPARE(viewer.shownPart(), 0);
+    QString whole;
+    for (int part = 0; part < viewer.partCount(); ++part) {
+        viewer.showPart(part);
+        QCOMPARE(viewer.shownPart(), part);
+        QCOMPARE(viewer.statusLine(), QStringLiteral(" Messages in log file: log080612103015.txt "
+                                                     "(part %1 of %2)")
+                                          .arg(part + 1)
+                                          .arg(viewer.partCount()));
+        QVERIFY(viewer.shownText().endsWith(QLatin1String("\r\n")));
+        QVERIFY(viewer.shownText().size() <= 2 * viewer.partBytes);
+        whole += viewer.shownText();
+    }
+    QCOMPARE(whole, LogText::fromBytes(log));
+    // Out of range: nothing changes.
+    viewer.showPart(viewer.partCount());
+    QCOMPARE(viewer.shownPart(), viewer.partCount() - 1);
+    // A log of one part says nothing about parts.
+    viewer.showFile(1);
+    QCOMPARE(viewer.partCount(), 1);
+    QCOMPARE(viewer.statusLine(), QStringLiteral(" Messages in log file: log080613103015.txt"));
+}
+
+// "Search All files" goes through a big log part by part and shows the part that holds the
+// hit; the next click goes on after it, in the same log first.
+void TestLogViewer::searchAllFindsThePartWithTheHit()
+{
+    Folder folder;
+    QByteArray log;
+    for (int i = 0; i < 200; ++i)
+        log += "line " + QByteArray::number(i) + (i == 120 || i == 150 ? " needle" : "") + "\r\n";
+    folder.addLog(QStringLiteral("log080612103015.txt"), "no");
+    folder.addLog(QStringLiteral("log080613103015.txt"), log);
+    folder.addLog(QStringLiteral("log080614103015.txt"), "a needle");
+    Answers answers;
+    LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
+    viewer.partBytes = 100;
+    QVERIFY(viewer.start());
+    viewer.setSearchText(QStringLiteral("NEEDLE"));
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 1);
+    QVERIFY(viewer.shownPart() > 0);
+    QVERIFY(viewer.shownText().contains(QLatin1String("line 120 needle")));
+    QCOMPARE(viewer.marks().size(), 1);
+    const int first = viewer.shownPart();
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 1);
+    QVERIFY(viewer.shownPart() > first);
+    QVERIFY(viewer.shownText().contains(QLatin1String("line 150 needle")));
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 2);
+    QCOMPARE(viewer.resultLabel(), QString());
+    // After a hit in the last log the next click starts again from the first.
+    viewer.searchAll();
+    QCOMPARE(viewer.selectedRow(), 1);
+    QCOMPARE(viewer.shownPart(), first);
+}

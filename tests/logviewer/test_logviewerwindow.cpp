@@ -43,10 +43,13 @@ struct Program {
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
     }
+    qint64 partBytes = 0; // 0: the viewer's own
     bool start()
     {
         viewer = std::make_unique<LogViewer>(dir.path(), dir.filePath(QStringLiteral("saved")),
                                              answers, LogViewer::Opener{}, LogViewer::Opener{});
+        if (partBytes > 0)
+            viewer->partBytes = partBytes;
         window = std::make_unique<LogViewerWindow>(*viewer);
         window->show();
         return viewer->start();
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void marksOnALineLongerThanTheView();
     void searchAllSelectsTheRow();
     void deleteRemovesTheRow();
+    void partButtons();
 };
 
 void TestLogViewerWindow::controls()
@@ -299,3 +303,45 @@ void TestLogViewerWindow::deleteRemovesTheRow()
 
 QTEST_MAIN(TestLogViewerWindow)
 #include "test_logviewerwindow.moc"
+
+// A log in parts: the buttons beside the status line step through them; a log of one part
+// shows none.
+void TestLogViewerWindow::partButtons()
+{
+    Program program;
+    QByteArray log;
+    for (int i = 0; i < 30; ++i)
+        log += "line " + QByteArray::number(i) + "\r\n";
+    program.addLog(QStringLiteral("log080612103015.txt"), log);
+    program.addLog(QStringLiteral("logtemp.txt"), "now\r\n");
+    program.partBytes = 100;
+    QVERIFY(program.start());
+    auto *previous = program.child<QPushButton>("previousPartButton");
+    auto *next = program.child<QPushButton>("nextPartButton");
+    auto *pane = program.child<QPlainTextEdit>("textPane");
+    auto *status = program.child<QLabel>("statusLine");
+    QVERIFY(previous && next);
+    QCOMPARE(previous->accessibleName(), QStringLiteral("Previous part"));
+    QCOMPARE(next->accessibleName(), QStringLiteral("Next part"));
+    QVERIFY(previous->isVisible() && next->isVisible());
+    QVERIFY(!previous->isEnabled() && next->isEnabled());
+    const int parts = program.viewer->partCount();
+    QVERIFY(parts > 1);
+    QVERIFY(pane->toPlainText().startsWith(QLatin1String("line 0\nline 1\n")));
+    QStringList seen{pane->toPlainText()};
+    for (int part = 1; part < parts; ++part) {
+        next->click();
+        QCOMPARE(program.viewer->shownPart(), part);
+        QVERIFY(
+            status->text().endsWith(QStringLiteral("(part %1 of %2)").arg(part + 1).arg(parts)));
+        seen.append(pane->toPlainText());
+    }
+    QVERIFY(!next->isEnabled() && previous->isEnabled());
+    QCOMPARE(
+        seen.join(QLatin1Char('\n')),
+        QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\n")).chopped(1));
+    previous->click();
+    QCOMPARE(program.viewer->shownPart(), parts - 2);
+    program.viewer->showFile(1);
+    QVERIFY(!previous->isVisible() && !next->isVisible());
+}

@@ -1,7 +1,7 @@
 // "Check for Updates" against a small HTTP server on the loopback address: the version
 // arithmetic and the exact offer, the what's-new block, a server that is down, one that
-// never answers, a version file that is no version, and Yes ending for the installer with
-// this run's history saved and no sign-off.
+// never answers, a version file that is no version, answers larger than a file can be,
+// redirects, and Yes ending for the installer with this run's history saved and no sign-off.
 #include "messenger/app/messenger.h"
 #include "messenger/app/updatecheck.h"
 #include "tests/support/testsupport.h"
@@ -34,23 +34,35 @@ class HttpServer final : public QObject
 {
 public:
     struct Page {
-        int status = 200;
+        Page(int code = 200, const QByteArray &bytes = QByteArray()) : status(code), body(bytes) {}
+        int status;
         QByteArray body;
+        QByteArray location; // a redirect's target
+        // Without a length the body runs to the end of the connection; a page that is held
+        // keeps the connection open after its body, so the answer never ends.
+        bool withLength = true;
+        bool held = false;
+        qint64 declaredLength = -1; // a Content-Length other than the body's
     };
     QHash<QString, Page> pages;
     QStringList requested;
     bool silent = false;
     QStringList silentPaths; // these alone are never answered
 
-    HttpServer()
+    explicit HttpServer(const QHostAddress &address = QHostAddress::LocalHost)
     {
-        QVERIFY(server_.listen(QHostAddress::LocalHost));
+        QVERIFY(server_.listen(address));
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = server_.nextPendingConnection())
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
         });
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QString url() const
+    {
+        return QStringLiteral("http://%1:%2")
+            .arg(server_.serverAddress().toString())
+            .arg(server_.serverPort());
+    }
 
 private:
     void serve(QTcpSocket *socket)
@@ -63,13 +75,22 @@ private:
         requested << QString::fromLatin1(words.value(1));
         if (silent || silentPaths.contains(QString::fromLatin1(words.value(1))))
             return;
-        const Page page = pages.value(QString::fromLatin1(words.value(1)), Page{404, "missing"});
-        socket->write("HTTP/1.1 " + QByteArray::number(page.status) +
-                      (page.status == 200 ? " OK" : " Not Found") +
-                      "\r\nContent-Type: text/html\r\nContent-Length: " +
-                      QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      page.body);
-        socket->disconnectFromHost();
+        const Page page = pages.value(QString::fromLatin1(words.value(1)), Page(404, "missing"));
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(page.status) +
+                          (page.status == 200   ? " OK"
+                           : page.status == 404 ? " Not Found"
+                                                : " Moved") +
+                          "\r\nContent-Type: text/html\r\n";
+        if (!page.location.isEmpty())
+            head += "Location: " + page.location + "\r\n";
+        if (page.withLength)
+            head += "Content-Length: " +
+                    QByteArray::number(page.declaredLength >= 0 ? page.declaredLength
+                                                                : page.body.size()) +
+                    "\r\n";
+        socket->write(head + "Connection: close\r\n\r\n" + page.body);
+        if (!page.held)
+            socket->disconnectFromHost();
     }
 
     QTcpServer server_;
@@ -280,6 +301,124 @@ private Q_SLOTS:
         } else {
             QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
         }
+    }
+
+    // An answer larger than its file can be is a failed download, found while it arrives:
+    // the check ends without waiting for the rest (here never sent) or the time-out. A
+    // version file that fails is reported; a what's-new file that fails counts as empty.
+    void oversizedAnswer_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<qint64>("declaredLength");
+        QTest::addColumn<bool>("held");
+
+        const QByteArray version = "99.0.0" + QByteArray(1024, ' ');
+        const QByteArray whatsNew = "All new~" + QByteArray(64 * 1024, 'x');
+        const QString versionPath = UpdateCheck::versionPath;
+        const QString whatsNewPath = UpdateCheck::whatsNewPath;
+        QTest::newRow("version file, blanks after the number")
+            << versionPath << version << true << qint64(-1) << false;
+        QTest::newRow("version file, no length, never ends")
+            << versionPath << version << false << qint64(-1) << true;
+        QTest::newRow("version file, a length of gigabytes, never ends")
+            << versionPath << QByteArray("99.0.0") << true << qint64(4) * 1024 * 1024 * 1024
+            << true;
+        QTest::newRow("what's-new file one byte too long")
+            << whatsNewPath << whatsNew.left(UpdateCheck::whatsNewLimit + 1) << true << qint64(-1)
+            << false;
+        QTest::newRow("what's-new file, no length, never ends")
+            << whatsNewPath << whatsNew << false << qint64(-1) << true;
+    }
+    void oversizedAnswer()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, withLength);
+        QFETCH(qint64, declaredLength);
+        QFETCH(bool, held);
+
+        serve("99.0.0", 200, "All new");
+        HttpServer::Page page;
+        page.body = body;
+        page.withLength = withLength;
+        page.declaredLength = declaredLength;
+        page.held = held;
+        server->pages.insert(path, page);
+        // Only the limit can end these downloads.
+        check->timeoutMs = 10 * 60 * 1000;
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 1);
+        if (path == UpdateCheck::versionPath) {
+            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        } else {
+            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+            QVERIFY(!prompter->boxes.first().text.contains(kDashes));
+            QVERIFY(check->whatsnew.isEmpty());
+        }
+    }
+
+    // The largest answers still taken whole.
+    void answersAtTheLimit()
+    {
+        const QByteArray version = "99.0.0" + QByteArray(UpdateCheck::versionLimit - 6, ' ');
+        const QByteArray whatsNew =
+            "All new" + QByteArray(UpdateCheck::whatsNewLimit - 8, '~') + "!";
+        serve(version, 200, whatsNew);
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+        QCOMPARE(check->whatsnew, QString::fromLatin1(whatsNew));
+    }
+
+    // Redirects are followed on the vendor's host only, and only to http or https: the texts
+    // are offered as the vendor's, and the installer is always fetched from that host.
+    void redirect_data()
+    {
+        QTest::addColumn<QByteArray>("location"); // "OTHER" stands for the other host's address
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same host, another path") << QByteArray("/sw/moved.htm") << true;
+        QTest::newRow("same host, full address") << QByteArray("SAME/sw/moved.htm") << true;
+        QTest::newRow("another host") << QByteArray("OTHER/sw/moved.htm") << false;
+        QTest::newRow("a local file") << QByteArray("file:///etc/hostname") << false;
+        QTest::newRow("ftp") << QByteArray("ftp://127.0.0.1/sw/vtmversion.htm") << false;
+    }
+    void redirect()
+    {
+        QFETCH(QByteArray, location);
+        QFETCH(bool, followed);
+
+        HttpServer other(QHostAddress(QStringLiteral("127.0.0.2")));
+        other.pages.insert(QStringLiteral("/sw/moved.htm"), {200, "99.0.0"});
+        location.replace("OTHER", other.url().toLatin1()).replace("SAME", server->url().toLatin1());
+        HttpServer::Page moved;
+        moved.status = 302;
+        moved.location = location;
+        server->pages.insert(UpdateCheck::versionPath, moved);
+        server->pages.insert(QStringLiteral("/sw/moved.htm"), {200, "99.0.0"});
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 1);
+        QVERIFY(other.requested.isEmpty());
+        if (followed) {
+            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+            QVERIFY(server->requested.contains(QStringLiteral("/sw/moved.htm")));
+        } else {
+            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        }
+    }
+
+    // A host that is no web host is not asked at all.
+    void hostOtherThanHttp()
+    {
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("sw")));
+        QFile version(dir->filePath(QStringLiteral("sw/vtmversion.htm")));
+        QVERIFY(version.open(QIODevice::WriteOnly));
+        QVERIFY(version.write("99.0.0") == 6);
+        version.close();
+        check->host = QUrl::fromLocalFile(dir->path()).toString();
+        runCheck();
+        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
     }
 
     // A second request while one runs is not a second check.

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void saveTrimsAndSkipsEmptyList();
     void anyTextRoundTrips_data();
     void anyTextRoundTrips();
+    void codeFourIsStoredAsAQuestionMark();
     void damagedFileLoadsWhatItCan_data();
     void damagedFileLoadsWhatItCan();
     void sentRowWithAHeadKeepsItsTextThroughSaves();
@@ -241,6 +242,7 @@ void TestHistory::anyTextRoundTrips_data()
                             QStringLiteral("  leading blanks and a tab\t"),
                             QStringLiteral("--END--"),
                             QStringLiteral("caf\u00e9 \u20ac5"),
+                            QStringLiteral("code \x04 four, \"quote\" \x04\x04"),
                             QString()};
     // Column 0 is left out: it always holds the program's time stamp, and the reader takes
     // an empty first field for a blank line and "--END--" there for the end of the rows.
@@ -252,8 +254,11 @@ void TestHistory::anyTextRoundTrips_data()
                 << column << HistoryRow::RepliedTo << texts.at(i);
     // The message text keeps everything but blanks at its ends, which the file trims.
     const QStringList messages{QStringLiteral("say \"hi\", then \"bye\""),
-                               QStringLiteral("two\r\nlines"), QStringLiteral("\"quoted\""),
-                               QStringLiteral("--END--"), QStringLiteral("x")};
+                               QStringLiteral("two\r\nlines"),
+                               QStringLiteral("\"quoted\""),
+                               QStringLiteral("--END--"),
+                               QStringLiteral("x"),
+                               QStringLiteral("\x04 at the ends \"and\" inside \x04")};
     for (const QString &kind : {HistoryRow::From, HistoryRow::To})
         for (int i = 0; i < messages.size(); ++i)
             QTest::addRow("message of %s, text %d", qPrintable(kind), i)
@@ -279,6 +284,28 @@ void TestHistory::anyTextRoundTrips()
     history.addRow(History::receivedRow(kNow, QStringLiteral("Ann"), QStringLiteral("no prompt"),
                                         QString(), QString()));
     QVERIFY(history.save(file()));
+
+    History loaded;
+    QVERIFY(loaded.load(file()));
+    QCOMPARE(loaded.rows(), history.rows());
+}
+
+// The file stands a double quote in as code 4, so a code 4 in a received text cannot be
+// stored as itself: it is held, and stored, as "?" (as the code page's stand-in for a
+// character it cannot carry), never read back as a quote.
+void TestHistory::codeFourIsStoredAsAQuestionMark()
+{
+    History history;
+    history.addRow(History::receivedRow(
+        kNow, QStringLiteral("Ann\x04"), QStringLiteral("ANN\x04> say \x04hi\""),
+        QStringLiteral("[PC1\\ME]\x04"), QStringLiteral("Ann Msg")));
+    const HistoryRow held = history.rows().first();
+    QCOMPARE(held[HistoryRow::User], QStringLiteral("Ann?"));
+    QCOMPARE(held[HistoryRow::MessageHead], QStringLiteral("ANN?>"));
+    QCOMPARE(held[HistoryRow::MessageMain], QStringLiteral("say ?hi\""));
+    QCOMPARE(held[HistoryRow::Addressee], QStringLiteral("[PC1\\ME]?"));
+    QVERIFY(history.save(file()));
+    QVERIFY(bytesOf(file()).contains("say ?hi\x04"));
 
     History loaded;
     QVERIFY(loaded.load(file()));
