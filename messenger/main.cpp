@@ -4,7 +4,10 @@
 #include "common/settingskeys.h"
 #include "common/singleinstance.h"
 #include "common/ui/messageboxprompter.h"
+#include "messenger/app/controlchannel.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/scriptcommand.h"
+#include "messenger/app/sessioncontrol.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
@@ -78,12 +81,16 @@ void shutdownOnTerminationSignal(Messenger &session, QObject *owner)
 
 int main(int argc, char *argv[])
 {
-    const CommandLine::Program program{
+    CommandLine::Program program{
         QStringLiteral("vtmessenger"),
         QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
         true};
+    program.options = ScriptCommand::options();
     // --help and --version answer before anything else: no window, no file, no display.
     if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
+        return *status;
+    // --send and --list neither: they go through the running copy or work by themselves.
+    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
         return *status;
     const bool noBoxes = headless();
     if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -114,6 +121,8 @@ int main(int argc, char *argv[])
     // no lock can be made at all, nothing guards the run and the start goes on.
     SingleInstance instance(QStringLiteral("vtmessenger"));
     if (instance.acquire() == SingleInstance::Status::AlreadyRunning) {
+        // The running copy's main window comes to the front, as from a menu entry.
+        ControlClient::raiseRunningCopy();
         prompter.message(SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
                          Product::caption);
         return 0;
@@ -167,6 +176,13 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_UNIX
     shutdownOnTerminationSignal(session, &app);
 #endif
+    // Scripts and a second start reach this copy here.
+    ControlChannel control(SessionControl::handler(session, [&window] {
+        window.showNormalMain();
+        return window.isVisible() && !window.isMinimized();
+    }));
+    if (!control.listen())
+        qWarning("vtmessenger: no control channel: %s", qPrintable(control.errorString()));
     window.placeAt(session.winLeftTwips, session.winTopTwips);
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.
@@ -175,7 +191,6 @@ int main(int argc, char *argv[])
     else
         window.show();
     // Every end of the program takes the icon out of the tray.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray,
-                     &TrayWidget::removeIcon);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray, &TrayWidget::removeIcon);
     return app.exec();
 }

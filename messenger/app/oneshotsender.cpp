@@ -1,0 +1,80 @@
+#include "oneshotsender.h"
+
+#include "common/prompter.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/messaging/sender.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/net/transport.h"
+#include "messenger/net/usersfile.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/records/groups.h"
+#include "messenger/records/history.h"
+#include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace
+{
+const QString kPresenceReply = QStringLiteral("**-");
+} // namespace
+
+void OneShotSender::loadLists(const QString &folder, Directory &directory, Sender *sender)
+{
+    // Read as it stands: the user cache is never reset here.
+    bool cachecleared = true;
+    UsersFile(folder).load(directory, cachecleared);
+    // Every known user is listed as if it had answered the announcement, by the same rules.
+    const QStringList known = directory.userlist;
+    for (const QString &entry : known)
+        directory.handlePresence(kPresenceReply + entry);
+    if (!sender)
+        return;
+    auto groups = std::make_shared<Groups>(folder, directory);
+    // A missing groups file means no groups; loading would write the default one.
+    if (QFileInfo::exists(groups->path()) && groups->loadGroups())
+        sender->groupList = groups->mainList;
+    sender->groupMembers = [groups](int slot) {
+        return slot >= 0 && slot < Groups::SlotCount ? groups->group[std::size_t(slot)]
+                                                     : QStringList();
+    };
+}
+
+ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedMessage &message)
+{
+    ScriptedSend::Outcome outcome;
+    if (!QFileInfo::exists(SettingsFile::path(folder))) {
+        outcome.text = QStringLiteral("no settings in ") + folder +
+                       QStringLiteral(": start vtmessenger once to set it up");
+        return outcome;
+    }
+    Options options;
+    SettingsFile::load(SettingsFile::path(folder), options, false);
+    Transport transport;
+    Outbox outbox(transport);
+    SilentPrompter nobody;
+    Boxes boxes(transport, nobody);
+    Directory directory(options);
+    PopupSlots popupSlots;
+    ActivityLog log(folder);
+    log.setAppendOnly(true);
+    History history; // never saved: the history file belongs to a running copy
+    bool away = false;
+    Sender sender(outbox, boxes, directory, options, away, popupSlots, log, history);
+    loadLists(folder, directory, &sender);
+
+    // The sending port first: when it cannot be had, nothing goes out at all.
+    SocketError error;
+    if (!transport.bindSending(options.sendPort, &error)) {
+        outcome.result = ScriptedSend::Result::NetworkError;
+        outcome.text = QStringLiteral("the network could not be reached: ") + error.description;
+        return outcome;
+    }
+    outcome = ScriptedSend(sender, directory, outbox).send(message);
+    transport.close();
+    return outcome;
+}
