@@ -35,6 +35,7 @@ ControlChannel::ControlChannel(Handler handler, const QString &folder, QObject *
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.setMaxPendingConnections(MaxConnections);
     connect(&server_, &QLocalServer::newConnection, this, &ControlChannel::accept);
+    connect(&sweep_, &QTimer::timeout, this, &ControlChannel::dropSilentConnections);
 }
 
 ControlChannel::~ControlChannel()
@@ -139,14 +140,11 @@ void ControlChannel::accept()
                                                QStringLiteral("busy, try again")));
             continue;
         }
-        pending_.emplace(socket, QByteArray());
+        pending_.emplace(socket, Reading{QByteArray(), QDeadlineTimer(idleTimeoutMs_)});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         // A connection that never finishes its line does not stay.
-        QTimer::singleShot(idleTimeoutMs_, socket, [this, socket] {
-            if (pending_.count(socket))
-                answer(socket, ControlReply::error(ControlReply::BadRequest,
-                                                   QStringLiteral("no request in time")));
-        });
+        if (!sweep_.isActive())
+            sweep_.start(qMax(10, idleTimeoutMs_ / 4));
         if (socket->bytesAvailable() > 0)
             readFrom(socket);
     }
@@ -157,7 +155,7 @@ void ControlChannel::readFrom(QLocalSocket *socket)
     const auto found = pending_.find(socket);
     if (found == pending_.end())
         return;
-    QByteArray &buffer = found->second;
+    QByteArray &buffer = found->second.buffer;
     // Never more than one byte past the limit is kept.
     buffer += socket->read(ControlRequest::MaxLineBytes + 1 - buffer.size());
     const qsizetype end = buffer.indexOf('\n');
@@ -182,6 +180,20 @@ void ControlChannel::readFrom(QLocalSocket *socket)
                  : ControlReply::error(ControlReply::BadRequest, QStringLiteral("not ready"));
     if (guard)
         answer(socket, reply);
+}
+
+void ControlChannel::dropSilentConnections()
+{
+    QList<QLocalSocket *> silent;
+    for (const auto &[socket, reading] : pending_) {
+        if (reading.deadline.hasExpired())
+            silent << socket;
+    }
+    for (QLocalSocket *socket : std::as_const(silent))
+        answer(socket,
+               ControlReply::error(ControlReply::BadRequest, QStringLiteral("no request in time")));
+    if (pending_.empty())
+        sweep_.stop();
 }
 
 void ControlChannel::answer(QLocalSocket *socket, const QByteArray &reply)

@@ -13,9 +13,11 @@
 #include "messenger/app/controlrequest.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -68,12 +70,20 @@ private:
     void accept();
     void readFrom(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const QByteArray &reply);
+    void dropSilentConnections();
+
+    struct Reading {
+        QByteArray buffer;
+        QDeadlineTimer deadline;
+    };
 
     Handler handler_;
     QString path_;
     QString error_;
     QLocalServer server_;
-    std::unordered_map<QLocalSocket *, QByteArray> pending_; // connections still reading
+    std::unordered_map<QLocalSocket *, Reading> pending_; // connections still reading
+    // One timer for all of them: the memory of a flood stays that of the open connections.
+    QTimer sweep_;
     quint64 answered_ = 0;
     int idleTimeoutMs_ = IdleTimeoutMs;
 };

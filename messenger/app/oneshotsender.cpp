@@ -69,6 +69,7 @@ ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedM
 
     // The sending port first: when it cannot be had, nothing goes out at all.
     SocketError error;
+    transport.setListenPortWithoutListening(options.listenPort);
     if (!transport.bindSending(options.sendPort, &error)) {
         outcome.result = ScriptedSend::Result::NetworkError;
         outcome.text = QStringLiteral("the network could not be reached: ") + error.description;

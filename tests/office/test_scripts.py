@@ -131,8 +131,12 @@ class ScriptTest(unittest.TestCase):
         bob = self.start(2, "pc2", "bob", "Bob")
         carol = self.start(3, "pc3", "carol", "Carol")
         dave = self.start(4, "pc4", "dave", "Dave")
+        # Alice knows the three from an earlier run: the groups file names members by
+        # identity, which the directory turns into names when the file is read.
         groups = groups_file({1: ("FRONT DESK", [bob.identity, carol.identity])})
-        alice = self.start(1, "pc1", "alice", "Alice", files={"groups.txt": groups})
+        known = CRLF.join("%s=%s" % (c.identity, c.name) for c in (bob, carol, dave)) + CRLF
+        alice = self.start(1, "pc1", "alice", "Alice",
+                           files={"groups.txt": groups, "users.txt": known})
         self.knows(alice, bob, carol, dave)
         status, out, err = self.script(alice, "--list", "--groups")
         self.assertEqual(status, 0, err)
@@ -183,7 +187,8 @@ class ScriptTest(unittest.TestCase):
         datagram = alice.identity + bob.identity + "ALICE> Door bell"
         _, port, _ = self.peer.wait_for(datagram)
         self.assertEqual(port, SENDING_PORT)
-        bob.wait_for_log(msg_from("ALICE", "ALICE> Door bell"))
+        # Bob never heard Alice announce herself: his log names her by identity.
+        bob.wait_for_log(msg_from(alice.identity, "ALICE> Door bell"))
         self.assertEqual(len(self.messages_from(alice)), 1)
         # The log line a copy would have written waits for the next start; the history and
         # every other file are left alone.
@@ -207,7 +212,8 @@ class ScriptTest(unittest.TestCase):
         before = rss_kib(pid)
         answered = 0
         started = time.monotonic()
-        for i in range(10000):
+        count = int(os.environ.get("FLOOD_COUNT", "10000"))
+        for i in range(count):
             with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
                 s.connect(path)
                 request = requests[i % len(requests)]
@@ -230,10 +236,10 @@ class ScriptTest(unittest.TestCase):
         self.assertEqual(status, 0, err)
         bob.wait_for_log(msg_from("ALICE", "ALICE> still here"))
         if os.environ.get("FLOOD_REPORT") == "1":
-            print("\nflood: 10000 connections (%d answered) in %.1f s; VmRSS %d KiB before, "
-                  "%d KiB after (%+d KiB)" % (answered, elapsed, before, after, after - before))
-        # A connection kept per request would be tens of megabytes here.
-        self.assertLess(after - before, 16 * 1024, (before, after))
+            print("\nflood: %d connections (%d answered) in %.1f s; VmRSS %d KiB before, "
+                  "%d KiB after (%+d KiB)" % (count, answered, elapsed, before, after, after - before))
+        # Memory held per request (a timer or a connection) would be megabytes here.
+        self.assertLess(after - before, 2 * 1024, (before, after))
         self.assertTrue(alice.running())
 
     def test_second_start_raises_the_running_copy(self):
