@@ -23,7 +23,8 @@ namespace
 const QString kPresenceReply = QStringLiteral("**-");
 } // namespace
 
-void OneShotSender::loadLists(const QString &folder, Directory &directory, Sender *sender)
+OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Directory &directory,
+                                                   bool withGroups)
 {
     // Read as it stands: the user cache is never reset here.
     bool cachecleared = true;
@@ -32,16 +33,18 @@ void OneShotSender::loadLists(const QString &folder, Directory &directory, Sende
     const QStringList known = directory.userlist;
     for (const QString &entry : known)
         directory.handlePresence(kPresenceReply + entry);
-    if (!sender)
-        return;
+    GroupLists lists;
+    if (!withGroups)
+        return lists;
     auto groups = std::make_shared<Groups>(folder, directory);
     // A missing groups file means no groups; loading would write the default one.
     if (QFileInfo::exists(groups->path()) && groups->loadGroups())
-        sender->groupList = groups->mainList;
-    sender->groupMembers = [groups](int slot) {
+        lists.groupList = groups->mainList;
+    lists.members = [groups](int slot) {
         return slot >= 0 && slot < Groups::SlotCount ? groups->group[std::size_t(slot)]
                                                      : QStringList();
     };
+    return lists;
 }
 
 ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedMessage &message)
@@ -65,7 +68,9 @@ ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedM
     History history; // never saved: the history file belongs to a running copy
     bool away = false;
     Sender sender(outbox, boxes, directory, options, away, popupSlots, log, history);
-    loadLists(folder, directory, &sender);
+    const GroupLists lists = loadLists(folder, directory, true);
+    sender.groupList = lists.groupList;
+    sender.groupMembers = lists.members;
 
     // The sending port first: when it cannot be had, nothing goes out at all.
     SocketError error;

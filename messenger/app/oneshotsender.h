@@ -10,9 +10,11 @@
 #include "messenger/messaging/scriptedsend.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class Directory;
-class Sender;
 
 class OneShotSender final
 {
@@ -21,8 +23,15 @@ public:
 
     static ScriptedSend::Outcome send(const QString &folder, const ScriptedMessage &message);
 
+    // The groups as the send routine takes them: the group list's entries and the members
+    // of a group number.
+    struct GroupLists {
+        QStringList groupList;
+        std::function<QStringList(int groupNumber)> members;
+    };
+
     // The user list and groups as a copy started now would show them, read from the folder's
-    // files without writing any. `directory` shows every known user; `sender` gets the
-    // group list and members when the groups file exists.
-    static void loadLists(const QString &folder, Directory &directory, Sender *sender);
+    // files without writing any: `directory` lists every known user; the groups are read
+    // when `withGroups` and the groups file exists.
+    static GroupLists loadLists(const QString &folder, Directory &directory, bool withGroups);
 };

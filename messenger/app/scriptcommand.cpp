@@ -6,18 +6,14 @@
 #include "messenger/app/controlchannel.h"
 #include "messenger/app/oneshotsender.h"
 #include "messenger/app/sessioncontrol.h"
-#include "messenger/messaging/popupslots.h"
-#include "messenger/messaging/sender.h"
-#include "messenger/net/boxes.h"
 #include "messenger/net/directory.h"
-#include "messenger/net/outbox.h"
-#include "messenger/records/activitylog.h"
-#include "messenger/records/history.h"
 #include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -82,24 +78,16 @@ QByteArray answerWithoutCopy(const ControlRequest &request)
     const QString folder = ProgramFolder::path();
     if (request.command == ControlRequest::Command::Send)
         return SessionControl::sendAnswer(OneShotSender::send(folder, request.message));
+    // Whether the own name is listed is a setting.
     Options options;
+    if (QFileInfo::exists(SettingsFile::path(folder)))
+        SettingsFile::load(SettingsFile::path(folder), options, false);
     Directory directory(options);
-    if (request.command == ControlRequest::Command::List) {
-        OneShotSender::loadLists(folder, directory, nullptr);
-        return SessionControl::listUsers(directory);
-    }
-    // The groups need a Sender to hold them, as in the session; nothing is sent.
-    Transport transport;
-    Outbox outbox(transport);
-    SilentPrompter nobody;
-    Boxes boxes(transport, nobody);
-    PopupSlots popupSlots;
-    ActivityLog log(folder);
-    History history;
-    bool away = false;
-    Sender sender(outbox, boxes, directory, options, away, popupSlots, log, history);
-    OneShotSender::loadLists(folder, directory, &sender);
-    return SessionControl::listGroups(sender);
+    const bool groups = request.command == ControlRequest::Command::Groups;
+    const OneShotSender::GroupLists lists = OneShotSender::loadLists(folder, directory, groups);
+    if (groups)
+        return SessionControl::listGroups(lists.groupList, lists.members);
+    return SessionControl::listUsers(directory);
 }
 
 ControlReply::Parsed carryOut(const ControlRequest &request, const QString &runtimeFolder)

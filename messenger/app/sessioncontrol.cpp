@@ -25,20 +25,20 @@ QByteArray SessionControl::listUsers(const Directory &directory)
            ControlReply::ok(QString::number(directory.allusers.size()) + QStringLiteral(" users"));
 }
 
-QByteArray SessionControl::listGroups(const Sender &sender)
+QByteArray SessionControl::listGroups(const QStringList &groupList,
+                                      const std::function<QStringList(int groupNumber)> &members)
 {
     QByteArray answer;
-    for (const QString &entry : sender.groupList) {
+    for (const QString &entry : groupList) {
         QStringList fields{QStringLiteral("group"), RecipientMatch::groupName(entry)};
         const int slot = entry.isEmpty() ? -1 : entry.back().digitValue();
-        if (sender.groupMembers) {
-            for (const QString &member : sender.groupMembers(slot))
+        if (members) {
+            for (const QString &member : members(slot))
                 fields << Text::properCase(member);
         }
         answer += ControlReply::row(fields);
     }
-    return answer +
-           ControlReply::ok(QString::number(sender.groupList.size()) + QStringLiteral(" groups"));
+    return answer + ControlReply::ok(QString::number(groupList.size()) + QStringLiteral(" groups"));
 }
 
 QByteArray SessionControl::sendAnswer(const ScriptedSend::Outcome &outcome)
@@ -68,7 +68,7 @@ ControlChannel::Handler SessionControl::handler(Messenger &session,
         case ControlRequest::Command::List:
             return listUsers(session.directory);
         case ControlRequest::Command::Groups:
-            return listGroups(session.sender);
+            return listGroups(session.sender.groupList, session.sender.groupMembers);
         case ControlRequest::Command::Raise:
             if (!raiseWindow || !raiseWindow())
                 return ControlReply::error(ControlReply::BadRequest,

@@ -17,7 +17,8 @@ ControlChannel::Handler handler(Messenger &session, std::function<bool()> raiseW
 
 // The answers that read the session's lists (also used without a running copy).
 QByteArray listUsers(const Directory &directory);
-QByteArray listGroups(const Sender &sender);
+QByteArray listGroups(const QStringList &groupList,
+                      const std::function<QStringList(int groupNumber)> &members);
 // A send's outcome as an answer.
 QByteArray sendAnswer(const ScriptedSend::Outcome &outcome);
 } // namespace SessionControl
