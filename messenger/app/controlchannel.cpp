@@ -21,12 +21,6 @@ const QString kSocketName = QStringLiteral("vtmessenger.control");
 // The largest answer a client takes (a listing of a big office is far smaller).
 constexpr qsizetype kMaxAnswerBytes = 4 * 1024 * 1024;
 
-QString runtimeFolder(const QString &folder)
-{
-    if (!folder.isEmpty())
-        return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
 } // namespace
 
 ControlChannel::ControlChannel(Handler handler, const QString &folder, QObject *parent)
@@ -41,6 +35,20 @@ ControlChannel::ControlChannel(Handler handler, const QString &folder, QObject *
 ControlChannel::~ControlChannel()
 {
     server_.close();
+}
+
+QString ControlChannel::runtimeFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        return folder;
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString session = QStringLiteral("/run/user/") + QString::number(::geteuid());
+        if (QFileInfo(session).isDir() && privacyProblem(session).isEmpty())
+            return session;
+    }
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 QString ControlChannel::socketPath(const QString &folder)
@@ -214,6 +222,12 @@ ControlClient::Exchange ControlClient::exchange(const ControlRequest &request,
     const QString path = ControlChannel::socketPath(folder);
     if (path.isEmpty()) {
         result.error = QStringLiteral("no runtime folder");
+        return result;
+    }
+    // A folder others may write to could hold somebody else's socket posing as the copy.
+    if (const QString problem = ControlChannel::privacyProblem(QFileInfo(path).absolutePath());
+        !problem.isEmpty()) {
+        result.error = problem;
         return result;
     }
     QLocalSocket socket;

@@ -199,5 +199,6 @@ std::optional<int> ScriptCommand::run(int argc, char **argv, const CommandLine::
 
     int appArgc = 1;
     QCoreApplication app(appArgc, argv);
-    return finish(program, carryOut(request, runtimeFolder));
+    // The lock and the channel of the running copy are looked for in the same folder.
+    return finish(program, carryOut(request, ControlChannel::runtimeFolder(runtimeFolder)));
 }

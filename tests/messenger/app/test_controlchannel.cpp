@@ -6,6 +6,7 @@
 #include "messenger/app/controlchannel.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -196,6 +197,20 @@ private Q_SLOTS:
         QCOMPARE(askAsNobody(path), int(Refused));
         QCOMPARE(raised, 0);
         QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
+    }
+
+    // A cron job has no XDG_RUNTIME_DIR: it still finds the copy of the desktop session.
+    void runtimeFolderOfAJobWithoutSession()
+    {
+        const QString session = QStringLiteral("/run/user/") + QString::number(::geteuid());
+        if (!QFileInfo(session).isDir() || !ControlChannel::privacyProblem(session).isEmpty())
+            QSKIP("this user has no private /run/user folder here");
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString folder = ControlChannel::runtimeFolder();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QCOMPARE(folder, session);
+        QCOMPARE(ControlChannel::runtimeFolder(dir->path()), dir->path());
     }
 
     // 10,000 requests, one in ten broken: every one answered, no connection left behind.
