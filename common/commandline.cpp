@@ -98,6 +98,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments, const Progr
                                      QStringLiteral("The same as --minimized (any letter case)."),
                                      QStringLiteral("[/m]"));
     }
+    for (const QCommandLineOption &option : program.options)
+        parser.addOption(option);
 
     const bool parsed = parser.parse(rest);
     // Help and version win over an unknown option next to them.
@@ -125,6 +127,10 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments, const Progr
     }
     if (program.minimizeOption && parser.isSet(minimized))
         result.minimized = true;
+    for (const QCommandLineOption &option : program.options) {
+        if (parser.isSet(option))
+            result.given.insert(option.names().constLast(), parser.values(option));
+    }
     return result;
 }
 

@@ -5,6 +5,9 @@
 // case, the form its auto-start entry uses) with the long form --minimized. Arguments that
 // are not options are ignored, as the Windows copies ignore them; Qt's own options
 // (-platform, -style ...) are passed over; any other unknown option is an error.
+#include <QCommandLineOption>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +19,10 @@ public:
     CommandLine() = delete;
 
     struct Program {
-        QString name;                // the executable's name, shown in the usage line
-        QString description;         // one line, under the usage line
-        bool minimizeOption = false; // "/m" and --minimized are known
+        QString name;                           // the executable's name, shown in the usage line
+        QString description;                    // one line, under the usage line
+        bool minimizeOption = false;            // "/m" and --minimized are known
+        QList<QCommandLineOption> options = {}; // the program's own further options
     };
 
     enum class Action { Run, Help, Version, Error };
@@ -27,6 +31,8 @@ public:
         Action action = Action::Run;
         bool minimized = false; // "/m" or --minimized was given
         QString text;           // what Help, Version or Error prints
+        // The further options given: name -> their values (empty for a flag).
+        QHash<QString, QStringList> given;
     };
 
     // `arguments` includes the program path first, as QCoreApplication::arguments() has it.

@@ -25,11 +25,14 @@ std::optional<int> ProgramStart::checkCommandLine(const QStringList &arguments)
     return end;
 }
 
-bool ProgramStart::onlyCopy(Prompter &prompter, const QString &text, const QString &title)
+bool ProgramStart::onlyCopy(Prompter &prompter, const QString &text, const QString &title,
+                            const std::function<void()> &alreadyRunning)
 {
     instance_.emplace(program_.name);
     if (instance_->acquire() != SingleInstance::Status::AlreadyRunning)
         return true;
+    if (alreadyRunning)
+        alreadyRunning();
     prompter.message(text, title);
     return false;
 }

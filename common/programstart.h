@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Prompter;
@@ -35,8 +36,10 @@ public:
     // "/m" or --minimized was given (the messenger's option).
     bool minimized() const { return minimized_; }
     // Step 4: true when this is the only copy (the lock is then held as long as this object
-    // lives); false when another copy runs, after `prompter` has shown `text`.
-    [[nodiscard]] bool onlyCopy(Prompter &prompter, const QString &text, const QString &title);
+    // lives); false when another copy runs, after `alreadyRunning` (when given) has run and
+    // `prompter` has shown `text`.
+    [[nodiscard]] bool onlyCopy(Prompter &prompter, const QString &text, const QString &title,
+                                const std::function<void()> &alreadyRunning = {});
 
 private:
     CommandLine::Program program_;

@@ -3,7 +3,10 @@
 #include "common/programstart.h"
 #include "common/settingskeys.h"
 #include "common/ui/programprompter.h"
+#include "messenger/app/controlchannel.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/scriptcommand.h"
+#include "messenger/app/sessioncontrol.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
@@ -101,11 +104,16 @@ struct Views {
 
 int main(int argc, char *argv[])
 {
-    ProgramStart start({QStringLiteral("vtmessenger"),
-                        QStringLiteral("Vantrell Messenger: messages between the desktops of one "
-                                       "office network."),
-                        true});
+    CommandLine::Program program{
+        QStringLiteral("vtmessenger"),
+        QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
+        true};
+    program.options = ScriptCommand::options();
+    ProgramStart start(program);
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
+        return *status;
+    // --send and --list go through the running copy or work by themselves, without a window.
+    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
         return *status;
     const bool noBoxes = ProgramStart::headless();
 #ifdef Q_OS_UNIX
@@ -129,7 +137,9 @@ int main(int argc, char *argv[])
     Prompter &prompter = prompts.prompter();
     if (!start.onlyCopy(prompter,
                         SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
-                        Product::caption))
+                        Product::caption,
+                        // The running copy's main window comes to the front, as from a menu entry.
+                        [] { ControlClient::raiseRunningCopy(); }))
         return 0;
 
     const QString folder = ProgramFolder::path();
@@ -181,6 +191,13 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_UNIX
     shutdownOnTerminationSignal(session, &app);
 #endif
+    // Scripts and a second start reach this copy here.
+    ControlChannel control(SessionControl::handler(session, [&window] {
+        window.showNormalMain();
+        return window.isVisible() && !window.isMinimized();
+    }));
+    if (!control.listen())
+        qWarning("vtmessenger: no control channel: %s", qPrintable(control.errorString()));
     window.placeAt(session.windowLeftTwips(), session.windowTopTwips());
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.

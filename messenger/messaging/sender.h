@@ -57,6 +57,8 @@ public:
     // The user list's current row, or -1 (also after the list was emptied).
     int currentUserRow() const;
     QString currentUser() const { return currentUser_; }
+    // The selected user-list entries.
+    QStringList selectedUsers() const { return selectedUsers_; }
 
     // The group list (`List1`): entries "name" + 30 blanks + the group's digit, set by
     // whoever owns the groups, with the member names of a group number.

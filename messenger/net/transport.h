@@ -51,6 +51,9 @@ public:
     int listeningState() const;
     int sendingState() const;
     int localListenPort() const { return listenPort_; }
+    // The port broadcasts go to for a process that sends without listening (a script's
+    // sender); bindListening sets it otherwise.
+    void setListenPortWithoutListening(int port) { listenPort_ = port; }
     int remoteSendPort() const { return sendPort_; }
     // The address broadcasts leave by: the first IPv4 address of an up, non-loopback
     // interface that can broadcast; "127.0.0.1" when there is none.

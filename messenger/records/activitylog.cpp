@@ -107,7 +107,27 @@ void ActivityLog::ensureFolder() const
 bool ActivityLog::writeCurrent() const
 {
     ensureFolder();
+    if (appendOnly_)
+        return appendCurrent();
     return TextFile::writeLines(currentFile(), lstMessages_);
+}
+
+bool ActivityLog::appendCurrent() const
+{
+    QFile file(currentFile());
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QString text;
+    // A file cut short by a crash may end inside a line: the new entries start on their own.
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        text += kCrLf;
+    for (qsizetype i = appended_; i < lstMessages_.size(); ++i)
+        text += lstMessages_.at(i) + kCrLf;
+    const QByteArray bytes = Codec::encode(text);
+    if (!file.seek(file.size()) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    appended_ = lstMessages_.size();
+    return true;
 }
 
 bool ActivityLog::removeCurrent() const
@@ -135,6 +155,8 @@ bool ActivityLog::writeArchive() const
 
 bool ActivityLog::clearLog()
 {
+    if (appendOnly_)
+        return writeCurrent();
     if (lstMessages_.size() > kMaxEntries) {
         if (!writeArchive()) {
             writeCurrent(); // best effort: the entries must survive a crash

@@ -64,6 +64,12 @@ public:
     // On failure the list is left as it was.
     bool saveLog();
 
+    // For a sender that runs while no copy does (its caller holds the single-copy lock, so
+    // none starts meanwhile): every persist appends the entries added since the last one to
+    // logtemp.txt instead of rewriting the file, so what is already there stays for the next
+    // start to bring back. Archiving is left to that start.
+    void setAppendOnly(bool on) { appendOnly_ = on; }
+
     // What the log window's viewer shows for an entry: the stamp without its last colon,
     // CR LF, the text up to its first colon that ends a word (from the 17th character on),
     // CR LF, the text after that colon and its blank. Short entries give what can be cut.
@@ -78,6 +84,7 @@ private:
     // (same second) is extended rather than replaced, so no earlier archive is lost.
     bool writeArchive() const;
     bool writeCurrent() const;
+    bool appendCurrent() const;
     // The "shutdown correctly" entry and every line of logtemp.txt into a new archive.
     bool archiveRecovered();
     bool removeCurrent() const;
@@ -86,4 +93,6 @@ private:
     QString logsFolder_;
     Clock clock_;
     QStringList lstMessages_;
+    bool appendOnly_ = false;
+    mutable qsizetype appended_ = 0; // entries of the list already appended
 };

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void saveNowLeavesOneEntry();
     void sameSecondArchiveKeepsEarlierOne();
     void failingArchiveLosesNothing();
+    void appendOnlyKeepsWhatIsThere_data();
+    void appendOnlyKeepsWhatIsThere();
     void entryView_data();
     void entryView();
 
@@ -356,6 +358,44 @@ void TestActivityLog::failingArchiveLosesNothing()
     auto next = makeLog();
     QVERIFY(next->recoverUnfinished());
     QCOMPARE(next->lstMessages().mid(1, entries.size()), entries);
+}
+
+// A sender while no copy runs adds its entries behind what logtemp.txt holds (a crashed
+// run's log, or an earlier sender's), also after a line cut short, and never archives.
+void TestActivityLog::appendOnlyKeepsWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::newRow("no file") << QByteArray() << QByteArray();
+    QTest::newRow("whole lines") << QByteArray("12-07-25:01:00p:Msg from BOB\t\r\nhi\r\n---\r\n")
+                                 << QByteArray();
+    QTest::newRow("cut inside a line")
+        << QByteArray("12-07-25:01:00p:Msg fr") << QByteArray("\r\n");
+}
+
+void TestActivityLog::appendOnlyKeepsWhatIsThere()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, separator);
+    auto log = makeLog();
+    if (!before.isEmpty()) {
+        QFile file(log->currentFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    log->setAppendOnly(true);
+    log->addMessage(ActivityLog::MessageKind::To, QStringLiteral("CARL"), QStringLiteral("one"));
+    QVERIFY(log->clearLog());
+    // Past the archive threshold nothing is archived and every entry still lands once.
+    for (int i = 0; i < 310; ++i)
+        log->add(QStringLiteral("entry ") + QString::number(i));
+    QVERIFY(log->clearLog());
+    QByteArray expected = before + separator + "12-08-25:03:04p:Msg to   CARL\t\r\none\r\n---\r\n";
+    for (int i = 0; i < 310; ++i)
+        expected += "12-08-25:03:04p:entry " + QByteArray::number(i) + "\r\n";
+    QCOMPARE(bytesOf(log->currentFile()), expected);
+    QCOMPARE(QDir(logs()).entryList({QStringLiteral("log*.txt")}, QDir::Files),
+             QStringList{QStringLiteral("logtemp.txt")});
 }
 
 void TestActivityLog::entryView_data()

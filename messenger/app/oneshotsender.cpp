@@ -1,0 +1,88 @@
+#include "oneshotsender.h"
+
+#include "common/prompter.h"
+#include "messenger/messaging/popupslots.h"
+#include "messenger/messaging/sender.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/net/receivequeue.h"
+#include "messenger/net/transport.h"
+#include "messenger/net/usersfile.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/records/groups.h"
+#include "messenger/records/history.h"
+#include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace
+{
+const QString kPresenceReply = QStringLiteral("**-");
+} // namespace
+
+OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Directory &directory,
+                                                   bool withGroups)
+{
+    // Read as it stands: the user cache is never reset here.
+    bool cachecleared = true;
+    UsersFile(folder).load(directory, cachecleared);
+    // Every known user is listed as if it had answered the announcement, by the same rules.
+    const QStringList known = directory.userlist;
+    for (const QString &entry : known)
+        directory.handlePresence(kPresenceReply + entry);
+    GroupLists lists;
+    if (!withGroups)
+        return lists;
+    auto groups = std::make_shared<Groups>(folder, directory);
+    // A missing groups file means no groups; loading would write the default one.
+    if (QFileInfo::exists(groups->path()) && groups->loadGroups())
+        lists.groupList = groups->mainList;
+    lists.members = [groups](int slot) {
+        return slot >= 0 && slot < Groups::SlotCount ? groups->group[std::size_t(slot)]
+                                                     : QStringList();
+    };
+    return lists;
+}
+
+ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedMessage &message)
+{
+    ScriptedSend::Outcome outcome;
+    if (!QFileInfo::exists(SettingsFile::path(folder))) {
+        outcome.text = QStringLiteral("no settings in ") + folder +
+                       QStringLiteral(": start vtmessenger once to set it up");
+        return outcome;
+    }
+    Options options;
+    SettingsFile::load(SettingsFile::path(folder), options, false);
+    Transport transport;
+    ReceiveQueue queue; // nothing is received: the boxes hold an empty queue
+    Outbox outbox(transport);
+    SilentPrompter nobody;
+    Boxes boxes(queue, nobody);
+    Directory directory(options);
+    PopupSlots popupSlots;
+    ActivityLog log(folder);
+    log.setAppendOnly(true);
+    History history; // never saved: the history file belongs to a running copy
+    bool away = false;
+    Sender sender(outbox, boxes, directory, options, away, popupSlots, log, history);
+    const GroupLists lists = loadLists(folder, directory, true);
+    sender.groupList = lists.groupList;
+    sender.groupMembers = lists.members;
+
+    // The sending port first: when it cannot be had, nothing goes out at all.
+    SocketError error;
+    transport.setListenPortWithoutListening(options.listenPort);
+    if (!transport.bindSending(options.sendPort, &error)) {
+        outcome.result = ScriptedSend::Result::NetworkError;
+        outcome.text = QStringLiteral("the network could not be reached: ") + error.description;
+        return outcome;
+    }
+    outcome = ScriptedSend(sender, directory, outbox).send(message);
+    transport.close();
+    return outcome;
+}

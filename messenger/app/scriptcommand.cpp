@@ -1,0 +1,204 @@
+#include "scriptcommand.h"
+
+#include "common/programfolder.h"
+#include "common/singleinstance.h"
+#include "common/text.h"
+#include "messenger/app/controlchannel.h"
+#include "messenger/app/oneshotsender.h"
+#include "messenger/app/sessioncontrol.h"
+#include "messenger/net/directory.h"
+#include "messenger/settings/options.h"
+#include "messenger/settings/settingsfile.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cstdio>
+
+namespace
+{
+const QString kSend = QStringLiteral("send");
+const QString kTo = QStringLiteral("to");
+const QString kGroup = QStringLiteral("group");
+const QString kAll = QStringLiteral("all");
+const QString kList = QStringLiteral("list");
+const QString kGroups = QStringLiteral("groups");
+
+// How long a script waits for a copy that is starting (it holds the lock, its channel is not
+// up yet) or for another script that is sending by itself.
+constexpr int kWaitForCopyMs = 15000;
+constexpr int kRetryMs = 100;
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int usage(const CommandLine::Program &program, const QString &problem)
+{
+    print(stderr, program.name + QStringLiteral(": ") + problem + QStringLiteral("\nTry '") +
+                      program.name + QStringLiteral(" --help' for more information.\n"));
+    return ScriptCommand::Usage;
+}
+
+// Standard input, as a person would paste it: the line breaks a pipe puts at its end are
+// not part of the message.
+QString readStandardInput()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return QString();
+    // More than any message can hold is never read: the compose box would cut it anyway.
+    const QByteArray bytes = input.read(ControlRequest::MaxTextChars * 4);
+    QString text = QString::fromLocal8Bit(bytes);
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+// The answer of a copy, or of the same handling without one, printed.
+int finish(const CommandLine::Program &program, const ControlReply::Parsed &reply)
+{
+    for (const QStringList &row : reply.rows) {
+        if (row.size() >= 2)
+            print(stdout, row.mid(1).join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    }
+    print(stderr, program.name + QStringLiteral(": ") + reply.text + QLatin1Char('\n'));
+    return reply.status;
+}
+
+// Without a running copy: the same answer from the program folder's files.
+QByteArray answerWithoutCopy(const ControlRequest &request)
+{
+    const QString folder = ProgramFolder::path();
+    if (request.command == ControlRequest::Command::Send)
+        return SessionControl::sendAnswer(OneShotSender::send(folder, request.message));
+    // Whether the own name is listed is a setting.
+    Options options;
+    if (QFileInfo::exists(SettingsFile::path(folder)))
+        SettingsFile::load(SettingsFile::path(folder), options, false);
+    Directory directory(options);
+    const bool groups = request.command == ControlRequest::Command::Groups;
+    const OneShotSender::GroupLists lists = OneShotSender::loadLists(folder, directory, groups);
+    if (groups)
+        return SessionControl::listGroups(lists.groupList, lists.members);
+    return SessionControl::listUsers(directory);
+}
+
+ControlReply::Parsed carryOut(const ControlRequest &request, const QString &runtimeFolder)
+{
+    const QDeadlineTimer deadline(kWaitForCopyMs);
+    while (true) {
+        const ControlClient::Exchange exchange = ControlClient::exchange(request, runtimeFolder);
+        if (exchange.reached)
+            return exchange.reply;
+        // No copy answers. The lock tells a copy that is starting (or another script that
+        // sends by itself) from none; holding it keeps a copy from starting while this
+        // process writes the activity log.
+        SingleInstance instance(QStringLiteral("vtmessenger"), runtimeFolder);
+        if (instance.acquire() != SingleInstance::Status::AlreadyRunning)
+            return ControlReply::parse(answerWithoutCopy(request));
+        if (deadline.hasExpired()) {
+            ControlReply::Parsed parsed;
+            parsed.status = ScriptCommand::NoNetwork;
+            parsed.text = QStringLiteral("the running copy does not answer: ") + exchange.error;
+            return parsed;
+        }
+        QThread::msleep(kRetryMs);
+    }
+}
+} // namespace
+
+QList<QCommandLineOption> ScriptCommand::options()
+{
+    return {
+        QCommandLineOption(kSend,
+                           QStringLiteral("Sends TEXT (\"-\": standard input) as if typed into "
+                                          "the compose box. Example: vtmessenger --send "
+                                          "\"Lunch\" --to Anna"),
+                           QStringLiteral("text")),
+        QCommandLineOption(kTo,
+                           QStringLiteral("A recipient: display name or COMPUTER\\USER; "
+                                          "repeatable. Example: --to Anna --to PC7\\BOB"),
+                           QStringLiteral("name")),
+        QCommandLineOption(kGroup, QStringLiteral("Sends to a group. Example: --group KITCHEN"),
+                           QStringLiteral("group")),
+        QCommandLineOption(
+            kAll, QStringLiteral("Sends to everybody. Example: --send - --all < note.txt")),
+        QCommandLineOption(kList, QStringLiteral("Prints the users: name TAB identity. "
+                                                 "Example: vtmessenger --list")),
+        QCommandLineOption(kGroups, QStringLiteral("With --list: the groups and their "
+                                                   "members. Example: vtmessenger --list "
+                                                   "--groups")),
+    };
+}
+
+std::optional<int> ScriptCommand::run(int argc, char **argv, const CommandLine::Program &program,
+                                      const QString &runtimeFolder)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Result parsed = CommandLine::parse(arguments, program);
+    if (parsed.action != CommandLine::Action::Run || parsed.given.isEmpty())
+        return std::nullopt;
+    const auto &given = parsed.given;
+    const bool send = given.contains(kSend);
+    const bool list = given.contains(kList);
+
+    ControlRequest request;
+    if (send && list)
+        return usage(program, QStringLiteral("--send and --list do not go together"));
+    if (list) {
+        if (given.contains(kTo) || given.contains(kGroup) || given.contains(kAll))
+            return usage(program, QStringLiteral("--to, --group and --all belong to --send"));
+        request.command = given.contains(kGroups) ? ControlRequest::Command::Groups
+                                                  : ControlRequest::Command::List;
+    } else if (!send) {
+        return usage(program, given.contains(kGroups)
+                                  ? QStringLiteral("--groups belongs to --list")
+                                  : QStringLiteral("--to, --group and --all belong to --send"));
+    } else {
+        if (given.contains(kGroups))
+            return usage(program, QStringLiteral("--groups belongs to --list"));
+        if (given.value(kSend).size() != 1 || given.value(kGroup).size() > 1)
+            return usage(program, QStringLiteral("one --send and at most one --group"));
+        const int choices =
+            int(given.contains(kTo)) + int(given.contains(kGroup)) + int(given.contains(kAll));
+        if (choices != 1)
+            return usage(
+                program,
+                QStringLiteral("--send needs --to NAME, --group GROUP or --all, one of them"));
+        request.command = ControlRequest::Command::Send;
+        ScriptedMessage &message = request.message;
+        message.to = given.value(kTo);
+        message.group = given.value(kGroup).value(0);
+        message.all = given.contains(kAll);
+        for (const QString &name : std::as_const(message.to)) {
+            if (name.trimmed().isEmpty())
+                return usage(program, QStringLiteral("an empty --to"));
+        }
+        if (given.contains(kGroup) && message.group.trimmed().isEmpty())
+            return usage(program, QStringLiteral("an empty --group"));
+        const QString text = given.value(kSend).constFirst();
+        message.text = text == QLatin1String("-") ? readStandardInput() : text;
+        message.text.remove(QChar(0));
+        // Far beyond the compose box's limit, which the running copy applies; the rest is
+        // never sent anyway.
+        message.text.truncate(ControlRequest::MaxTextChars);
+        if (message.text.isEmpty())
+            return usage(program, QStringLiteral("nothing to send: the text is empty"));
+        if (message.to.size() > ControlRequest::MaxRecipients)
+            return usage(program, QStringLiteral("too many recipients"));
+    }
+
+    int appArgc = 1;
+    QCoreApplication app(appArgc, argv);
+    // The lock and the channel of the running copy are looked for in the same folder.
+    return finish(program, carryOut(request, ControlChannel::runtimeFolder(runtimeFolder)));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of scripts: `vtmessenger --send TEXT` (to `--to NAME` ..., a `--group` or
+// `--all`) and `vtmessenger --list [--groups]`. They go through the running copy when there
+// is one, and do the work themselves when there is none; they never open a window. One line
+// on stderr and the exit status tell what happened: 0 sent (or listed), 2 usage, 3 unknown
+// recipient or group, 4 the network could not be reached.
+#include "common/commandline.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace ScriptCommand
+{
+inline constexpr int Sent = 0;
+inline constexpr int Usage = 2;
+inline constexpr int UnknownRecipient = 3;
+inline constexpr int NoNetwork = 4;
+
+// The options, with one example each in the help.
+QList<QCommandLineOption> options();
+
+// For main(), before anything else: runs a script command and gives its exit status;
+// nothing when the arguments ask for none (the program then starts as usual).
+// `runtimeFolder` holds the control channel (the user's runtime folder when empty).
+[[nodiscard]] std::optional<int> run(int argc, char **argv, const CommandLine::Program &program,
+                                     const QString &runtimeFolder = QString());
+} // namespace ScriptCommand

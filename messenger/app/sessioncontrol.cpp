@@ -1,0 +1,81 @@
+#include "sessioncontrol.h"
+
+#include "common/text.h"
+#include "messenger/app/messenger.h"
+#include "messenger/messaging/recipientmatch.h"
+
+namespace
+{
+// "[PC1\ANN]" as a person types it: PC1\ANN.
+QString bareIdentity(const QString &identity)
+{
+    if (identity.startsWith(QLatin1Char('[')) && identity.endsWith(QLatin1Char(']')))
+        return identity.mid(1, identity.size() - 2);
+    return identity;
+}
+} // namespace
+
+QByteArray SessionControl::listUsers(const Directory &directory)
+{
+    QByteArray answer;
+    for (const QString &name : directory.allusers)
+        answer += ControlReply::row(
+            {QStringLiteral("user"), name, bareIdentity(directory.lookupName(name))});
+    return answer +
+           ControlReply::ok(QString::number(directory.allusers.size()) + QStringLiteral(" users"));
+}
+
+QByteArray SessionControl::listGroups(const QStringList &groupList,
+                                      const std::function<QStringList(int groupNumber)> &members)
+{
+    QByteArray answer;
+    for (const QString &entry : groupList) {
+        QStringList fields{QStringLiteral("group"), RecipientMatch::groupName(entry)};
+        const int slot = entry.isEmpty() ? -1 : entry.back().digitValue();
+        if (members) {
+            for (const QString &member : members(slot))
+                fields << Text::properCase(member);
+        }
+        answer += ControlReply::row(fields);
+    }
+    return answer + ControlReply::ok(QString::number(groupList.size()) + QStringLiteral(" groups"));
+}
+
+QByteArray SessionControl::sendAnswer(const ScriptedSend::Outcome &outcome)
+{
+    switch (outcome.result) {
+    case ScriptedSend::Result::Sent:
+        return ControlReply::ok(outcome.text);
+    case ScriptedSend::Result::UnknownRecipient:
+        return ControlReply::error(ControlReply::UnknownRecipient, outcome.text);
+    case ScriptedSend::Result::NetworkError:
+        return ControlReply::error(ControlReply::NoNetwork, outcome.text);
+    case ScriptedSend::Result::NothingToSend:
+        break;
+    }
+    return ControlReply::error(ControlReply::BadRequest, outcome.text);
+}
+
+ControlChannel::Handler SessionControl::handler(Messenger &session,
+                                                std::function<bool()> raiseWindow)
+{
+    return [&session, raiseWindow = std::move(raiseWindow)](const ControlRequest &request) {
+        switch (request.command) {
+        case ControlRequest::Command::Send: {
+            ScriptedSend send(session.sender(), session.directory(), session.outbox());
+            return sendAnswer(send.send(request.message));
+        }
+        case ControlRequest::Command::List:
+            return listUsers(session.directory());
+        case ControlRequest::Command::Groups:
+            return listGroups(session.sender().groupList, session.sender().groupMembers);
+        case ControlRequest::Command::Raise:
+            if (!raiseWindow || !raiseWindow())
+                return ControlReply::error(ControlReply::BadRequest,
+                                           QStringLiteral("the main window cannot be shown"));
+            qInfo("vtmessenger: main window shown at the request of a second start");
+            return ControlReply::ok(QStringLiteral("shown"));
+        }
+        return ControlReply::error(ControlReply::BadRequest, QStringLiteral("unknown command"));
+    };
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the running copy answers on its control channel: a message sent through its own
+// compose routine, its user list and groups, and its main window brought to the front.
+#include "messenger/app/controlchannel.h"
+
+#include <functional>
+
+class Directory;
+class Messenger;
+class Sender;
+
+namespace SessionControl
+{
+// The channel's handler over `session`; `raiseWindow` shows the main window in front and
+// tells whether it is now shown in its normal state.
+ControlChannel::Handler handler(Messenger &session, std::function<bool()> raiseWindow);
+
+// The answers that read the session's lists (also used without a running copy).
+QByteArray listUsers(const Directory &directory);
+QByteArray listGroups(const QStringList &groupList,
+                      const std::function<QStringList(int groupNumber)> &members);
+// A send's outcome as an answer.
+QByteArray sendAnswer(const ScriptedSend::Outcome &outcome);
+} // namespace SessionControl

@@ -1,0 +1,136 @@
+#include "scriptedsend.h"
+
+#include "messenger/messaging/recipientmatch.h"
+#include "messenger/messaging/sender.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+
+namespace
+{
+QString unknownText(const QString &what, const QString &name, const QStringList &close)
+{
+    QString text =
+        QStringLiteral("unknown ") + what + QStringLiteral(" \"") + name + QLatin1Char('"');
+    if (!close.isEmpty())
+        text += QStringLiteral("; close matches: ") + close.join(QStringLiteral(", "));
+    return text;
+}
+
+// The compose box and recipient choice of the person at the main window, put back when a
+// scripted send is over.
+class SavedChoice final
+{
+public:
+    explicit SavedChoice(Sender &sender, const Directory &directory)
+        : sender_(sender), draft_(sender.compose().text()), tab_(sender.tab()),
+          all_(sender.allUsersChecked()), users_(sender.selectedUsers()),
+          current_(sender.currentUser()), group_(sender.currentGroup()), fwd_(sender.compose().forwarding()),
+          fwdCaption_(sender.compose().forwardCaption()),
+          allusers_(directory.allusers)
+    {
+        // A forward being composed would make the send a forward of somebody else's message.
+        if (fwd_)
+            sender_.compose().endForward();
+    }
+    ~SavedChoice()
+    {
+        if (fwd_)
+            sender_.compose().startForward(fwdCaption_);
+        sender_.setTab(tab_);
+        if (sender_.allUsersChecked() != all_)
+            sender_.setCheckallusers(all_);
+        QList<int> rows;
+        for (const QString &name : std::as_const(users_)) {
+            if (const qsizetype row = allusers_.indexOf(name); row >= 0)
+                rows << int(row);
+        }
+        sender_.setUserSelection(rows, int(allusers_.indexOf(current_)));
+        if (tab_ == Sender::GroupsTab || group_ >= 0)
+            sender_.chooseGroup(group_);
+        if (sender_.compose().text() != draft_)
+            sender_.setMessagetext(draft_);
+    }
+    SavedChoice(const SavedChoice &) = delete;
+    SavedChoice &operator=(const SavedChoice &) = delete;
+
+private:
+    Sender &sender_;
+    QString draft_;
+    int tab_;
+    bool all_;
+    QStringList users_;
+    QString current_;
+    int group_;
+    bool fwd_;
+    QString fwdCaption_;
+    const QStringList &allusers_;
+};
+} // namespace
+
+ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
+{
+    Outcome outcome;
+    if (message.text.isEmpty()) {
+        outcome.text = QStringLiteral("nothing to send: the text is empty");
+        return outcome;
+    }
+    RecipientMatch::Users users;
+    RecipientMatch::Group group;
+    QString sentTo;
+    if (message.all) {
+        sentTo = QStringLiteral("ALL");
+    } else if (!message.group.isEmpty()) {
+        group = RecipientMatch::group(sender_.groupList, message.group);
+        if (group.row < 0) {
+            outcome.result = Result::UnknownRecipient;
+            outcome.text = unknownText(QStringLiteral("group"), message.group, group.closeMatches);
+            return outcome;
+        }
+        sentTo = RecipientMatch::groupName(sender_.groupList.at(group.row));
+    } else {
+        users = RecipientMatch::users(directory_, message.to);
+        if (!users.unknown.isEmpty()) {
+            outcome.result = Result::UnknownRecipient;
+            outcome.text =
+                unknownText(QStringLiteral("recipient"), users.unknown, users.closeMatches);
+            return outcome;
+        }
+        if (users.rows.isEmpty()) {
+            outcome.text = QStringLiteral("nothing to send: no recipient");
+            return outcome;
+        }
+        QStringList names;
+        for (const int row : std::as_const(users.rows))
+            names << directory_.allusers.at(row);
+        sentTo = names.join(QStringLiteral(", "));
+    }
+
+    outbox_.clearLastError();
+    {
+        const SavedChoice saved(sender_, directory_);
+        if (message.all) {
+            sender_.setTab(Sender::UsersTab);
+            sender_.setCheckallusers(true);
+        } else if (group.row >= 0) {
+            sender_.setTab(Sender::GroupsTab);
+            sender_.chooseGroup(group.row);
+        } else {
+            sender_.setTab(Sender::UsersTab);
+            if (sender_.allUsersChecked())
+                sender_.setCheckallusers(false);
+            // The current row is the first one named, as if clicked last.
+            sender_.setUserSelection(users.rows, users.rows.first());
+        }
+        sender_.composeChanged(message.text);
+        sender_.sendMessage();
+    }
+    if (outbox_.lastError().number != 0) {
+        outcome.result = Result::NetworkError;
+        outcome.text =
+            QStringLiteral("the network could not be reached: ") + outbox_.lastError().description;
+        return outcome;
+    }
+    outcome.result = Result::Sent;
+    outcome.text = QStringLiteral("Message sent to ") + sentTo;
+    return outcome;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A message from a script, sent exactly as if a person had typed it into the compose box,
+// chosen its recipients and pressed Send: the same routine of the Sender builds the same
+// datagrams, cuts the text at the same length, writes the same activity-log entries,
+// history rows and status line. The person's draft, recipient choice and forward in
+// progress are put back afterwards, so a script never disturbs what is being typed.
+#include <QString>
+#include <QStringList>
+
+class Directory;
+class Outbox;
+class Sender;
+
+struct ScriptedMessage {
+    QStringList to;   // display names or identities COMPUTER\USER
+    QString group;    // or a group name
+    bool all = false; // or everybody
+    QString text;     // line breaks as LF or CR LF
+};
+
+class ScriptedSend final
+{
+public:
+    enum class Result { Sent, UnknownRecipient, NetworkError, NothingToSend };
+
+    struct Outcome {
+        Result result = Result::NothingToSend;
+        QString text; // one line for the person who ran the script
+    };
+
+    ScriptedSend(Sender &sender, Directory &directory, Outbox &outbox)
+        : sender_(sender), directory_(directory), outbox_(outbox)
+    {
+    }
+
+    // Resolves the recipients first: nothing is sent when one of them is unknown.
+    Outcome send(const ScriptedMessage &message);
+
+private:
+    Sender &sender_;
+    Directory &directory_;
+    Outbox &outbox_;
+};

@@ -1,0 +1,266 @@
+// A message from a script goes out exactly as the same text typed into the compose box with
+// the same recipients chosen: two sessions, one driven as a person drives the main window
+// and one through ScriptedSend, must put the same datagrams on the wire and the same
+// entries into the log, the history and the status line. The person's draft and choice are
+// untouched by a scripted send; an unknown recipient sends nothing.
+#include "messenger/app/messenger.h"
+#include "messenger/messaging/recipientmatch.h"
+#include "messenger/messaging/scriptedsend.h"
+#include "tests/support/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::RecordingPrompter;
+
+namespace
+{
+const QString kBob = QStringLiteral("[PC2\\BOB]");
+const QString kCarl = QStringLiteral("[PC3\\CARL]");
+const QString kDora = QStringLiteral("[PC4\\DORA]");
+const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + QStringLiteral("1");
+
+// A session with three users on the list, own name ANN, one group, every datagram captured.
+struct Fixture {
+    QTemporaryDir dir;
+    RecordingPrompter prompter;
+    QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
+    Messenger session;
+    QStringList sent;
+    bool failing = false;
+
+    Fixture() : session(dir.path(), prompter, [this] { return now; })
+    {
+        prompter.queue = &session.receiveQueue();
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB STONE"),
+                                      kCarl + QStringLiteral("=CARL"),
+                                      kDora + QStringLiteral("=DORA")};
+        session.directory().allusers = {QStringLiteral("Bob Stone"), QStringLiteral("Carl"),
+                                      QStringLiteral("Dora")};
+        session.outbox().sendHook = [this](const QString &text, SocketError *err) {
+            if (failing) {
+                err->number = Transport::noRouteNumber;
+                err->description = Transport::noRouteText;
+                return false;
+            }
+            sent << text;
+            return true;
+        };
+        session.setResetPortsHook([] {});
+        session.sender().groupList = {kGroupEntry};
+        session.sender().groupMembers = [](int number) {
+            return number == 1 ? QStringList{QStringLiteral("BOB STONE"), QStringLiteral("DORA")}
+                               : QStringList();
+        };
+    }
+    Sender &sender() { return session.sender(); }
+    ScriptedSend::Outcome script(const ScriptedMessage &message)
+    {
+        return ScriptedSend(session.sender(), session.directory(), session.outbox()).send(message);
+    }
+};
+
+// What a person does: choose, type, press Send.
+void typeAndSend(Fixture &f, const ScriptedMessage &message)
+{
+    Sender &sender = f.sender();
+    if (message.all) {
+        sender.setCheckallusers(true);
+    } else if (!message.group.isEmpty()) {
+        sender.setTab(Sender::GroupsTab);
+        sender.chooseGroup(0);
+    } else {
+        QList<int> rows;
+        for (const QString &name : message.to)
+            rows << int(f.session.directory().allusers.indexOf(name));
+        sender.setUserSelection(rows, rows.first());
+    }
+    sender.composeChanged(message.text);
+    sender.sendMessage();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(ScriptedMessage)
+
+class TestScriptedSend : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("COMPUTERNAME", "pc1");
+        qputenv("USERNAME", "ann");
+    }
+
+    void sameAsTyped_data()
+    {
+        QTest::addColumn<ScriptedMessage>("typed");
+        QTest::addColumn<ScriptedMessage>("scripted");
+        auto message = [](QStringList to, QString group, bool all, QString text) {
+            ScriptedMessage m;
+            m.to = std::move(to);
+            m.group = std::move(group);
+            m.all = all;
+            m.text = std::move(text);
+            return m;
+        };
+        const QString text = QStringLiteral("Patient arrived: Mrs Smith");
+        QTest::newRow("one user, other letter case")
+            << message({QStringLiteral("Bob Stone")}, {}, false, text)
+            << message({QStringLiteral("bob stone")}, {}, false, text);
+        QTest::newRow("two users by name and by identity")
+            << message({QStringLiteral("Dora"), QStringLiteral("Carl")}, {}, false, text)
+            << message({QStringLiteral("dora"), QStringLiteral("pc3\\carl")}, {}, false, text);
+        QTest::newRow("identity in brackets")
+            << message({QStringLiteral("Carl")}, {}, false, text)
+            << message({QStringLiteral("[PC3\\CARL]")}, {}, false, text);
+        QTest::newRow("a group") << message({}, QStringLiteral("Front desk"), false, text)
+                                 << message({}, QStringLiteral("FRONT DESK"), false, text);
+        QTest::newRow("everybody") << message({}, {}, true, text) << message({}, {}, true, text);
+        QTest::newRow("LF and CR LF line breaks")
+            << message({QStringLiteral("Carl")}, {}, false, QStringLiteral("one\r\ntwo\nthree"))
+            << message({QStringLiteral("Carl")}, {}, false, QStringLiteral("one\r\ntwo\nthree"));
+        QTest::newRow("characters outside the code page")
+            << message({QStringLiteral("Carl")}, {}, false, QStringLiteral("Łódź ☃ – 5€"))
+            << message({QStringLiteral("Carl")}, {}, false, QStringLiteral("Łódź ☃ – 5€"));
+        QTest::newRow("over the length limit")
+            << message({QStringLiteral("Carl")}, {}, false, QString(1200, u'x'))
+            << message({QStringLiteral("Carl")}, {}, false, QString(1200, u'x'));
+    }
+    void sameAsTyped()
+    {
+        QFETCH(ScriptedMessage, typed);
+        QFETCH(ScriptedMessage, scripted);
+        Fixture person;
+        typeAndSend(person, typed);
+        Fixture script;
+        const ScriptedSend::Outcome outcome = script.script(scripted);
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
+        QVERIFY(!person.sent.isEmpty());
+        QCOMPARE(script.sent, person.sent);
+        QCOMPARE(script.session.log().lstMessages(), person.session.log().lstMessages());
+        QCOMPARE(script.session.history().rows(), person.session.history().rows());
+        QCOMPARE(script.session.status(), person.session.status());
+        // The length rule: nothing beyond the compose box's limit goes out.
+        for (const QString &datagram : std::as_const(script.sent))
+            QVERIFY2(!datagram.contains(QString(971, u'x')), qPrintable(datagram.left(80)));
+    }
+
+    // A person half-way through a forward to Carl is not disturbed by a script that sends to
+    // Bob: the script's message is no forward, and the draft, the choice and the forward
+    // are there afterwards.
+    void draftAndChoiceStay()
+    {
+        Fixture f;
+        Sender &sender = f.sender();
+        sender.setUserSelection({1}, 1);
+        sender.setMessagetext(QStringLiteral("half typed"));
+        sender.compose().startForward(QStringLiteral("DORA"));
+        ScriptedMessage message;
+        message.to = {QStringLiteral("Bob Stone")};
+        message.text = QStringLiteral("Door bell");
+        QCOMPARE(int(f.script(message).result), int(ScriptedSend::Result::Sent));
+        QCOMPARE(f.sent, QStringList{QStringLiteral("[PC1\\ANN][PC2\\BOB]ANN> Door bell")});
+        QCOMPARE(sender.compose().text(), QStringLiteral("half typed"));
+        QVERIFY(sender.compose().forwarding());
+        QCOMPARE(sender.compose().forwardCaption(), QStringLiteral("DORA"));
+        QCOMPARE(sender.selectedUsers(), QStringList{QStringLiteral("Carl")});
+        QCOMPARE(sender.currentUser(), QStringLiteral("Carl"));
+        QCOMPARE(f.session.directory().multiusers, QStringList{QStringLiteral("Carl")});
+        QCOMPARE(sender.tab(), int(Sender::UsersTab));
+    }
+
+    void unknownRecipientSendsNothing_data()
+    {
+        QTest::addColumn<QStringList>("to");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("unknown");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("a typo") << QStringList{QStringLiteral("Carl"), QStringLiteral("Dorra")}
+                                << QString() << QStringLiteral("\"Dorra\"")
+                                << QStringLiteral("close matches: Dora");
+        QTest::newRow("part of a name")
+            << QStringList{QStringLiteral("Bob")} << QString() << QStringLiteral("\"Bob\"")
+            << QStringLiteral("close matches: Bob Stone");
+        QTest::newRow("an identity nobody has")
+            << QStringList{QStringLiteral("PC9\\EVE")} << QString()
+            << QStringLiteral("\"PC9\\EVE\"") << QString();
+        QTest::newRow("a group") << QStringList() << QStringLiteral("Front dsk")
+                                 << QStringLiteral("group \"Front dsk\"")
+                                 << QStringLiteral("close matches: Front desk");
+    }
+    void unknownRecipientSendsNothing()
+    {
+        QFETCH(QStringList, to);
+        QFETCH(QString, group);
+        QFETCH(QString, unknown);
+        QFETCH(QString, close);
+        Fixture f;
+        ScriptedMessage message;
+        message.to = to;
+        message.group = group;
+        message.text = QStringLiteral("hello");
+        const ScriptedSend::Outcome outcome = f.script(message);
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::UnknownRecipient));
+        QVERIFY2(outcome.text.contains(unknown), qPrintable(outcome.text));
+        if (close.isEmpty())
+            QVERIFY2(!outcome.text.contains(QStringLiteral("close")), qPrintable(outcome.text));
+        else
+            QVERIFY2(outcome.text.contains(close), qPrintable(outcome.text));
+        QVERIFY(f.sent.isEmpty());
+        QVERIFY(f.session.log().lstMessages().isEmpty());
+        QVERIFY(f.session.history().rows().isEmpty());
+    }
+
+    void networkErrorIsTold()
+    {
+        Fixture f;
+        f.failing = true;
+        f.sender().setMessagetext(QStringLiteral("draft"));
+        ScriptedMessage message;
+        message.all = true;
+        message.text = QStringLiteral("Fire drill");
+        const ScriptedSend::Outcome outcome = f.script(message);
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::NetworkError));
+        QCOMPARE(f.sender().compose().text(), QStringLiteral("draft"));
+        QVERIFY(!f.sender().allUsersChecked());
+    }
+
+    // Close matches come from the whole list, in its order, at most five.
+    void closeMatches_data()
+    {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList office{QStringLiteral("Anna"), QStringLiteral("Hanna"),
+                                 QStringLiteral("Reception"), QStringLiteral("Dr Anna Lee")};
+        QTest::newRow("one letter off")
+            << QStringLiteral("Ana") << office
+            << QStringList{QStringLiteral("Anna"), QStringLiteral("Hanna")};
+        QTest::newRow("letters swapped")
+            << QStringLiteral("recpetion") << office << QStringList{QStringLiteral("Reception")};
+        QTest::newRow("nothing close") << QStringLiteral("Zed") << office << QStringList();
+        QTest::newRow("at most five")
+            << QStringLiteral("a")
+            << QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                           QStringLiteral("a4"), QStringLiteral("a5"), QStringLiteral("a6")}
+            << QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                           QStringLiteral("a4"), QStringLiteral("a5")};
+        QTest::newRow("empty asks nothing") << QStringLiteral(" ") << office << QStringList();
+    }
+    void closeMatches()
+    {
+        QFETCH(QString, wanted);
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, expected);
+        QCOMPARE(RecipientMatch::closeMatches(wanted, candidates), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScriptedSend)
+#include "test_scriptedsend.moc"
