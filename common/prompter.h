@@ -20,6 +20,10 @@ public:
     // An input box; false when cancelled.
     virtual bool input(const QString &prompt, const QString &title, const QString &defaultText,
                        QString *answer) = 0;
+    // Nobody is there to answer any more (the desktop session is ending): the box now open and
+    // every later one are answered as the SilentPrompter answers them (OK, No, the text in the
+    // box), without waiting for a person.
+    virtual void answerWithoutAPerson() {}
 };
 
 // Answers every box without a person: OK, No, and the default text. Used where no screen

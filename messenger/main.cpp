@@ -5,6 +5,7 @@
 #include "common/singleinstance.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/sessionend.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
@@ -12,14 +13,6 @@
 
 #include <QApplication>
 #include <QScreen>
-
-#ifdef Q_OS_UNIX
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -30,50 +23,6 @@ bool headless()
 {
     return qgetenv("VTMESSENGER_NO_BOXES") == "1";
 }
-
-#ifdef Q_OS_UNIX
-// SIGTERM and SIGINT end the copy through its own exit path (sign-off, log archive, users,
-// settings and history saved) instead of killing it with its log left in logtemp.txt. A
-// signal handler may do almost nothing, so it only writes the signal into a socket pair;
-// the event loop reads it there and runs the shutdown.
-int signalPipe[2] = {-1, -1};
-
-extern "C" void onTerminationSignal(int signal)
-{
-    const char byte = static_cast<char>(signal);
-    const ssize_t written = ::write(signalPipe[0], &byte, 1);
-    static_cast<void>(written); // nothing can be done about a full pipe here
-}
-
-bool installTerminationHandlers()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 &&
-           ::sigaction(SIGINT, &action, nullptr) == 0;
-}
-
-// Called once the start-up is over: a signal that came earlier waits in the pipe and is
-// handled as soon as the event loop runs, so the shutdown never overlaps the start-up.
-void shutdownOnTerminationSignal(Messenger &session, QObject *owner)
-{
-    if (signalPipe[1] < 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&session, notifier] {
-        char byte = 0;
-        const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        static_cast<void>(got);
-        // One shutdown, however many signals follow.
-        notifier->setEnabled(false);
-        session.shutdown();
-    });
-}
-#endif
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,10 +37,8 @@ int main(int argc, char *argv[])
     const bool noBoxes = headless();
     if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef Q_OS_UNIX
     // Before anything else, so that a signal during the start-up is not fatal.
-    installTerminationHandlers();
-#endif
+    SessionEnd::catchSignals();
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vtmessenger"));
@@ -125,6 +72,7 @@ int main(int argc, char *argv[])
     TrayWidget::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
 
     Messenger session(folder, prompter);
+    SessionEnd sessionEnd(session);
     session.silent = silent;
     session.autostartEntry = AutoStartEntry::forThisPlatform();
     session.autostartProgram = QCoreApplication::applicationFilePath();
@@ -164,9 +112,6 @@ int main(int argc, char *argv[])
         tray.removeIcon();
         return 0;
     }
-#ifdef Q_OS_UNIX
-    shutdownOnTerminationSignal(session, &app);
-#endif
     window.placeAt(session.winLeftTwips, session.winTopTwips);
     // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
     // no tray); otherwise the window shows.
@@ -175,7 +120,6 @@ int main(int argc, char *argv[])
     else
         window.show();
     // Every end of the program takes the icon out of the tray.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray,
-                     &TrayWidget::removeIcon);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &tray, &TrayWidget::removeIcon);
     return app.exec();
 }
