@@ -6,6 +6,7 @@
 #include "common/commandline.h"
 #include "common/programfolder.h"
 #include "common/singleinstance.h"
+#include "common/ui/desktopidentity.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     if (noBoxes && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("cfgrelay"));
+    DesktopIdentity::apply(QStringLiteral("cfgrelay"));
     app.setApplicationVersion(Relay::version());
     std::optional<int> commandLineEnd;
     (void)CommandLine::checked(app.arguments(), program, &commandLineEnd);

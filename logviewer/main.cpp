@@ -4,6 +4,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/singleinstance.h"
+#include "common/ui/desktopidentity.h"
 #include "common/ui/messageboxprompter.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::answerInfoRequest(argc, argv, program))
         return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vtlogviewer"));
+    DesktopIdentity::apply(QStringLiteral("vtlogviewer"));
     QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
 

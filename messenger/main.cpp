@@ -3,6 +3,7 @@
 #include "common/programfolder.h"
 #include "common/settingskeys.h"
 #include "common/singleinstance.h"
+#include "common/ui/desktopidentity.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/sessionend.h"
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     SessionEnd::catchSignals();
 
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("vtmessenger"));
+    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
     app.setQuitOnLastWindowClosed(false);
     app.setStyleSheet(MainWindow::applicationStyle());
 
