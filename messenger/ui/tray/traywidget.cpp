@@ -6,13 +6,13 @@
 #include "common/shippeddata.h"
 #include "common/text.h"
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/mainwindow.h"
 #include "messenger/app/updatecheck.h"
-#include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/messaging/savedmessage.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/settings/settingsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -459,11 +459,16 @@ void TrayWidget::play(const QString &path)
 
 QObject *TrayWidget::loadSoundPlayer(QObject *parent)
 {
-    // Next to the executable, like the other programs of the folder.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/vtmessenger_sound"));
+    // Next to the executable (a build tree, a portable copy), else in the install's private
+    // library folder.
     using Create = QObject *(*)(QObject *);
-    const auto create = reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create"));
-    return create ? create(parent) : nullptr;
+    for (const QString &path : ShippedData::modules(QStringLiteral("vtmessenger_sound"))) {
+        QLibrary module(path);
+        if (const auto create =
+                reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create")))
+            return create(parent);
+    }
+    return nullptr;
 }
 
 bool TrayWidget::ensureDefaultSound(const QString &programFolder, const QString &executableFolder)

@@ -3,8 +3,8 @@
 // it does, the program's three pop-up menus (Tools, the tray menu and the automatic-response
 // menu) and the notification sound. It is never shown itself; where the desktop has no tray
 // the program runs all the same and the main window minimises to the task bar instead.
-#include "messenger/settings/settingsfile.h"
 #include "messenger/messaging/autoresponder.h"
+#include "messenger/settings/settingsfile.h"
 
 #include <QIcon>
 #include <QObject>
@@ -106,7 +106,8 @@ public:
     // executable's folder, else from the copy built into the program. False when it is
     // missing and could not be written.
     static bool ensureDefaultSound(const QString &programFolder, const QString &executableFolder);
-    // Loads the sound module (vtmessenger_sound, next to the executable) and makes a player
+    // Loads the sound module (vtmessenger_sound, next to the executable or in the install's
+    // private library folder, ShippedData::modules) and makes a player
     // owned by `parent`; nullptr when there is no module. Nothing of Qt Multimedia is loaded
     // before this is called.
     static QObject *loadSoundPlayer(QObject *parent);
