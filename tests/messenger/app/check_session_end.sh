@@ -2,7 +2,8 @@
 # The built messenger, a real process, ended by SIGTERM, SIGHUP and SIGINT:
 #   - with a box open: on a virtual screen (Xvfb), in a fresh home, where its first window is
 #     the first-run name box;
-#   - without one: a copy without boxes (VTMESSENGER_NO_BOXES=1) once its start-up is over.
+#   - without one: a copy without boxes (VTMESSENGER_NO_BOXES=1) once its start-up is over;
+#   - and a running copy whose display goes away (the platform then ends it with exit()).
 # Each time the copy ends with status 0 and leaves its files as the exit question's "No"
 # leaves them: the settings with the name, the known users, the log archived and
 # logtemp.txt gone, and no lock left behind.
@@ -83,4 +84,38 @@ for signal in TERM HUP INT; do
     kill -"$signal" "$copy_pid"
     ended "nobox-$signal" "SIG$signal"
 done
+
+# The display connection breaking under a running copy (the X server of the session ends):
+# the platform ends the process with status 1, and the shutdown runs on the way out.
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+: >"$work/display"
+Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start again: $(cat "$work/xvfb.log")"
+display=:$(head -n1 "$work/display")
+start display-gone DISPLAY="$display" QT_QPA_PLATFORM=xcb
+box=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name "Vantrell Messenger Setup" |
+    head -n1) || fail "display-gone: no name box"
+DISPLAY=$display xdotool key --window "$box" Return
+log=$work/display-gone/home/.local/share/vtmessenger/logs/logtemp.txt
+for _ in $(seq 1 300); do
+    grep -qs "QM\." "$log" && break
+    sleep 0.1
+done
+grep -qs "QM\." "$log" || fail "display-gone: the start-up did not end"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+status=0
+wait "$copy_pid" || status=$?
+copy_pid=
+[ "$status" = 1 ] || fail "display-gone: ended with status $status, not the platform's 1"
+folder=$work/display-gone/home/.local/share/vtmessenger
+ls "$folder"/logs/log[0-9]*.txt >/dev/null 2>&1 || fail "display-gone: no archived log"
+[ ! -e "$folder/logs/logtemp.txt" ] || fail "display-gone: logtemp.txt left behind"
+tr -d '\r' <"$folder/settings.txt" | grep -qx "\[MY NAME             \]=ANN" ||
+    fail "display-gone: settings.txt without the name"
+echo "check_session_end: display-gone: ok"
 echo "check_session_end: passes"
