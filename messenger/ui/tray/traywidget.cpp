@@ -232,6 +232,14 @@ void TrayWidget::buildMenus()
     QAction *recall = item(t, tools, 14, QStringLiteral("Recall last POP up"));
     recall->setVisible(false);
     recall->setEnabled(false);
+    // Without a tray its menu cannot be reached: what it offers comes into this one.
+    QAction *closeAllHere = item(t, tools, CloseAllPopups, QStringLiteral("Close All POPups"));
+    closeAllHere->setEnabled(false);
+    closeAllHere->setVisible(!trayAvailable());
+    connect(t, &QMenu::aboutToShow, this, [this, closeAllHere] {
+        closeAllHere->setVisible(unloaded_ || !trayAvailable());
+        closeAllHere->setEnabled(closeall(CloseAll)->isEnabled());
+    });
     connect(t, &QMenu::triggered, this,
             [this](QAction *action) { triggerToolsItem(action->data().toInt()); });
 
@@ -342,6 +350,9 @@ void TrayWidget::triggerToolsItem(int index)
     case ChangeSettings:
         if (changeSettings)
             changeSettings();
+        break;
+    case CloseAllPopups:
+        triggerCloseItem(CloseAll);
         break;
     case FindOtherUsers:
         findOtherUsers();

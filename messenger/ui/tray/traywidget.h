@@ -34,7 +34,7 @@ public:
     static QString onlineHelpUrl();
 
     // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
-    static constexpr int ToolsItems = 15;
+    static constexpr int ToolsItems = 16;
     static constexpr int TrayItems = 3;
     static constexpr int AutoItems = 5;
     // The items that do something (index into `menutools`).
@@ -48,6 +48,8 @@ public:
         Help = 11,
         OnlineHelp = 12,
         RecallLast = 14,
+        // The tray menu's "Close All POPups", shown here only where no tray exists.
+        CloseAllPopups = 15,
     };
     enum TrayItem { CloseAll = 0, RecallLastPopup = 1, AutoToggle = 2 };
 

@@ -7,11 +7,11 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/tray/traywidget.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
-#include "messenger/app/updatecheck.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/tray/traywidget.h"
 
 #include <QAction>
 #include <QDir>
@@ -207,6 +207,8 @@ private Q_SLOTS:
         row(tools, 12, QStringLiteral("On-line Help"), true, true);
         row(tools, 13, sep, false, true);
         row(tools, 14, QStringLiteral("Recall last POP up"), false, false);
+        // Offscreen there is no tray: its menu's entry is here, grey with no window open.
+        row(tools, 15, QStringLiteral("Close All POPups"), true, false);
         // No message window open and AUTORESPONSEALLOW off: both visible items grey.
         row(tray, 0, QStringLiteral("Close All POPups"), true, false);
         row(tray, 1, QStringLiteral("Recall last POP up"), true, false);
@@ -556,6 +558,40 @@ private Q_SLOTS:
         f->session.monitor.checkNetwork();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
+    }
+
+    // Offscreen there is no tray, so no tray menu: its "Close All POPups" is in the menu of
+    // the main window's Settings button, following the open windows as in the tray menu.
+    void withoutTrayItsMenuIsInTheSettingsMenu()
+    {
+        QVERIFY(!f->tray->trayAvailable());
+        QAction *closeAll = f->tray->menutools(TrayWidget::CloseAllPopups);
+        QVERIFY(closeAll);
+        QCOMPARE(closeAll->text(), QStringLiteral("Close All POPups"));
+        auto *menu = qobject_cast<QMenu *>(closeAll->parent());
+        QVERIFY(menu);
+        auto settingsMenuShows = [&] {
+            f->window->show();
+            auto *settings = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton1"));
+            QVERIFY(settings);
+            QTest::mouseClick(settings, Qt::LeftButton);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(menu->actions().contains(closeAll));
+        };
+
+        settingsMenuShows();
+        QVERIFY(closeAll->isVisible());
+        QVERIFY(!closeAll->isEnabled());
+        menu->hide();
+
+        f->openWindows(2);
+        settingsMenuShows();
+        QVERIFY(closeAll->isEnabled());
+        QSignalSpy dismissed(&f->session.popupSlots, &PopupSlots::allDismissed);
+        closeAll->trigger();
+        menu->hide();
+        QCOMPARE(dismissed.size(), 1);
+        QCOMPARE(f->session.popupSlots.pucount(), QStringLiteral("10"));
     }
 
     void quitTakesTheIconAway()
