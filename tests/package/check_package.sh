@@ -123,17 +123,23 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
             USERNAME=ann LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$root/usr/bin/$program" \
             >"$work/screen-$program/log" 2>&1) &
         copy_pid=$!
-        window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$copy_pid" | head -n1) ||
+        DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$copy_pid" >/dev/null ||
             fail "$program showed no window: $(cat "$work/screen-$program/log")"
-        wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
-        [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
-        # The icon may follow the window's mapping by a moment.
-        for _ in $(seq 1 50); do
-            DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" && break
+        # A window may go again (a splash), and its icon may follow its mapping by a moment:
+        # wanted is a window on the screen with the entry's class and an icon.
+        seen=
+        for _ in $(seq 1 100); do
+            for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
+                wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
+                seen="$seen $wm_class"
+                [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
+                DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" &&
+                    break 2
+            done
             sleep 0.1
         done
-        DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" ||
-            fail "$program's window has no icon"
+        DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ||
+            fail "$program: no window with an icon (seen:${seen:- none})"
         kill -TERM "$copy_pid"
         if [ "$program" = vtmessenger ]; then
             # Its first window is the first-run name box: the end of the session answers it
