@@ -95,10 +95,8 @@ xvfb_pid=$!
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start again: $(cat "$work/xvfb.log")"
 display=:$(head -n1 "$work/display")
-start display-gone DISPLAY="$display" QT_QPA_PLATFORM=xcb
-box=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name "Vantrell Messenger Setup" |
-    head -n1) || fail "display-gone: no name box"
-DISPLAY=$display xdotool key --window "$box" Return
+# Without boxes (the first-run name takes its default), but on the screen.
+start display-gone DISPLAY="$display" QT_QPA_PLATFORM=xcb VTMESSENGER_NO_BOXES=1
 log=$work/display-gone/home/.local/share/vtmessenger/logs/logtemp.txt
 for _ in $(seq 1 300); do
     grep -qs "QM\." "$log" && break
