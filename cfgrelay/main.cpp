@@ -5,6 +5,7 @@
 #include "common/programfolder.h"
 #include "common/programstart.h"
 #include "common/ui/programprompter.h"
+#include "common/ui/desktopidentity.h"
 
 #include <QApplication>
 
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("cfgrelay"));
+    DesktopIdentity::apply(QStringLiteral("cfgrelay"));
     app.setApplicationVersion(Relay::version());
     if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
         return *status;

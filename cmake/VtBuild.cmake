@@ -2,6 +2,15 @@
 # and the install rules of a program beside its target.
 include(GNUInstallDirs)
 
+# The messenger's private modules (the sound player) lie in a folder of their own under the
+# library folder, as Debian keeps a program's private libraries (lib/<multiarch>/vtmessenger);
+# the program finds it relative to its executable (VT_MODULES_FROM_BIN in common/).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(VT_MODULE_DESTINATION lib/${CMAKE_LIBRARY_ARCHITECTURE}/vtmessenger)
+else()
+  set(VT_MODULE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/vtmessenger)
+endif()
+
 # vt_include_root(TARGET FOLDER...)
 # Headers are included by their path from the top of the tree ("messenger/net/transport.h").
 # There is no include root for the whole tree: each library gets a root of its own in the build
@@ -30,6 +39,19 @@ function(vt_install_program program)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   configure_file(${packaging}/man/${program}.1 ${CMAKE_BINARY_DIR}/packaging/man/${program}.1
                  @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/${program}.1
+  vt_gzip(${CMAKE_BINARY_DIR}/packaging/man/${program}.1)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/${program}.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# vt_gzip(FILE): FILE.gz beside FILE, as Debian installs manual pages and changelogs
+# (best compression, no name or time stamp inside, so the same input gives the same bytes).
+# Made when the project is configured; configure_file re-runs it when the input changes.
+function(vt_gzip file)
+  find_program(VT_GZIP gzip REQUIRED)
+  execute_process(COMMAND ${VT_GZIP} -9nc ${file} OUTPUT_FILE ${file}.gz
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip ${file} failed")
+  endif()
 endfunction()

@@ -102,8 +102,11 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments, const Progr
         parser.addOption(option);
 
     const bool parsed = parser.parse(rest);
-    // Help and version win over an unknown option next to them.
-    if (parser.isSet(help)) {
+    // Help and version win over an unknown option next to them. The help Qt adds also lists
+    // --help-all (which only Qt's own handling would answer), and "-?" is the help switch the
+    // Windows copies know: both answer like --help.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.unknownOptionNames().contains(QStringLiteral("?"))) {
         result.action = Action::Help;
         QString text = parser.helpText();
         const QString usage = QStringLiteral("Usage: ");

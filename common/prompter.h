@@ -29,6 +29,10 @@ public:
         static_cast<void>(title);
         return false;
     }
+    // Nobody is there to answer any more (the desktop session is ending): the box now open and
+    // every later one are answered as the SilentPrompter answers them (OK, No, the text in the
+    // box), without waiting for a person.
+    virtual void answerWithoutAPerson() {}
 };
 
 // Answers every box without a person: OK for a message, No, Cancel, and the default text. Used

@@ -8,6 +8,9 @@
 #ifndef VT_DATA_FROM_BIN
 #define VT_DATA_FROM_BIN "../share/vtmessenger"
 #endif
+#ifndef VT_MODULES_FROM_BIN
+#define VT_MODULES_FROM_BIN "../lib/vtmessenger"
+#endif
 
 namespace
 {
@@ -31,4 +34,11 @@ QString ShippedData::file(const QString &name, const QString &executableFolder)
             return candidate;
     }
     return QString();
+}
+
+QStringList ShippedData::modules(const QString &name, const QString &executableFolder)
+{
+    const QDir exe(executableFolderOr(executableFolder));
+    return {exe.filePath(name), QDir::cleanPath(exe.filePath(QStringLiteral(VT_MODULES_FROM_BIN) +
+                                                             QLatin1Char('/') + name))};
 }

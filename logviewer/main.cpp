@@ -4,6 +4,7 @@
 #include "common/programfolder.h"
 #include "common/programstart.h"
 #include "common/ui/programprompter.h"
+#include "common/ui/desktopidentity.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vtlogviewer"));
+    DesktopIdentity::apply(QStringLiteral("vtlogviewer"));
     QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
     if (const std::optional<int> status = start.checkCommandLine(app.arguments()))

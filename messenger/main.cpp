@@ -2,11 +2,13 @@
 #include "common/programfolder.h"
 #include "common/programstart.h"
 #include "common/settingskeys.h"
+#include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
 #include "messenger/app/controlchannel.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/scriptcommand.h"
 #include "messenger/app/sessioncontrol.h"
+#include "messenger/app/sessionend.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
@@ -19,60 +21,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#ifdef Q_OS_UNIX
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
-
 namespace
 {
-#ifdef Q_OS_UNIX
-// SIGTERM and SIGINT end the copy through its own exit path (sign-off, log archive, users,
-// settings and history saved) instead of killing it with its log left in logtemp.txt. A
-// signal handler may do almost nothing, so it only writes the signal into a socket pair;
-// the event loop reads it there and runs the shutdown.
-int signalPipe[2] = {-1, -1};
-
-extern "C" void onTerminationSignal(int signal)
-{
-    const char byte = static_cast<char>(signal);
-    const ssize_t written = ::write(signalPipe[0], &byte, 1);
-    static_cast<void>(written); // nothing can be done about a full pipe here
-}
-
-bool installTerminationHandlers()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 &&
-           ::sigaction(SIGINT, &action, nullptr) == 0;
-}
-
-// Called once the start-up is over: a signal that came earlier waits in the pipe and is
-// handled as soon as the event loop runs, so the shutdown never overlaps the start-up.
-void shutdownOnTerminationSignal(Messenger &session, QObject *owner)
-{
-    if (signalPipe[1] < 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [&session, notifier] {
-        char byte = 0;
-        const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        static_cast<void>(got);
-        // One shutdown, however many signals follow.
-        notifier->setEnabled(false);
-        session.shutdown();
-    });
-}
-#endif
-
 // The views of one run, each handed the parts of the session it shows. The window host comes
 // before the main window, the main window before the tray form that restores it.
 struct Views {
@@ -116,13 +66,11 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
         return *status;
     const bool noBoxes = ProgramStart::headless();
-#ifdef Q_OS_UNIX
     // Before anything else, so that a signal during the start-up is not fatal.
-    installTerminationHandlers();
-#endif
+    SessionEnd::catchSignals();
 
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("vtmessenger"));
+    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
     app.setQuitOnLastWindowClosed(false);
     app.setStyleSheet(MainWindow::applicationStyle());
 
@@ -148,6 +96,7 @@ int main(int argc, char *argv[])
     NotificationSound::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
 
     Messenger session(folder, prompter);
+    SessionEnd sessionEnd(session);
     session.setSilent(silent);
     session.setAutoStart(AutoStartEntry::forThisPlatform(),
                          QCoreApplication::applicationFilePath());
@@ -188,9 +137,6 @@ int main(int argc, char *argv[])
         trayIcon.removeIcon();
         return 0;
     }
-#ifdef Q_OS_UNIX
-    shutdownOnTerminationSignal(session, &app);
-#endif
     // Scripts and a second start reach this copy here.
     ControlChannel control(SessionControl::handler(session, [&window] {
         window.showNormalMain();

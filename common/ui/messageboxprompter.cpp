@@ -2,6 +2,7 @@
 
 #include "common/windowplacement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -65,8 +66,10 @@ private:
 };
 } // namespace
 
-int MessageBoxPrompter::run(QDialog &box, const QString &title)
+int MessageBoxPrompter::run(QDialog &box, const QString &title, int silentAnswer)
 {
+    if (withoutAPerson_)
+        return silentAnswer;
     box.setWindowTitle(title);
     const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtra;
@@ -95,13 +98,36 @@ int MessageBoxPrompter::run(QDialog &box, const QString &title)
     const PlaceOnResize keep(&box, place);
 
     const OpenBox open(boxOpen);
-    return box.exec();
+    // Boxes may nest (a box asked from under another); the innermost one is the open one.
+    QDialog *const outer = open_;
+    const int outerSilentAnswer = openSilentAnswer_;
+    open_ = &box;
+    openSilentAnswer_ = silentAnswer;
+    const int result = box.exec();
+    open_ = outer;
+    openSilentAnswer_ = outerSilentAnswer;
+    return result;
+}
+
+void MessageBoxPrompter::answerWithoutAPerson()
+{
+    withoutAPerson_ = true;
+    if (!open_)
+        return;
+    // A message box is answered through its button, as a click would answer it.
+    if (auto *box = qobject_cast<QMessageBox *>(open_)) {
+        if (QAbstractButton *button = box->button(QMessageBox::StandardButton(openSilentAnswer_))) {
+            button->click();
+            return;
+        }
+    }
+    open_->done(openSilentAnswer_);
 }
 
 void MessageBoxPrompter::message(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
-    run(box, title);
+    run(box, title, QMessageBox::Ok);
 }
 
 Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString &title,
@@ -111,7 +137,7 @@ Prompter::Answer MessageBoxPrompter::question(const QString &text, const QString
     if (withCancel)
         buttons |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent_);
-    switch (run(box, title)) {
+    switch (run(box, title, QMessageBox::No)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -125,7 +151,7 @@ bool MessageBoxPrompter::okCancel(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
                     parent_);
-    return run(box, title) == QMessageBox::Ok;
+    return run(box, title, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool MessageBoxPrompter::input(const QString &prompt, const QString &title,
@@ -135,7 +161,7 @@ bool MessageBoxPrompter::input(const QString &prompt, const QString &title,
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    const bool ok = run(box, title) == QDialog::Accepted;
+    const bool ok = run(box, title, QDialog::Accepted) == QDialog::Accepted;
     *answer = ok ? box.textValue() : QString();
     return ok;
 }

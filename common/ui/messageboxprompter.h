@@ -26,10 +26,15 @@ public:
     bool input(const QString &prompt, const QString &title, const QString &defaultText,
                QString *answer) override;
     bool okCancel(const QString &text, const QString &title) override;
+    void answerWithoutAPerson() override;
 
 private:
-    // Sizes and places `box`, then runs it; its result code.
-    int run(QDialog &box, const QString &title);
+    // Sizes and places `box`, then runs it; its result code. Without a person the box is
+    // answered at once with `silentAnswer`.
+    int run(QDialog &box, const QString &title, int silentAnswer);
 
     QWidget *parent_;
+    QDialog *open_ = nullptr; // the box now running, if any
+    int openSilentAnswer_ = 0;
+    bool withoutAPerson_ = false;
 };

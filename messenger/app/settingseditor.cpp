@@ -37,10 +37,11 @@ SettingsEditor::SettingsEditor(Messenger &session, QObject *parent)
 
 void SettingsEditor::activate()
 {
-    getstats();
     acchanged_ = false;
+    // Before the statistics go out: the views show the utility with them.
     transferAvailable_ = QFileInfo(transferProgram_).isFile();
     ar3AtOpening_ = session_.options().ar[3];
+    getstats();
 }
 
 void SettingsEditor::getstats()

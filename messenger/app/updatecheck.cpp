@@ -14,6 +14,7 @@
 const QString UpdateCheck::versionPath = QStringLiteral("/sw/vtmversion.htm");
 const QString UpdateCheck::whatsNewPath = QStringLiteral("/sw/vtmwhatsnew.htm");
 const QString UpdateCheck::installerPath = QStringLiteral("/sw/vtmupdate.exe");
+const QString UpdateCheck::linuxPagePath = QStringLiteral("/sw/linux.htm");
 const QString UpdateCheck::failureMarker = QStringLiteral("Unable to Connect/err0");
 const QString UpdateCheck::title = QStringLiteral("Vantrell Messenger Updater");
 
@@ -31,6 +32,15 @@ QString ownVersionText()
 qint64 UpdateCheck::Version::composite() const
 {
     return qint64(major) * 100000 + qint64(minor) * 1000 + revision;
+}
+
+UpdateCheck::Installer UpdateCheck::platformInstaller()
+{
+#ifdef Q_OS_WIN
+    return Installer::WindowsInstaller;
+#else
+    return Installer::SoftwareInstaller;
+#endif
 }
 
 UpdateCheck::UpdateCheck(Messenger &session, QObject *parent)
@@ -100,7 +110,8 @@ QString UpdateCheck::failureMessage()
            QStringLiteral("Try again later.");
 }
 
-QString UpdateCheck::question(const QString &versionText, const QString &whatsnew)
+QString UpdateCheck::question(const QString &versionText, const QString &whatsnew,
+                              Installer installer)
 {
     const QString dashes(72, QLatin1Char('-'));
     QStringList lines;
@@ -116,8 +127,11 @@ QString UpdateCheck::question(const QString &versionText, const QString &whatsne
         lines << dashes;
     }
     lines << QString()
-          << QStringLiteral("(Note: This version will close before installing a "
-                            "newer version)");
+          << (installer == Installer::WindowsInstaller
+                  ? QStringLiteral("(Note: This version will close before installing a "
+                                   "newer version)")
+                  : QStringLiteral("(Note: Install the new version with your software "
+                                   "installer)"));
     lines << QString() << QStringLiteral("Would you like to download now?");
     return lines.join(kLf);
 }
@@ -129,7 +143,7 @@ void UpdateCheck::checkForUpdates()
     running_ = true;
     versionText_.clear();
     whatsnew.clear();
-    updateurl = host + installerPath;
+    updateurl = host + (installer == Installer::WindowsInstaller ? installerPath : linuxPagePath);
     if (busyPointer)
         busyPointer(true);
     get(versionPath, versionLimit, &UpdateCheck::versionArrived);
@@ -251,9 +265,17 @@ void UpdateCheck::conclude(const QString &result)
         Q_EMIT finished();
         return;
     }
-    const Prompter::Answer answer = session_.withBox(
-        [&] { return prompter.question(question(offered.text, whatsnew), title, false); });
+    const Prompter::Answer answer = session_.withBox([&] {
+        return prompter.question(question(offered.text, whatsnew, installer), title, false);
+    });
     if (answer != Prompter::Answer::Yes) {
+        Q_EMIT finished();
+        return;
+    }
+    if (installer == Installer::SoftwareInstaller) {
+        // The download page; this copy runs on until the package replaces it.
+        if (openUrl)
+            openUrl(QUrl(updateurl));
         Q_EMIT finished();
         return;
     }

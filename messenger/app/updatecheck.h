@@ -1,7 +1,9 @@
 #pragma once
 // "Check for Updates": fetches the newest version number and the what's-new text from the
-// vendor's web host, compares it with this release and, when it is newer, offers the
-// installer; Yes opens the installer's address and ends the program for it.
+// vendor's web host, compares it with this release and, when it is newer, offers it. On
+// Windows Yes opens the installer's address and ends the program for it; elsewhere the new
+// version comes through the desktop's software installer, so Yes opens the vendor's download
+// page for Linux packages and the program runs on.
 //
 // Rules of the check:
 // - The host is a build-time default that $VTMESSENGER_UPDATE_URL ("http://host[:port]")
@@ -42,6 +44,7 @@ public:
     static const QString versionPath;   // "/sw/vtmversion.htm"
     static const QString whatsNewPath;  // "/sw/vtmwhatsnew.htm"
     static const QString installerPath; // "/sw/vtmupdate.exe"
+    static const QString linuxPagePath; // "/sw/linux.htm"
     static const QString failureMarker; // "Unable to Connect/err0"
     static const QString title;         // "Vantrell Messenger Updater"
     // The most each file may hold; a longer answer is a failed download.
@@ -59,6 +62,11 @@ public:
         qint64 composite() const;
     };
 
+    // How a newer version gets installed: the vendor's installer, which needs this copy
+    // closed (Windows), or the desktop's software installer, which does not.
+    enum class Installer { WindowsInstaller, SoftwareInstaller };
+    static Installer platformInstaller();
+
     explicit UpdateCheck(Messenger &session, QObject *parent = nullptr);
     ~UpdateCheck() override;
 
@@ -70,11 +78,14 @@ public:
     // "Vantrell Messenger v1.5.1" + LF + "This is the latest Version."
     static QString latestMessage();
     static QString failureMessage();
-    // The offer with its exact lines; `whatsnew` with "~" for line breaks.
-    static QString question(const QString &versionText, const QString &whatsnew);
+    // The offer with its exact lines; `whatsnew` with "~" for line breaks. The note line
+    // says how the new version is installed.
+    static QString question(const QString &versionText, const QString &whatsnew,
+                            Installer installer = platformInstaller());
 
     // Set from vendorHost() on construction.
     QString host;
+    Installer installer = platformInstaller();
     int timeoutMs = 10000;
     // The main window's hidden `whatsnew` and `updateurl` labels.
     QString whatsnew;

@@ -67,13 +67,27 @@ QString XdgAutoStartEntry::execValue(const QString &executable)
     return value;
 }
 
+QString XdgAutoStartEntry::tryExecValue(const QString &executable)
+{
+    // A plain string value: no quotes, only the string escapes.
+    QString value = executable;
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return value;
+}
+
 QString XdgAutoStartEntry::contents(const QString &executable)
 {
+    // TryExec: once the program is removed, the desktop skips the entry instead of failing
+    // to start it at every logon.
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Vantrell Messenger\n"
-                          "Comment=Starts the messenger minimised to the tray at logon\n") +
-           kExecKey + execValue(executable) +
+                          "Comment=Starts the messenger minimised to the tray at logon\n"
+                          "TryExec=") +
+           tryExecValue(executable) + QLatin1Char('\n') + kExecKey + execValue(executable) +
            QStringLiteral("\n"
                           "Icon=vtmessenger\n"
                           "Terminal=false\n"

@@ -21,6 +21,8 @@ public:
     static QString contents(const QString &executable);
     // The Exec value: `executable` quoted and escaped + " /m".
     static QString execValue(const QString &executable);
+    // The TryExec value: `executable` as a string value (escaped, not quoted).
+    static QString tryExecValue(const QString &executable);
 
 private:
     QString path_;

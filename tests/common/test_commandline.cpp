@@ -39,6 +39,12 @@ void TestCommandLine::parse_data()
     QTest::newRow("other word ignored") << QStringList{"hello"} << int(Action::Run) << false;
     QTest::newRow("--help") << QStringList{"--help"} << int(Action::Help) << false;
     QTest::newRow("-h") << QStringList{"-h"} << int(Action::Help) << false;
+    // The help lists --help-all; it and the Windows switch "-?" answer like --help instead of
+    // starting the program.
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << int(Action::Help) << false;
+    QTest::newRow("-help-all") << QStringList{"-help-all"} << int(Action::Help) << false;
+    QTest::newRow("-?") << QStringList{"-?"} << int(Action::Help) << false;
+    QTest::newRow("/m -?") << QStringList{"/m", "-?"} << int(Action::Help) << true;
     QTest::newRow("--version") << QStringList{"--version"} << int(Action::Version) << false;
     QTest::newRow("-v") << QStringList{"-v"} << int(Action::Version) << false;
     QTest::newRow("help wins over /m") << QStringList{"/m", "--help"} << int(Action::Help) << true;
@@ -70,6 +76,9 @@ void TestCommandLine::parse()
     if (result.action == Action::Error)
         QVERIFY2(result.text.contains(QLatin1String("vtmessenger --help")),
                  qPrintable(result.text));
+    if (result.action == Action::Help)
+        QCOMPARE(result.text,
+                 CommandLine::parse({"/usr/bin/vtmessenger", "--help"}, messenger()).text);
 }
 
 void TestCommandLine::helpNamesTheProgramAndItsOptions()

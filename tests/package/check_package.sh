@@ -2,8 +2,13 @@
 # Builds the Debian package from a built tree, unpacks it and checks what a user gets:
 #   - the package's dependencies (libraries from dpkg-shlibdeps, the Qt platform plugins);
 #   - the files in their FHS places (programs, menu entries, icons, metainfo, man pages,
-#     shipped data), the menu entries and the metainfo passing their validators;
+#     shipped data, copyright, changelog), the menu entries and the metainfo passing their
+#     validators, and lintian finding nothing that is not justified in the package;
 #   - the installed `vtmessenger --version` and `--help`;
+#   - the installed copy loads its sound module from the package's private library folder
+#     when a message arrives;
+#   - on a screen (Xvfb), every installed program's windows carry the window class that
+#     its menu entry's StartupWMClass names, and an icon;
 #   - an installed copy started with a fresh HOME writes its files under that home only:
 #     its per-user program folder with the first-run files, a WAVEFILE naming a sound file
 #     that exists, and the start-with-the-desktop entry naming the installed program.
@@ -23,8 +28,10 @@ done
 
 work=$(mktemp -d)
 copy_pid=
+xvfb_pid=
 cleanup() {
     [ -n "$copy_pid" ] && kill "$copy_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,10 +53,15 @@ expected=(
     usr/share/applications/com.vantrell.vtmessenger.desktop
     usr/share/icons/hicolor/scalable/apps/vtmessenger.svg
     usr/share/metainfo/com.vantrell.vtmessenger.metainfo.xml
-    usr/share/man/man1/vtmessenger.1
+    usr/share/man/man1/vtmessenger.1.gz
+    usr/share/doc/vtmessenger/copyright
+    usr/share/doc/vtmessenger/changelog.gz
     usr/share/vtmessenger/tovik.wav
     usr/share/vtmessenger/QMhelp.html
 )
+# The sound module, in the private library folder the program finds relative to itself.
+modules=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/vtmessenger
+[ -f "$build/bin/vtmessenger_sound.so" ] && expected+=("$modules/vtmessenger_sound.so")
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/vtmessenger.png")
 done
@@ -57,7 +69,7 @@ done
 for program in vtlogviewer cfgrelay; do
     if [ -x "$build/bin/$program" ]; then
         expected+=("usr/bin/$program" "usr/share/applications/com.vantrell.$program.desktop"
-                   "usr/share/man/man1/$program.1")
+                   "usr/share/man/man1/$program.1.gz")
     fi
 done
 for file in "${expected[@]}"; do
@@ -67,15 +79,89 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
     program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     [ -x "$root/usr/bin/$program" ] || fail "$(basename "$entry") starts $program, not in the package"
+    [ "$(basename "$entry")" = "com.vantrell.$program.desktop" ] || fail "$(basename "$entry") named unlike its program"
+    grep -qx "StartupWMClass=$program" "$entry" || fail "$(basename "$entry") lacks StartupWMClass=$program"
 done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml ||
     fail "appstreamcli validate"
 grep -q "<binary>vtmessenger</binary>" "$root"/usr/share/metainfo/*.xml || fail "metainfo provides"
-for page in "$root"/usr/share/man/man1/*.1; do
+for page in "$root"/usr/share/man/man1/*.1.gz; do
     command -v man >/dev/null || break
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "man page $(basename "$page"): $warnings"
 done
+# The changelog names this version first, as dpkg-parsechangelog reads it.
+gzip -t "$root/usr/share/doc/vtmessenger/changelog.gz" || fail "changelog.gz is no gzip file"
+changelog_version=$(gzip -dc "$root/usr/share/doc/vtmessenger/changelog.gz" | head -n1 |
+    sed -n 's/^vtmessenger (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "changelog.gz starts with version '$changelog_version', the package is $(dpkg-deb -f "$deb" Version)"
+grep -q "<screenshot type=\"default\">" "$root"/usr/share/metainfo/*.xml || fail "metainfo without screenshots"
+# Debian's own standard: lintian with every check, the informational and pedantic ones too;
+# what it still says is justified in the package's override file.
+if command -v lintian >/dev/null; then
+    lintian -E -I --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
+        { cat "$work/lintian.log" >&2; fail "lintian"; }
+else
+    echo "check_package: lintian is missing (./scripts/install-deps test): not run" >&2
+fi
+
+# --- The windows on a screen: class and icon ---
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
+    Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    display=:$(head -n1 "$work/display")
+    for entry in "$root"/usr/share/applications/*.desktop; do
+        program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+        class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+        mkdir -p "$work/screen-$program/home" "$work/screen-$program/run"
+        chmod 700 "$work/screen-$program/run"
+        (cd "$work/screen-$program" && exec env -i PATH=/usr/bin:/bin HOME="$work/screen-$program/home" \
+            XDG_RUNTIME_DIR="$work/screen-$program/run" DISPLAY="$display" COMPUTERNAME=pc1 \
+            USERNAME=ann LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$root/usr/bin/$program" \
+            >"$work/screen-$program/log" 2>&1) &
+        copy_pid=$!
+        DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$copy_pid" >/dev/null ||
+            fail "$program showed no window: $(cat "$work/screen-$program/log")"
+        # A window may go again (a splash), and its icon may follow its mapping by a moment:
+        # wanted is a window on the screen with the entry's class and an icon.
+        seen=
+        for _ in $(seq 1 100); do
+            for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
+                wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
+                seen="$seen $wm_class"
+                [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
+                DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" &&
+                    break 2
+            done
+            sleep 0.1
+        done
+        DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ||
+            fail "$program: no window with an icon (seen:${seen:- none})"
+        kill -TERM "$copy_pid"
+        if [ "$program" = vtmessenger ]; then
+            # Its first window is the first-run name box: the end of the session answers it
+            # with the name it proposes and ends the orderly way, files and all.
+            wait "$copy_pid" || fail "the messenger did not end cleanly on SIGTERM with a box open"
+            folder=$work/screen-$program/home/.local/share/vtmessenger
+            tr -d '\r' <"$folder/settings.txt" | grep -qx "\[MY NAME             \]=ANN" ||
+                fail "SIGTERM with the name box open: no name in settings.txt"
+            [ -f "$folder/users.txt" ] || fail "SIGTERM with the name box open: no users.txt"
+            ls "$folder"/logs/log[0-9]*.txt >/dev/null 2>&1 || fail "SIGTERM with the name box open: no archived log"
+            [ ! -e "$folder/logs/logtemp.txt" ] || fail "SIGTERM with the name box open: logtemp.txt left"
+        else
+            wait "$copy_pid" || true
+        fi
+        copy_pid=
+    done
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+else
+    echo "check_package: no Xvfb, xdotool or xprop: the windows' identity is not checked" >&2
+fi
 
 # --- The installed program, in a fresh home ---
 home=$work/home
@@ -103,6 +189,18 @@ for _ in $(seq 1 300); do
     sleep 0.1
 done
 grep -qs "QM\." "$folder/logs/logtemp.txt" || { cat "$work/copy.log" >&2; fail "the start-up did not end"; }
+# A message to everybody plays the notification sound, which loads the sound module: from
+# the package, not from the build tree.
+if [ -f "$build/bin/vtmessenger_sound.so" ]; then
+    printf '[PC2\\BOB][ALL]BOB> hello' >/dev/udp/127.0.0.1/4111
+    for _ in $(seq 1 300); do
+        grep -qs "/vtmessenger_sound.so" "/proc/$copy_pid/maps" && break
+        sleep 0.1
+    done
+    loaded=$(grep -o "/[^ ]*/vtmessenger_sound.so" "/proc/$copy_pid/maps" | sort -u || true)
+    [ "$loaded" = "$root/$modules/vtmessenger_sound.so" ] ||
+        fail "the installed copy did not load its sound module (loaded: '${loaded:-nothing}')"
+fi
 kill -TERM "$copy_pid"
 wait "$copy_pid" || fail "the copy did not end cleanly on SIGTERM: $(cat "$work/copy.log")"
 copy_pid=
@@ -118,6 +216,9 @@ autostart=$home/.config/autostart/vtmessenger.desktop
 [ -f "$autostart" ] || fail "no start-with-the-desktop entry $autostart"
 grep -qxF "Exec=\"$root/usr/bin/vtmessenger\" /m" "$autostart" ||
     fail "the autostart entry starts: $(grep ^Exec= "$autostart")"
+# Once the package is removed the desktop skips the entry instead of failing at every logon.
+grep -qxF "TryExec=$root/usr/bin/vtmessenger" "$autostart" ||
+    fail "the autostart entry's TryExec: $(grep ^TryExec= "$autostart" || echo none)"
 desktop-file-validate "$autostart" || fail "desktop-file-validate on the autostart entry"
 
 # Nothing outside the home: not beside the program, not in the working folder.

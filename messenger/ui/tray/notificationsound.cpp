@@ -48,11 +48,16 @@ void NotificationSound::play(const QString &path)
 
 QObject *NotificationSound::loadSoundPlayer(QObject *parent)
 {
-    // Next to the executable, like the other programs of the folder.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/vtmessenger_sound"));
+    // Next to the executable (a build tree, a portable copy), else in the install's private
+    // library folder.
     using Create = QObject *(*)(QObject *);
-    const auto create = reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create"));
-    return create ? create(parent) : nullptr;
+    for (const QString &path : ShippedData::modules(QStringLiteral("vtmessenger_sound"))) {
+        QLibrary module(path);
+        if (const auto create =
+                reinterpret_cast<Create>(module.resolve("vtmessenger_sound_create")))
+            return create(parent);
+    }
+    return nullptr;
 }
 
 bool NotificationSound::ensureDefaultSound(const QString &programFolder,

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 namespace
@@ -102,6 +103,15 @@ void TrayMenus::buildToolsMenu()
     QAction *recall = addItem(t, tools, 14, QStringLiteral("Recall last POP up"));
     recall->setVisible(false);
     recall->setEnabled(false);
+    // Without a tray its menu cannot be reached: what it offers comes into this one.
+    QAction *closeAllHere = addItem(t, tools, CloseAllPopups, QStringLiteral("Close All POPups"));
+    closeAllHere->setEnabled(false);
+    closeAllHere->setVisible(!QSystemTrayIcon::isSystemTrayAvailable());
+    connect(t, &QMenu::aboutToShow, this, [this, closeAllHere] {
+        const bool shown = trayShown ? trayShown() : QSystemTrayIcon::isSystemTrayAvailable();
+        closeAllHere->setVisible(!shown);
+        closeAllHere->setEnabled(closeall(CloseAll)->isEnabled());
+    });
     connect(t, &QMenu::triggered, this,
             [this](QAction *action) { triggerToolsItem(action->data().toInt()); });
 }
@@ -204,6 +214,9 @@ void TrayMenus::showAutoState()
 void TrayMenus::triggerToolsItem(int index)
 {
     switch (index) {
+    case CloseAllPopups:
+        triggerCloseItem(CloseAll);
+        break;
     case ChangeSettings:
         if (changeSettings)
             changeSettings();

@@ -29,7 +29,7 @@ class TrayMenus final : public QObject
     Q_OBJECT
 public:
     // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
-    static constexpr int ToolsItems = 15;
+    static constexpr int ToolsItems = 16;
     static constexpr int TrayItems = 3;
     static constexpr int AutoItems = 5;
     // The items that do something (index into `menutools`).
@@ -43,6 +43,8 @@ public:
         Help = 11,
         OnlineHelp = 12,
         RecallLast = 14,
+        // The tray menu's "Close All POPups", shown here only while no tray shows the icon.
+        CloseAllPopups = 15,
     };
     enum TrayItem { CloseAll = 0, RecallLastPopup = 1, AutoToggle = 2 };
 
@@ -78,6 +80,9 @@ public:
     // --- Where the menus meet the desktop (tests replace them) ---
     // Opens a folder or a web page; false when nothing could open it.
     std::function<bool(const QUrl &url)> openUrl;
+    // True while a tray shows the program's icon, so that its menu can be reached; unset
+    // means whenever the desktop has a tray.
+    std::function<bool()> trayShown;
     // Runs the settings dialog modally.
     std::function<void()> changeSettings;
     // Runs the group editor modally.

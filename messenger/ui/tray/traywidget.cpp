@@ -15,6 +15,7 @@ TrayWidget::TrayWidget(const Parts &parts, QObject *parent)
       sound_(parts.options, parts.session)
 {
     setObjectName(QStringLiteral("menuform"));
+    menus_.trayShown = [this] { return !icon_.removed() && icon_.trayAvailable(); };
     icon_.icon()->setContextMenu(menus_.closepopups());
     menus_.configureGroups = [parts] {
         GroupEditor editor(parts.groups, parts.directory, parts.boxes, parts.session, &parts.main);

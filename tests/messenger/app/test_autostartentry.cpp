@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void movedProgramKeepsOldEntryUntilSwitchedOffAndOn();
     void execValue_data();
     void execValue();
+    void tryExecNamesTheProgram_data();
+    void tryExecNamesTheProgram();
     void writtenEntryIsValidAndReadsBack();
     void defaultFolderFollowsXdgConfigHome();
     void failuresAreReported();
@@ -147,6 +150,30 @@ void TestAutoStartEntry::execValue()
     QCOMPARE(XdgAutoStartEntry::execValue(program), exec);
     // One line, so the path can never add a key of its own.
     QVERIFY(!XdgAutoStartEntry::contents(program).contains(QStringLiteral("\nb/")));
+}
+
+// The desktop skips an entry whose TryExec program is gone (a removed package) instead of
+// failing at every logon; the value is the bare path with the string escapes.
+void TestAutoStartEntry::tryExecNamesTheProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << "/usr/bin/vtmessenger"
+                           << "TryExec=/usr/bin/vtmessenger";
+    QTest::newRow("blank, quote, dollar") << R"(/home/ann/My "Apps" $1/vtmessenger)"
+                                          << R"(TryExec=/home/ann/My "Apps" $1/vtmessenger)";
+    QTest::newRow("backslash") << R"(/x/a\b/vtmessenger)"
+                               << R"(TryExec=/x/a\\b/vtmessenger)";
+    QTest::newRow("line break") << "/x/a\nb/vtmessenger"
+                                << R"(TryExec=/x/a\nb/vtmessenger)";
+}
+
+void TestAutoStartEntry::tryExecNamesTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, line);
+    const QStringList lines = XdgAutoStartEntry::contents(program).split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^TryExec="))), QStringList{line});
 }
 
 void TestAutoStartEntry::writtenEntryIsValidAndReadsBack()

@@ -48,6 +48,12 @@ void TestProgramCommandLine::answersWithoutSideEffects_data()
             << name << QStringList{"--version"} << 0 << version << QString();
         QTest::newRow((tag + " --help").constData())
             << name << QStringList{"--help"} << 0 << usage << QString();
+        // The help lists --help-all; it and "-?" answer the same way (no display here, so a
+        // program that started its window instead would abort).
+        QTest::newRow((tag + " --help-all").constData())
+            << name << QStringList{"--help-all"} << 0 << usage << QString();
+        QTest::newRow((tag + " -?").constData())
+            << name << QStringList{"-?"} << 0 << usage << QString();
         QTest::newRow((tag + " unknown option").constData())
             << name << QStringList{"--no-such-thing"} << 1 << QString()
             << QStringLiteral("Unknown option 'no-such-thing'");

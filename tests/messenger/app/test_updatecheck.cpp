@@ -244,6 +244,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, text);
 
+        // The offers above carry the Windows installer's note; the software installer's
+        // note is checked with its Yes below.
+        check->installer = UpdateCheck::Installer::WindowsInstaller;
         serve(version, whatsNewStatus, whatsNew);
         runCheck();
         QCOMPARE(server->requested, (QStringList{"/sw/vtmversion.htm", "/sw/vtmwhatsnew.htm"}));
@@ -439,6 +442,7 @@ private Q_SLOTS:
     // and this run's users, settings and history saved.
     void yesEndsForTheInstaller()
     {
+        check->installer = UpdateCheck::Installer::WindowsInstaller;
         serve("99.0.0", 200, "All new");
         prompter->questionAnswer = Prompter::Answer::Yes;
         QVERIFY(session->transport().bindListening(47611));
@@ -467,6 +471,45 @@ private Q_SLOTS:
                  QStringLiteral("before the update"));
         QVERIFY(QFile::exists(dir->filePath(QStringLiteral("settings.txt"))));
         QVERIFY(QFile::exists(dir->filePath(QStringLiteral("users.txt"))));
+    }
+
+    // Where the desktop's software installer brings new versions (Linux): the offer says so,
+    // Yes opens the download page for Linux packages on the same host, and the program runs
+    // on with its sockets, asking nothing more and ending nothing.
+    void yesOpensTheDownloadPageAndRunsOn()
+    {
+        QCOMPARE(check->installer, UpdateCheck::platformInstaller());
+        check->installer = UpdateCheck::Installer::SoftwareInstaller;
+        serve("99.0.0", 200, "All new");
+        prompter->questionAnswer = Prompter::Answer::Yes;
+        QVERIFY(session->transport().bindListening(47611));
+        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+
+        runCheck();
+        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+        const QString text = prompter->boxes.first().text;
+        QVERIFY2(text.endsWith(QStringLiteral("\n\n(Note: Install the new version with your "
+                                              "software installer)\n\nWould you like to "
+                                              "download now?")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("close")), qPrintable(text));
+        QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/linux.htm"))});
+        QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/linux.htm"));
+        QCOMPARE(quit.size(), 0);
+        QCOMPARE(session->transport().listeningState(), 1);
+        QCOMPARE(sent, QStringList());
+        QVERIFY(!session->receiveQueue().boxopen());
+    }
+
+    // Windows copies end for the vendor's installer; every other desktop installs packages.
+    void installerOfThisPlatform()
+    {
+#ifdef Q_OS_WIN
+        QCOMPARE(UpdateCheck::platformInstaller(), UpdateCheck::Installer::WindowsInstaller);
+#else
+        QCOMPARE(UpdateCheck::platformInstaller(), UpdateCheck::Installer::SoftwareInstaller);
+#endif
     }
 
     void hostFromTheEnvironment_data()

@@ -9,7 +9,9 @@
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -220,22 +222,44 @@ private Q_SLOTS:
         QVERIFY(!entersendShown);
     }
 
-    // Without the utility next to the program the Admin tab says so and Transfer is off.
-    void transferMissingOnAdminTab()
+    // The Admin tab shows the utility as it is from the first opening on: present, the
+    // Transfer button works; missing, the heading says so and Transfer is off.
+    void transferOnAdminTabAtFirstOpening_data()
     {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("installed")
+            << true << QStringLiteral("Settings and Buttons Transfer Utility");
+        QTest::newRow("missing")
+            << false
+            << QStringLiteral("Settings and Buttons Transfer Utility  (Utility not Installed)");
+    }
+
+    void transferOnAdminTabAtFirstOpening()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, heading);
+        const QString program = dir->filePath(QStringLiteral("cfgrelay"));
+        if (installed) {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         auto *dialog = new SettingsDialog(parts(), mainWindow.get());
-        dialog->editor().setTransferProgram(dir->filePath(QStringLiteral("cfgrelay")));
-        QString heading;
-        bool transferEnabled = true;
+        dialog->editor().setTransferProgram(program);
+        QString shownHeading;
+        bool transferEnabled = !installed;
+        bool descriptionEnabled = !installed;
         openAndDo([&](SettingsDialog *d) {
             QCOMPARE(d, dialog);
-            heading = child<QGroupBox>(d, QStringLiteral("transferframe"))->title();
+            shownHeading = child<QGroupBox>(d, QStringLiteral("transferframe"))->title();
             transferEnabled = child<QPushButton>(d, QStringLiteral("transfer"))->isEnabled();
+            descriptionEnabled =
+                child<QLabel>(d, QStringLiteral("transferdescription"))->isEnabled();
             d->reject();
         });
-        QCOMPARE(heading,
-                 QStringLiteral("Settings and Buttons Transfer Utility  (Utility not Installed)"));
-        QVERIFY(!transferEnabled);
+        QCOMPARE(shownHeading, heading);
+        QCOMPARE(transferEnabled, installed);
+        QCOMPARE(descriptionEnabled, installed);
     }
 };
 

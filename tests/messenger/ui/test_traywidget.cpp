@@ -214,6 +214,8 @@ private Q_SLOTS:
         row("toolsmenu", "Help", "help window");
         row("toolsmenu", "On-line Help", "online help");
         row("toolsmenu", "Recall last POP up", "");
+        // Offscreen there is no tray: its menu's entry is here, grey with no window open.
+        row("toolsmenu", "Close All POPups", "");
         row("closepopups", "Close All POPups", "");
         row("closepopups", "Recall last POP up", "");
         row("closepopups", "Enable Auto Respond", "");
@@ -599,6 +601,40 @@ private Q_SLOTS:
         f->session.monitor().checkNetwork();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
+    }
+
+    // Offscreen there is no tray, so no tray menu: its "Close All POPups" is in the menu of
+    // the main window's Settings button, following the open windows as in the tray menu.
+    void withoutTrayItsMenuIsInTheSettingsMenu()
+    {
+        QVERIFY(!f->tray->trayIcon().trayAvailable());
+        QAction *closeAll = f->tray->menus().menutools(TrayMenus::CloseAllPopups);
+        QVERIFY(closeAll);
+        QCOMPARE(closeAll->text(), QStringLiteral("Close All POPups"));
+        auto *menu = qobject_cast<QMenu *>(closeAll->parent());
+        QVERIFY(menu);
+        auto settingsMenuShows = [&] {
+            f->window->show();
+            auto *settings = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton1"));
+            QVERIFY(settings);
+            QTest::mouseClick(settings, Qt::LeftButton);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(menu->actions().contains(closeAll));
+        };
+
+        settingsMenuShows();
+        QVERIFY(closeAll->isVisible());
+        QVERIFY(!closeAll->isEnabled());
+        menu->hide();
+
+        f->openWindows(2);
+        settingsMenuShows();
+        QVERIFY(closeAll->isEnabled());
+        QSignalSpy dismissed(&f->session.popupSlots(), &PopupSlots::allDismissed);
+        closeAll->trigger();
+        menu->hide();
+        QCOMPARE(dismissed.size(), 1);
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
     }
 
     void quitTakesTheIconAway()
