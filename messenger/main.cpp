@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <memory>
+
 namespace
 {
 // The views of one run, each handed the parts of the session it shows. The window host comes
@@ -50,15 +52,82 @@ struct Views {
     UpdateCheck updates;
     TrayWidget tray;
 };
-} // namespace
 
-int main(int argc, char *argv[])
+// The program as its command line knows it, with the script commands.
+CommandLine::Program messengerProgram()
 {
     CommandLine::Program program{
         QStringLiteral("vtmessenger"),
         QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
         true};
     program.options = ScriptCommand::options();
+    return program;
+}
+
+void setUpApplication(QApplication &app)
+{
+    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
+    app.setQuitOnLastWindowClosed(false);
+    app.setStyleSheet(MainWindow::applicationStyle());
+    app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
+}
+
+// Scripts and a second start reach this copy through its control channel; a copy that cannot
+// open one runs all the same.
+std::unique_ptr<ControlChannel> openControlChannel(Messenger &session, MainWindow &window)
+{
+    auto control = std::make_unique<ControlChannel>(SessionControl::handler(session, [&window] {
+        window.showNormalMain();
+        return window.isVisible() && !window.isMinimized();
+    }));
+    if (!control->listen())
+        qWarning("vtmessenger: no control channel: %s", qPrintable(control->errorString()));
+    return control;
+}
+
+// The start-up behind the splash window, which shows the progress (unless `showSplash` is off)
+// and steps back while a box asks something, so that no box hides behind it.
+Messenger::StartResult startBehindSplash(Messenger &session, MessageBoxPrompter &dialogs,
+                                         const MainWindow &window, bool showSplash)
+{
+    session.setSplashProgress(10);
+    LoadingWindow loading;
+    QObject::connect(&session, &Messenger::splashProgressChanged, &loading, [&loading](int value) {
+        if (value >= loading.progress())
+            loading.setProgress(value);
+    });
+    if (showSplash)
+        loading.showCentred();
+    dialogs.boxOpen = [&loading](bool open) {
+        if (open)
+            loading.stepBack();
+        else
+            loading.comeBack();
+    };
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSizeF screenTwips(screen->geometry().width() * window.twipsPerPixelX(),
+                             screen->geometry().height() * window.twipsPerPixelY());
+    const Messenger::StartResult result = session.start(screenTwips);
+    loading.close();
+    dialogs.boxOpen = nullptr;
+    return result;
+}
+
+// The main window where it was saved; "/m" and "Minimize on Startup" go straight to the tray
+// (to the task bar where there is no tray).
+void showMainWindow(MainWindow &window, const Messenger &session, bool silent)
+{
+    window.placeAt(session.windowLeftTwips(), session.windowTopTwips());
+    if (silent || session.options().startminimized)
+        window.minimizeToTray();
+    else
+        window.show();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandLine::Program program = messengerProgram();
     ProgramStart start(program);
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
@@ -70,11 +139,7 @@ int main(int argc, char *argv[])
     SessionEnd::catchSignals();
 
     QApplication app(argc, argv);
-    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
-    app.setQuitOnLastWindowClosed(false);
-    app.setStyleSheet(MainWindow::applicationStyle());
-
-    app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
+    setUpApplication(app);
 
     if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
         return *status;
@@ -106,51 +171,19 @@ int main(int argc, char *argv[])
     TrayIcon &trayIcon = views.tray.trayIcon();
     dialogs.setParent(&window);
     trayIcon.addIcon();
-    session.setSplashProgress(10);
-    LoadingWindow loading;
-    QObject::connect(&session, &Messenger::splashProgressChanged, &loading, [&loading](int value) {
-        if (value >= loading.progress())
-            loading.setProgress(value);
-    });
-    if (!silent && !noBoxes)
-        loading.showCentred();
-    // The splash steps back while a box asks something, so that no box hides behind it.
-    dialogs.boxOpen = [&loading](bool open) {
-        if (open)
-            loading.stepBack();
-        else
-            loading.comeBack();
-    };
     // exit(), not quit(): quit() first asks every window to close, and the main window answers
     // a close with the shutdown, which would then run again and ask to quit again.
     QObject::connect(
         &session, &Messenger::quitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-
-    const QScreen *screen = app.primaryScreen();
-    const QSizeF screenTwips(screen->geometry().width() * window.twipsPerPixelX(),
-                             screen->geometry().height() * window.twipsPerPixelY());
-    const Messenger::StartResult result = session.start(screenTwips);
-    loading.close();
-    dialogs.boxOpen = nullptr;
+    const Messenger::StartResult result = startBehindSplash(session, dialogs, window,
+                                                            !silent && !noBoxes);
     if (result == Messenger::StartResult::PortInUse) {
         trayIcon.removeIcon();
         return 0;
     }
-    // Scripts and a second start reach this copy here.
-    ControlChannel control(SessionControl::handler(session, [&window] {
-        window.showNormalMain();
-        return window.isVisible() && !window.isMinimized();
-    }));
-    if (!control.listen())
-        qWarning("vtmessenger: no control channel: %s", qPrintable(control.errorString()));
-    window.placeAt(session.windowLeftTwips(), session.windowTopTwips());
-    // "/m" and "Minimize on Startup" go straight to the tray (to the task bar where there is
-    // no tray); otherwise the window shows.
-    if (silent || session.options().startminimized)
-        window.minimizeToTray();
-    else
-        window.show();
+    const std::unique_ptr<ControlChannel> control = openControlChannel(session, window);
+    showMainWindow(window, session, silent);
     // Every end of the program takes the icon out of the tray.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &trayIcon, &TrayIcon::removeIcon);
     return app.exec();

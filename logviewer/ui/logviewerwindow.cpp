@@ -47,7 +47,23 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
 {
     setObjectName(QStringLiteral("logviewer"));
     setWindowTitle(LogViewer::caption());
+    // Built in the order of the Tab key.
+    QGroupBox *listFrame = buildFileList();
+    buildStatusLine(listFrame);
+    buildTextPane();
+    QGroupBox *searchFrame = buildSearch();
+    buildButtons();
+    layOut(listFrame, searchFrame);
+    wireViewer();
+    wireControls();
+    resize(820, 520);
+    fillList();
+    showText();
+    showResult();
+}
 
+QGroupBox *LogViewerWindow::buildFileList()
+{
     auto *listFrame = new QGroupBox(QStringLiteral("Select Log File"), this);
     listFrame->setObjectName(QStringLiteral("listFrame"));
     fileList_ = new QTreeWidget(listFrame);
@@ -67,6 +83,11 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     auto *listLayout = new QVBoxLayout(listFrame);
     listLayout->addWidget(fileList_);
 
+    return listFrame;
+}
+
+void LogViewerWindow::buildStatusLine(QGroupBox *listFrame)
+{
     statusLine_ = new QLabel(listFrame);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setTextFormat(Qt::PlainText);
@@ -78,6 +99,10 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     nextPartButton_->setAccessibleName(QStringLiteral("Next part"));
     nextPartButton_->setToolTip(QStringLiteral("Show the part of the log after this one"));
 
+}
+
+void LogViewerWindow::buildTextPane()
+{
     textPane_ = new QPlainTextEdit(this);
     textPane_->setObjectName(QStringLiteral("textPane"));
     textPane_->setAccessibleName(QStringLiteral("Log file text"));
@@ -87,6 +112,10 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     textPane_->setFont(fixed);
     textPane_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
 
+}
+
+QGroupBox *LogViewerWindow::buildSearch()
+{
     auto *searchFrame = new QGroupBox(QStringLiteral("Search for:"), this);
     searchFrame->setObjectName(QStringLiteral("searchFrame"));
     searchText_ = new QLineEdit(searchFrame);
@@ -104,6 +133,11 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     searchLayout->addWidget(searchAllButton_);
     searchLayout->addWidget(resultLabel_);
 
+    return searchFrame;
+}
+
+void LogViewerWindow::buildButtons()
+{
     deleteButton_ = button(QStringLiteral("Delete Log File"), QStringLiteral("deleteButton"), this);
     refreshButton_ = button(QStringLiteral("Refresh"), QStringLiteral("refreshButton"), this);
     savePrintButton_ =
@@ -112,6 +146,10 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
         button(QStringLiteral("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
     closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
 
+}
+
+void LogViewerWindow::layOut(QGroupBox *listFrame, QGroupBox *searchFrame)
+{
     auto *left = new QVBoxLayout;
     left->addWidget(listFrame, 1);
     left->addWidget(deleteButton_);
@@ -134,13 +172,20 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
     layout->addLayout(left, 2);
     layout->addLayout(right, 5);
 
+}
+
+void LogViewerWindow::wireViewer()
+{
     connect(&viewer_, &LogViewer::rowsChanged, this, &LogViewerWindow::fillList);
     connect(&viewer_, &LogViewer::selectionChanged, this, &LogViewerWindow::selectRow);
     connect(&viewer_, &LogViewer::fileShown, this, &LogViewerWindow::showText);
     connect(&viewer_, &LogViewer::marksChanged, this, &LogViewerWindow::showMarks);
     connect(&viewer_, &LogViewer::resultChanged, this, &LogViewerWindow::showResult);
     connect(&viewer_, &LogViewer::searchAllRunning, this, &LogViewerWindow::searchAllRunning);
+}
 
+void LogViewerWindow::wireControls()
+{
     connect(fileList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
             viewer_.showFile(fileList_->indexOfTopLevelItem(item));
@@ -166,10 +211,6 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
             &LogViewerWindow::markVisible);
     textPane_->viewport()->installEventFilter(this);
 
-    resize(820, 520);
-    fillList();
-    showText();
-    showResult();
 }
 
 void LogViewerWindow::fillList()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class LogViewer;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,6 +40,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's parts, in the order it runs them.
+    QGroupBox *buildFileList();
+    void buildStatusLine(QGroupBox *listFrame);
+    void buildTextPane();
+    QGroupBox *buildSearch();
+    void buildButtons();
+    void layOut(QGroupBox *listFrame, QGroupBox *searchFrame);
+    void wireViewer();
+    void wireControls();
     void fillList();
     void selectRow(int row);
     void showText();

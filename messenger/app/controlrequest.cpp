@@ -82,6 +82,60 @@ QString cleanField(const QString &field)
     }
     return text;
 }
+// The words of a send request after "send" into `message`; the error, or empty when the
+// request is whole.
+QString readSendWords(const QList<QByteArray> &words, ScriptedMessage &message)
+{
+    bool hasText = false;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        const QByteArray &word = words.at(i);
+        if (word == "all") {
+            if (message.all)
+                return QStringLiteral("\"all\" given twice");
+            message.all = true;
+            continue;
+        }
+        const qsizetype equals = word.indexOf('=');
+        if (equals <= 0)
+            return QStringLiteral("a word that is no KEY=VALUE");
+        const QByteArray key = word.left(equals);
+        const std::optional<QString> value = decodeValue(word.mid(equals + 1));
+        if (!value)
+            return QStringLiteral("a value that is not percent-encoded UTF-8");
+        if (key == "text") {
+            if (hasText)
+                return QStringLiteral("text given twice");
+            if (value->size() > ControlRequest::MaxTextChars)
+                return QStringLiteral("text too long");
+            if (value->contains(QChar(0)))
+                return QStringLiteral("text with a NUL character");
+            message.text = *value;
+            hasText = true;
+            continue;
+        }
+        if (key != "to" && key != "group")
+            return QStringLiteral("unknown key");
+        if (value->trimmed().isEmpty() || value->size() > ControlRequest::MaxNameChars ||
+            hasControlCharacter(*value))
+            return QStringLiteral("an empty, too long or broken name");
+        if (key == "to") {
+            if (message.to.size() >= ControlRequest::MaxRecipients)
+                return QStringLiteral("too many recipients");
+            message.to << *value;
+        } else {
+            if (!message.group.isEmpty())
+                return QStringLiteral("group given twice");
+            message.group = *value;
+        }
+    }
+    if (!hasText || message.text.isEmpty())
+        return QStringLiteral("no text");
+    const int choices =
+        (message.to.isEmpty() ? 0 : 1) + (message.group.isEmpty() ? 0 : 1) + (message.all ? 1 : 0);
+    if (choices != 1)
+        return QStringLiteral("name the recipients, a group or all, one of them");
+    return QString();
+}
 } // namespace
 
 QByteArray ControlRequest::toLine() const
@@ -146,55 +200,9 @@ ControlRequest::Parsed ControlRequest::parse(const QByteArray &input)
         return parsed;
     }
 
-    ScriptedMessage &message = request.message;
-    bool hasText = false;
-    for (qsizetype i = 2; i < words.size(); ++i) {
-        const QByteArray &word = words.at(i);
-        if (word == "all") {
-            if (message.all)
-                return failure(QStringLiteral("\"all\" given twice"));
-            message.all = true;
-            continue;
-        }
-        const qsizetype equals = word.indexOf('=');
-        if (equals <= 0)
-            return failure(QStringLiteral("a word that is no KEY=VALUE"));
-        const QByteArray key = word.left(equals);
-        const std::optional<QString> value = decodeValue(word.mid(equals + 1));
-        if (!value)
-            return failure(QStringLiteral("a value that is not percent-encoded UTF-8"));
-        if (key == "text") {
-            if (hasText)
-                return failure(QStringLiteral("text given twice"));
-            if (value->size() > MaxTextChars)
-                return failure(QStringLiteral("text too long"));
-            if (value->contains(QChar(0)))
-                return failure(QStringLiteral("text with a NUL character"));
-            message.text = *value;
-            hasText = true;
-            continue;
-        }
-        if (key != "to" && key != "group")
-            return failure(QStringLiteral("unknown key"));
-        if (value->trimmed().isEmpty() || value->size() > MaxNameChars ||
-            hasControlCharacter(*value))
-            return failure(QStringLiteral("an empty, too long or broken name"));
-        if (key == "to") {
-            if (message.to.size() >= MaxRecipients)
-                return failure(QStringLiteral("too many recipients"));
-            message.to << *value;
-        } else {
-            if (!message.group.isEmpty())
-                return failure(QStringLiteral("group given twice"));
-            message.group = *value;
-        }
-    }
-    if (!hasText || message.text.isEmpty())
-        return failure(QStringLiteral("no text"));
-    const int choices =
-        (message.to.isEmpty() ? 0 : 1) + (message.group.isEmpty() ? 0 : 1) + (message.all ? 1 : 0);
-    if (choices != 1)
-        return failure(QStringLiteral("name the recipients, a group or all, one of them"));
+    const QString error = readSendWords(words, request.message);
+    if (!error.isEmpty())
+        return failure(error);
     Parsed parsed;
     parsed.request = request;
     return parsed;

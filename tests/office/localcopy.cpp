@@ -1,6 +1,6 @@
 #include "localcopy.h"
 
-#include "../messenger/ui/sessionviews.h"
+#include "tests/support/sessionviews.h"
 #include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"

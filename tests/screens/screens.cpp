@@ -3,7 +3,7 @@
 // position a settings file saved, a message window, the history, the log, the settings
 // dialog, the group editor and the Tools menu. Run it under a virtual X server inside a
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
-#include "../messenger/ui/sessionviews.h"
+#include "tests/support/sessionviews.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/ui/groups/groupeditor.h"

@@ -55,7 +55,7 @@ constexpr int kTitleBand = 46;
 // The quick-send bank: three rows of four buttons of this height.
 constexpr int kQuickColumns = 4;
 constexpr int kQuickButtonHeight = 26;
-// The window is a little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+// The window is a little larger than its 8205 x 5370 twips, for today's fonts.
 constexpr int kExtraWidth = 80;
 constexpr int kExtraHeight = 110;
 
@@ -82,7 +82,7 @@ MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
     layOut(quickBank);
     wireControls();
     wireSession();
-    // A little larger than the older copies' 8205 x 5370 twips, for today's fonts.
+    // A little larger than 8205 x 5370 twips, for today's fonts.
     resize(int(SettingsFile::MainWindowWidth / twipsPerPixelX()) + kExtraWidth,
            int(SettingsFile::MainWindowHeight / twipsPerPixelY()) + kExtraHeight);
 }

@@ -35,8 +35,8 @@
 
 namespace
 {
-// The controls hold LF line breaks, the state and the wire CR LF (so lengths count as the
-// older copies count them).
+// The controls hold LF line breaks, the state and the wire CR LF (so a line break counts two
+// characters towards every length rule, as on the wire).
 using Text::toCrLf;
 using Text::toLf;
 
@@ -59,8 +59,7 @@ MessageWindow::MessageWindow(const Parts &parts, int index, QWidget *parent)
     wireControls();
     wireSession();
 
-    // 5235 x 6855 twips: the size of the older copies' window, a little taller for the
-    // quick responses' larger buttons.
+    // 5235 x 6855 twips, a little taller for the quick responses' larger buttons.
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
     resize(int(5235 * dpi / 1440) + 20, int(6855 * dpi / 1440) + 40);
     applyButtons();

@@ -1,5 +1,6 @@
 #include "notificationsound.h"
 
+#include "common/programfolder.h"
 #include "common/shippeddata.h"
 #include "messenger/app/session.h"
 #include "messenger/settings/options.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-const QString kDefaultSound = QStringLiteral("tovik.wav");
+const QString kDefaultSound = ProgramFolder::soundFile;
 } // namespace
 
 NotificationSound::NotificationSound(const Options &options, Session &session, QObject *parent)

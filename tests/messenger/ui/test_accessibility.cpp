@@ -12,7 +12,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "sessionviews.h"
+#include "tests/support/sessionviews.h"
 
 #include <QAccessible>
 #include <QMenu>

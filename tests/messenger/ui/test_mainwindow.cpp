@@ -11,7 +11,7 @@
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "sessionviews.h"
+#include "tests/support/sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/records/history.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "sessionviews.h"
+#include "tests/support/sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>

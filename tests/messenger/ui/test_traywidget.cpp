@@ -13,7 +13,7 @@
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "sessionviews.h"
+#include "tests/support/sessionviews.h"
 
 #include <QAction>
 #include <QApplication>
