@@ -4,8 +4,8 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
-#include "common/ui/programprompter.h"
 #include "common/ui/desktopidentity.h"
+#include "common/ui/programprompter.h"
 
 #include <QApplication>
 

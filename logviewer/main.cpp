@@ -3,8 +3,8 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
-#include "common/ui/programprompter.h"
 #include "common/ui/desktopidentity.h"
+#include "common/ui/programprompter.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 

@@ -176,8 +176,8 @@ int main(int argc, char *argv[])
     QObject::connect(
         &session, &Messenger::quitRequested, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    const Messenger::StartResult result = startBehindSplash(session, dialogs, window,
-                                                            !silent && !noBoxes);
+    const Messenger::StartResult result =
+        startBehindSplash(session, dialogs, window, !silent && !noBoxes);
     if (result == Messenger::StartResult::PortInUse) {
         trayIcon.removeIcon();
         return 0;

@@ -98,7 +98,6 @@ void LogViewerWindow::buildStatusLine(QGroupBox *listFrame)
     nextPartButton_ = button(QStringLiteral("Part >"), QStringLiteral("nextPartButton"), this);
     nextPartButton_->setAccessibleName(QStringLiteral("Next part"));
     nextPartButton_->setToolTip(QStringLiteral("Show the part of the log after this one"));
-
 }
 
 void LogViewerWindow::buildTextPane()
@@ -111,7 +110,6 @@ void LogViewerWindow::buildTextPane()
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     textPane_->setFont(fixed);
     textPane_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
-
 }
 
 QGroupBox *LogViewerWindow::buildSearch()
@@ -145,7 +143,6 @@ void LogViewerWindow::buildButtons()
     openSavedButton_ =
         button(QStringLiteral("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
     closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
-
 }
 
 void LogViewerWindow::layOut(QGroupBox *listFrame, QGroupBox *searchFrame)
@@ -171,7 +168,6 @@ void LogViewerWindow::layOut(QGroupBox *listFrame, QGroupBox *searchFrame)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
     layout->addLayout(right, 5);
-
 }
 
 void LogViewerWindow::wireViewer()
@@ -210,7 +206,6 @@ void LogViewerWindow::wireControls()
     connect(textPane_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LogViewerWindow::markVisible);
     textPane_->viewport()->installEventFilter(this);
-
 }
 
 void LogViewerWindow::fillList()

@@ -24,8 +24,8 @@ public:
     explicit SavedChoice(Sender &sender, const Directory &directory)
         : sender_(sender), draft_(sender.compose().text()), tab_(sender.tab()),
           all_(sender.allUsersChecked()), users_(sender.selectedUsers()),
-          current_(sender.currentUser()), group_(sender.currentGroup()), fwd_(sender.compose().forwarding()),
-          fwdCaption_(sender.compose().forwardCaption()),
+          current_(sender.currentUser()), group_(sender.currentGroup()),
+          fwd_(sender.compose().forwarding()), fwdCaption_(sender.compose().forwardCaption()),
           allusers_(directory.allusers)
     {
         // A forward being composed would make the send a forward of somebody else's message.

@@ -91,7 +91,8 @@ void TestStartFromMessenger::saysWhenTheViewerCannotBeStarted()
 {
     QTemporaryDir folder;
     Messenger *probe = nullptr;
-    TestSupport::ScriptedPrompter prompter([&] { return probe && probe->receiveQueue().boxopen(); });
+    TestSupport::ScriptedPrompter prompter(
+        [&] { return probe && probe->receiveQueue().boxopen(); });
     Messenger session(folder.path(), prompter);
     probe = &session;
     LogWindow window(session.log(), session.boxes(), session);

@@ -1,10 +1,10 @@
 #include "localcopy.h"
 
-#include "tests/support/sessionviews.h"
 #include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
 #include "office.h"
+#include "tests/support/sessionviews.h"
 
 #include <QDir>
 #include <QGuiApplication>

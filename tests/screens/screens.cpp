@@ -3,7 +3,6 @@
 // position a settings file saved, a message window, the history, the log, the settings
 // dialog, the group editor and the Tools menu. Run it under a virtual X server inside a
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
-#include "tests/support/sessionviews.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/ui/groups/groupeditor.h"
@@ -14,6 +13,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "tests/support/sessionviews.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -117,9 +117,9 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("main"));
 
     session.receiveQueue().enqueue(bob + session.directory().user +
-                                 QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
-                                                "ANN> Thanks Bob, she is in room 2\r\n"
-                                                "BOB> Great, I'll be right there"));
+                                   QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
+                                                  "ANN> Thanks Bob, she is in room 2\r\n"
+                                                  "BOB> Great, I'll be right there"));
     session.dispatcher().tick();
     shoot(QStringLiteral("message"));
     for (int i = 0; i < 10; ++i)

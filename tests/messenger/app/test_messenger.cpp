@@ -92,8 +92,8 @@ private:
 
     void makeSession()
     {
-        prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue().boxopen(); });
+        prompter = std::make_unique<ScriptedPrompter>(
+            [this] { return session->receiveQueue().boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
     }
 

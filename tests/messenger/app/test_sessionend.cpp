@@ -140,8 +140,8 @@ private Q_SLOTS:
         QVERIFY(session->startupComplete());
         // A message of this run, which only the history file keeps.
         session->history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
-                                                     QStringLiteral("ANN> before the end"), kMe,
-                                                     QStringLiteral("Ann Msg")));
+                                                       QStringLiteral("ANN> before the end"), kMe,
+                                                       QStringLiteral("Ann Msg")));
 
         if (Box(box) == Box::ExitQuestion) {
             // As the main window asks it: "No" is the shutdown.

@@ -140,8 +140,8 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         TestSupport::isolateUser(dir->path());
-        prompter =
-            std::make_unique<ScriptedPrompter>([this] { return session->receiveQueue().boxopen(); });
+        prompter = std::make_unique<ScriptedPrompter>(
+            [this] { return session->receiveQueue().boxopen(); });
         session = std::make_unique<Messenger>(dir->path(), *prompter);
         session->options().friendlyname = QStringLiteral("ME");
         session->outbox().sendHook = [this](const QString &text, SocketError *) {

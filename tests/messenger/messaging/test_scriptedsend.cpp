@@ -37,10 +37,10 @@ struct Fixture {
         session.options().friendlyname = QStringLiteral("ANN");
         session.directory().refreshUser();
         session.directory().userlist = {kBob + QStringLiteral("=BOB STONE"),
-                                      kCarl + QStringLiteral("=CARL"),
-                                      kDora + QStringLiteral("=DORA")};
+                                        kCarl + QStringLiteral("=CARL"),
+                                        kDora + QStringLiteral("=DORA")};
         session.directory().allusers = {QStringLiteral("Bob Stone"), QStringLiteral("Carl"),
-                                      QStringLiteral("Dora")};
+                                        QStringLiteral("Dora")};
         session.outbox().sendHook = [this](const QString &text, SocketError *err) {
             if (failing) {
                 err->number = Transport::noRouteNumber;

@@ -42,10 +42,10 @@ struct Fixture {
         session.options().friendlyname = QStringLiteral("ANN");
         session.directory().refreshUser();
         session.directory().userlist = {kBob + QStringLiteral("=BOB"),
-                                      kCarl + QStringLiteral("=CARL"),
-                                      kDora + QStringLiteral("=DORA")};
+                                        kCarl + QStringLiteral("=CARL"),
+                                        kDora + QStringLiteral("=DORA")};
         session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl"),
-                                      QStringLiteral("Dora")};
+                                        QStringLiteral("Dora")};
         session.outbox().sendHook = [this](const QString &text, SocketError *err) {
             if (failFrom >= 0 && sent.size() >= failFrom) {
                 *err = failure;

@@ -79,7 +79,7 @@ struct Fixture {
         session.options().friendlyname = QStringLiteral("ANN");
         session.directory().refreshUser();
         session.directory().userlist = {kBob + QStringLiteral("=BOB"),
-                                      kCarl + QStringLiteral("=CARL")};
+                                        kCarl + QStringLiteral("=CARL")};
         session.outbox().sendHook = [this](const QString &text, SocketError *) {
             sent << text;
             return true;
