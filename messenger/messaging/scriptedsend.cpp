@@ -38,7 +38,7 @@ public:
             sender_.compose().startForward(fwdCaption_);
         sender_.setTab(tab_);
         if (sender_.allUsersChecked() != all_)
-            sender_.setCheckallusers(all_);
+            sender_.setAllUsersChecked(all_);
         QList<int> rows;
         for (const QString &name : std::as_const(users_)) {
             if (const qsizetype row = allusers_.indexOf(name); row >= 0)
@@ -48,7 +48,7 @@ public:
         if (tab_ == Sender::GroupsTab || group_ >= 0)
             sender_.chooseGroup(group_);
         if (sender_.compose().text() != draft_)
-            sender_.setMessagetext(draft_);
+            sender_.setComposeText(draft_);
     }
     SavedChoice(const SavedChoice &) = delete;
     SavedChoice &operator=(const SavedChoice &) = delete;
@@ -110,14 +110,14 @@ ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
         const SavedChoice saved(sender_, directory_);
         if (message.all) {
             sender_.setTab(Sender::UsersTab);
-            sender_.setCheckallusers(true);
+            sender_.setAllUsersChecked(true);
         } else if (group.row >= 0) {
             sender_.setTab(Sender::GroupsTab);
             sender_.chooseGroup(group.row);
         } else {
             sender_.setTab(Sender::UsersTab);
             if (sender_.allUsersChecked())
-                sender_.setCheckallusers(false);
+                sender_.setAllUsersChecked(false);
             // The current row is the first one named, as if clicked last.
             sender_.setUserSelection(users.rows, users.rows.first());
         }

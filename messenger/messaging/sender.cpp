@@ -36,7 +36,7 @@ Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options
 
 // --- Recipient choice ---
 
-void Sender::setCheckallusers(bool ticked)
+void Sender::setAllUsersChecked(bool ticked)
 {
     checkallusers_ = ticked;
     Q_EMIT checkallusersChanged(ticked);
@@ -79,7 +79,7 @@ void Sender::pruneSelection()
 
 Sender::Recall Sender::recallSent(const HistoryRow &entry)
 {
-    setMessagetext(entry[HistoryRow::MessageMain]);
+    setComposeText(entry[HistoryRow::MessageMain]);
     Recall recall;
     recall.tab = entry[HistoryRow::RecallTab].toInt();
     if (recall.tab == UsersTab) {
@@ -122,7 +122,7 @@ void Sender::composeChanged(const QString &text)
     applyComposeRules();
 }
 
-void Sender::setMessagetext(const QString &text)
+void Sender::setComposeText(const QString &text)
 {
     compose_.setText(text);
     Q_EMIT composeTextChanged(compose_.text());
@@ -156,7 +156,7 @@ void Sender::clear()
 {
     if (compose_.forwarding())
         endForward();
-    setMessagetext(QString());
+    setComposeText(QString());
     Q_EMIT focusCompose();
 }
 
@@ -197,7 +197,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
     boxes_.message(text);
     // A failed reply empties only its own text: the compose box may hold an unrelated draft.
     if (routine == Routine::Send)
-        setMessagetext(QString());
+        setComposeText(QString());
     else
         compose_.clearReplyText();
     log_.clearLog();
@@ -221,7 +221,7 @@ void Sender::sendMessage()
     Q_EMIT showHistoryButton();
 
     if (compose_.overLimit())
-        setMessagetext(compose_.text().left(compose_.limit()));
+        setComposeText(compose_.text().left(compose_.limit()));
     Q_EMIT autoResponseOffRequested();
 
     // `multiusers` = the selected users, in list order.
@@ -272,7 +272,7 @@ void Sender::sendToGroup()
     addSentRow(name, text);
     if (compose_.forwarding())
         endForward();
-    setMessagetext(QString());
+    setComposeText(QString());
     log_.clearLog();
     resetPortsIfOn();
     Q_EMIT focusCompose();
@@ -281,7 +281,7 @@ void Sender::sendToGroup()
 void Sender::sendToEverybody()
 {
     const Directory &directory = directory_;
-    setCheckallusers(false);
+    setAllUsersChecked(false);
     const QString text = Datagram::toAllBody(options_.friendlyname, compose_.text());
     if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
         return;
@@ -291,7 +291,7 @@ void Sender::sendToEverybody()
     Q_EMIT statusText(kSentTo + all);
     if (compose_.forwarding())
         endForward();
-    setMessagetext(QString());
+    setComposeText(QString());
     log_.clearLog();
     Q_EMIT focusCompose();
     resetPortsIfOn();
@@ -325,7 +325,7 @@ void Sender::sendToUsers()
         addSentRow(name, text);
     }
     Q_EMIT statusText(kSentTo + recipients.join(QStringLiteral(", ")));
-    setMessagetext(QString());
+    setComposeText(QString());
     if (compose_.forwarding())
         endForward();
     log_.clearLog();
@@ -378,7 +378,7 @@ void Sender::sendReply()
     } else if (checkallusers_) {
         target = QStringLiteral("ALL");
         identity = Datagram::everybody;
-        setCheckallusers(false);
+        setAllUsersChecked(false);
         compose_.setReplyText(
             Datagram::replyToAllBody(options_.friendlyname, compose_.replyText()));
     } else {
@@ -462,7 +462,7 @@ void Sender::forwardFromWindow(int index)
     if (index < 0 || index > PopupSlots::RecallWindow)
         return;
     PopupState &window = popupSlots_.state(index);
-    setMessagetext(ReplyLogic::forwardText(window.message, options_.friendlyname));
+    setComposeText(ReplyLogic::forwardText(window.message, options_.friendlyname));
     compose_.startForward(Codec::upper(window.messagefrom));
     Q_EMIT quickSendEnabledChanged(false);
     popupSlots_.release(index, PopupSlots::Release::Answered);
@@ -500,8 +500,8 @@ void Sender::pressQuickSend(const ButtonSet &buttons, int i)
     if (i < 1 || i > ButtonSet::MainSlots)
         return;
     if (buttons.style(i).look == ButtonSet::Look::Emergency)
-        setCheckallusers(true);
-    setMessagetext(buttons.message(i));
+        setAllUsersChecked(true);
+    setComposeText(buttons.message(i));
     Q_EMIT focusCompose();
     if (buttons.sendImmediately(i))
         sendMessage();

@@ -51,7 +51,7 @@ public:
     void setTab(int tab) { tab_ = tab; }
     bool allUsersChecked() const { return checkallusers_; }
     // "Send to All Users": while ticked the user list is disabled.
-    void setCheckallusers(bool ticked);
+    void setAllUsersChecked(bool ticked);
     // A click on the user list: the selected rows and the current row of `allusers`.
     void setUserSelection(const QList<int> &rows, int currentRow);
     // The user list's current row, or -1 (also after the list was emptied).
@@ -83,7 +83,7 @@ public:
     void composeChanged(const QString &text);
     // The program puts a text into the compose box (quick-send, forward, emptying); the same
     // rules as a change, and the view is told.
-    void setMessagetext(const QString &text);
+    void setComposeText(const QString &text);
     // Enter was pressed in the compose box. True when it sent: the view then must not insert
     // the line break. Never sends while no recipient is chosen.
     bool enterPressed(Qt::KeyboardModifiers modifiers);

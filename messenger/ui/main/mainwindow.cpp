@@ -297,7 +297,7 @@ void MainWindow::wireControls()
             parts_.sender.chooseGroup(row);
     });
     connect(checkallusers_, &QCheckBox::clicked, this,
-            [this](bool ticked) { parts_.sender.setCheckallusers(ticked); });
+            [this](bool ticked) { parts_.sender.setAllUsersChecked(ticked); });
     connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
     connect(send_, &QPushButton::clicked, this, [this] { parts_.sender.sendMessage(); });
     connect(clear_, &QPushButton::clicked, this, [this] { parts_.sender.clear(); });

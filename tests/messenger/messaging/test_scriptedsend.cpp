@@ -69,7 +69,7 @@ void typeAndSend(Fixture &f, const ScriptedMessage &message)
 {
     Sender &sender = f.sender();
     if (message.all) {
-        sender.setCheckallusers(true);
+        sender.setAllUsersChecked(true);
     } else if (!message.group.isEmpty()) {
         sender.setTab(Sender::GroupsTab);
         sender.chooseGroup(0);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         Fixture f;
         Sender &sender = f.sender();
         sender.setUserSelection({1}, 1);
-        sender.setMessagetext(QStringLiteral("half typed"));
+        sender.setComposeText(QStringLiteral("half typed"));
         sender.compose().startForward(QStringLiteral("DORA"));
         ScriptedMessage message;
         message.to = {QStringLiteral("Bob Stone")};
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.failing = true;
-        f.sender().setMessagetext(QStringLiteral("draft"));
+        f.sender().setComposeText(QStringLiteral("draft"));
         ScriptedMessage message;
         message.all = true;
         message.text = QStringLiteral("Fire drill");

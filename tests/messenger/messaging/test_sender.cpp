@@ -336,7 +336,7 @@ private Q_SLOTS:
     void sendToEverybody()
     {
         QSignalSpy ticked(&f->sender(), &Sender::checkallusersChanged);
-        f->sender().setCheckallusers(true);
+        f->sender().setAllUsersChecked(true);
         f->sender().composeChanged(QStringLiteral("EMERGENCY"));
         f->sender().sendMessage();
 
@@ -575,7 +575,7 @@ private Q_SLOTS:
     // Without a window target and with "Send to All Users" ticked the reply goes to everybody.
     void replyWithoutTargetToEverybody()
     {
-        f->sender().setCheckallusers(true);
+        f->sender().setAllUsersChecked(true);
         f->sender().compose().setReplyText(QStringLiteral("BOB> ?\r\nANN> yes"));
         f->sender().sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
