@@ -241,8 +241,8 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
             taken.port = listening ? options_.listenPort : options_.sendPort;
         NetworkMonitor::Pause pause(monitor_);
         if (!silent_)
-            withBox([&] { prompter_.message(NetworkMonitor::portText(taken), Product::caption); });
-        // The log_ of a run that did not end cleanly was taken out of logtemp.txt before the
+            boxes_.message(NetworkMonitor::portText(taken));
+        // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
         if (!log_.lstMessages().isEmpty())
             clearLog();
@@ -260,12 +260,11 @@ void Messenger::reportNoNetwork(const SocketError &err)
     setStatus(QStringLiteral("Network Error"));
     log_.addNetworkError(err.description);
     clearLog();
-    // The monitor_ takes over from here; it only rests while the box is open.
+    // The monitor takes over from here; it only rests while the box is open.
     monitor_.start();
     NetworkMonitor::Pause pause(monitor_);
     if (!silent_)
-        withBox(
-            [&] { prompter_.message(QStringLiteral("No Network Connection."), Product::caption); });
+        boxes_.message(QStringLiteral("No Network Connection."));
 }
 
 void Messenger::shutdown()
@@ -281,14 +280,14 @@ void Messenger::shutdown()
     directory_.signOff();
     if (outbox_.lastError().number == Transport::addressInUseNumber) {
         // The sending port was taken from under this copy: the end is abandoned and the
-        // program runs on, its users, settings and log_ already saved.
+        // program runs on, its users, settings and log already saved.
         receiveQueue_.setBoxOpen(false);
         monitor_.start();
         Q_EMIT shutdownAbandoned();
         return;
     }
     // Any other failure of the sign-off ends the program all the same, but not before the
-    // history_ is saved: skipping that would lose this run's messages.
+    // history is saved: skipping that would lose this run's messages.
     transport_.close();
     saveHistory();
     Q_EMIT quitRequested();
@@ -307,7 +306,7 @@ void Messenger::endForInstaller()
 
 void Messenger::saveHistory()
 {
-    // A run that never read the stored history_ must not replace it with an empty one.
+    // A run that never read the stored history must not replace it with an empty one.
     if (historyLoaded_ || !QFile::exists(file(QStringLiteral("hist.dat"))))
         history_.save(file(QStringLiteral("hist.dat")));
 }
@@ -395,7 +394,7 @@ ButtonSet::LoadResult Messenger::loadbuttons()
         problem = QStringLiteral("The quick-send button file could not be created:") + kCrLf +
                   buttons_.path();
     if (!problem.isEmpty() && !silent_)
-        withBox([&] { prompter_.message(problem, Product::caption); });
+        boxes_.message(problem);
     return result;
 }
 
@@ -403,11 +402,8 @@ bool Messenger::loadgroups()
 {
     const bool ok = groups_.loadGroups();
     if (!ok && !silent_)
-        withBox([&] {
-            prompter_.message(QStringLiteral("The group file could not be read or created:") +
-                                  kCrLf + groups_.path(),
-                              Product::caption);
-        });
+        boxes_.message(QStringLiteral("The group file could not be read or created:") + kCrLf +
+                       groups_.path());
     return ok;
 }
 

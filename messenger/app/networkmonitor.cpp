@@ -134,20 +134,14 @@ void NetworkMonitor::changePort(Which which)
     if (wanted == port)
         return;
     if (wanted == other) {
-        session_.withBox([&] {
-            prompter.message(QStringLiteral("   Listening and Sending") + kCrLf +
-                                 QStringLiteral("Ports cannot be the same."),
-                             Product::caption);
-        });
+        session_.boxes().message(QStringLiteral("   Listening and Sending") + kCrLf +
+                                 QStringLiteral("Ports cannot be the same."));
         return;
     }
     // An answer that is no port number would bind a port the system picks at random, where
     // no other copy sends to.
     if (wanted < 1 || wanted > 65535) {
-        session_.withBox([&] {
-            prompter.message(QStringLiteral("Please enter a port number from 1 to 65535."),
-                             Product::caption);
-        });
+        session_.boxes().message(QStringLiteral("Please enter a port number from 1 to 65535."));
         return;
     }
 
@@ -161,7 +155,7 @@ void NetworkMonitor::changePort(Which which)
         SocketError again;
         if (!bindBoth(&again))
             reportBindFailure(again);
-        session_.withBox([&] { prompter.message(portText(err), Product::caption); });
+        session_.boxes().message(portText(err));
         return;
     }
     Q_EMIT portsChanged(options.listenPort, options.sendPort);

@@ -338,5 +338,5 @@ void SettingsEditor::cancel()
 
 void SettingsEditor::tell(const QString &text)
 {
-    session_.withBox([&] { session_.prompter().message(text, Product::caption); });
+    session_.boxes().message(text);
 }
