@@ -1,29 +1,14 @@
 // The known-users file: what the loader makes of the file (hand edits included), the
 // once-per-run cache reset, and exactly what the saver writes.
-#include "messenger/settings/options.h"
-#include "messenger/net/usersfile.h"
 #include "messenger/net/directory.h"
+#include "messenger/net/usersfile.h"
+#include "messenger/settings/options.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace
-{
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-} // namespace
 
 class TestUsersFile : public QObject
 {
@@ -90,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, userlist);
         UsersFile users(folder->path());
-        putFile(users.path(), file);
+        TestFiles::put(users.path(), file);
         Directory directory(options);
         directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
         directory.user = QStringLiteral("stale");
@@ -98,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, userlist);
         QCOMPARE(directory.user, QStringLiteral("[MYPC\\ME]"));
-        QCOMPARE(fileBytes(users.path()), file);
+        QCOMPARE(TestFiles::bytes(users.path()), file);
     }
 
     void missingFileLeavesDirectoryEmptyUntilTheNextWrite()
@@ -113,24 +98,24 @@ private Q_SLOTS:
 
         directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
         QVERIFY(users.save(directory));
-        QCOMPARE(fileBytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
+        QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
     }
 
     void cacheIsClearedOncePerRun()
     {
         options.startclearusers = true;
         UsersFile users(folder->path());
-        putFile(users.path(), "[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n");
+        TestFiles::put(users.path(), "[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n");
         Directory directory(options);
         bool cachecleared = false;
 
         QVERIFY(users.load(directory, cachecleared));
         QVERIFY(cachecleared);
         QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME"}));
-        QCOMPARE(fileBytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
+        QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
 
         // Later loads of the same run read the file as it then is.
-        putFile(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
+        TestFiles::put(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
         QVERIFY(users.load(directory, cachecleared));
         QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
     }
@@ -138,7 +123,7 @@ private Q_SLOTS:
     void cacheKeptWithoutTheOption()
     {
         UsersFile users(folder->path());
-        putFile(users.path(), "[PC1\\BOB]=BOB\r\n");
+        TestFiles::put(users.path(), "[PC1\\BOB]=BOB\r\n");
         Directory directory(options);
         bool cachecleared = false;
         QVERIFY(users.load(directory, cachecleared));
@@ -155,7 +140,7 @@ private Q_SLOTS:
                               QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               QStringLiteral("[PC4\\X]=SMITH, JOHN")};
         QVERIFY(users.save(directory));
-        QCOMPARE(fileBytes(users.path()),
+        QCOMPARE(TestFiles::bytes(users.path()),
                  QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));
 
         // Read back, the comma stays inside its entry.
@@ -202,7 +187,7 @@ private Q_SLOTS:
         directory.userlist = before;
         QVERIFY(users.save(directory));
         // One line per entry, as the older copies write it.
-        QCOMPARE(fileBytes(users.path()).count("\r\n"), 3);
+        QCOMPARE(TestFiles::bytes(users.path()).count("\r\n"), 3);
 
         bool cachecleared = false;
         QVERIFY(users.load(directory, cachecleared));

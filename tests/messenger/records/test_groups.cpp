@@ -1,9 +1,10 @@
 // The groups: the default file and the 16-character keys exactly as the Windows copies
 // write them, what the loader makes of files (members resolved through the directory),
 // what a save writes, and the editor's operations.
-#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
 #include "messenger/records/groups.h"
+#include "messenger/settings/options.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,6 @@
 
 namespace
 {
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString pad(const QString &name, int slot)
 {
@@ -106,7 +95,7 @@ private Q_SLOTS:
         Groups groups(folder->path(), *directory);
         QSignalSpy mainList(&groups, &Groups::mainListChanged);
         QVERIFY(groups.loadGroups());
-        QCOMPARE(fileBytes(path()), kDefaultFile);
+        QCOMPARE(TestFiles::bytes(path()), kDefaultFile);
         QCOMPARE(Groups::defaultFileBytes(), kDefaultFile);
 
         const QStringList expected{pad("CLINICAL", 0), pad("BUSINESS", 1)};
@@ -167,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QStringList, list);
         QFETCH(int, slot);
         QFETCH(QStringList, members);
-        putFile(path(), file);
+        TestFiles::put(path(), file);
         Groups groups(folder->path(), *directory);
         groups.group[5] = QStringList{"STALE"};
         QVERIFY(groups.loadGroups());
@@ -177,19 +166,20 @@ private Q_SLOTS:
         QVERIFY(groups.group[5].isEmpty());
         for (const QString &entry : list)
             QVERIFY(groups.usedgroups[Groups::slotOf(entry)]);
-        QCOMPARE(fileBytes(path()), file);
+        QCOMPARE(TestFiles::bytes(path()), file);
     }
 
     void saveWritesUpperCaseNamesAndIdentities()
     {
-        putFile(path(), groupFile({"CLINICAL", "BUSINESS"},
-                                  "[Group01member]=[PC1\\BOB]\r\n[Group01member]=[PC9\\GONE]\r\n"));
+        TestFiles::put(path(),
+                       groupFile({"CLINICAL", "BUSINESS"},
+                                 "[Group01member]=[PC1\\BOB]\r\n[Group01member]=[PC9\\GONE]\r\n"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         QVERIFY(groups.newGroup(QStringLiteral("Front Desk")));
         groups.group[2] = QStringList{"Ann", "all"};
         QVERIFY(groups.saveGroups());
-        QCOMPARE(fileBytes(path()),
+        QCOMPARE(TestFiles::bytes(path()),
                  groupFile({"CLINICAL", "BUSINESS", "FRONT DESK"}, "[Group01member]=[PC1\\BOB]\r\n"
                                                                    "[Group01member]=[---]\r\n"
                                                                    "[Group03member]=[PC2\\ANN]\r\n"
@@ -204,12 +194,12 @@ private Q_SLOTS:
 
     void membersOfAnUnusedSlotAreNotSaved()
     {
-        putFile(path(), groupFile({"A"}, "[Group02member]=[PC1\\BOB]\r\n"));
+        TestFiles::put(path(), groupFile({"A"}, "[Group02member]=[PC1\\BOB]\r\n"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         QCOMPARE(groups.group[1], QStringList({"BOB"}));
         QVERIFY(groups.saveGroups());
-        QCOMPARE(fileBytes(path()), groupFile({"A"}));
+        QCOMPARE(TestFiles::bytes(path()), groupFile({"A"}));
     }
 
     void memberIdentitiesForSending()
@@ -246,7 +236,7 @@ private Q_SLOTS:
 
     void changeNameKeepsThePositionAndSlot()
     {
-        putFile(path(), groupFile({"A", "B", "C"}));
+        TestFiles::put(path(), groupFile({"A", "B", "C"}));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         groups.selectGroup(1);
@@ -261,7 +251,7 @@ private Q_SLOTS:
 
     void deleteSelectsTheRowBefore()
     {
-        putFile(path(), groupFile({"A", "B", "C"}, "[Group02member]=[PC1\\BOB]\r\n"));
+        TestFiles::put(path(), groupFile({"A", "B", "C"}, "[Group02member]=[PC1\\BOB]\r\n"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
 
@@ -288,8 +278,9 @@ private Q_SLOTS:
 
     void movingMembers()
     {
-        putFile(path(), groupFile({"A", "B"},
-                                  "[Group01member]=[pc2\\ann]\r\n[Group01member]=[PC9\\GONE]\r\n"));
+        TestFiles::put(
+            path(),
+            groupFile({"A", "B"}, "[Group01member]=[pc2\\ann]\r\n[Group01member]=[PC9\\GONE]\r\n"));
         directory->userlist.append(QStringLiteral("[PC4\\LOW]=low case"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());

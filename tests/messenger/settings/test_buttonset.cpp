@@ -2,6 +2,7 @@
 // the reader makes of files (fields, not lines; quoted and bare flags), what a save
 // writes, and the looks of the buttons.
 #include "messenger/settings/buttonset.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,18 +19,6 @@ Q_DECLARE_METATYPE(ButtonSet::Slot)
 
 namespace
 {
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The file a Windows copy creates when it has none.
 const QByteArray kDefaultFile =
@@ -104,7 +93,7 @@ private Q_SLOTS:
     {
         ButtonSet set(folder->path());
         QCOMPARE(set.loadbuttons().status, Status::CreatedDefaults);
-        QCOMPARE(fileBytes(set.path()), kDefaultFile);
+        QCOMPARE(TestFiles::bytes(set.path()), kDefaultFile);
         QCOMPARE(ButtonSet::defaultFileBytes(), kDefaultFile);
 
         QCOMPARE(set.slot(1), (Slot{"Patient arrived?", "Has my next patient arrived?", true}));
@@ -117,7 +106,7 @@ private Q_SLOTS:
 
         // A second load reads the file it made and creates nothing.
         QCOMPARE(set.loadbuttons().status, Status::Loaded);
-        QCOMPARE(fileBytes(set.path()), kDefaultFile);
+        QCOMPARE(TestFiles::bytes(set.path()), kDefaultFile);
     }
 
     void defaultLooksOfTheMainWindowAndTheMessageWindows()
@@ -228,13 +217,13 @@ private Q_SLOTS:
         QFETCH(Slot, slot1);
         QFETCH(Slot, slot2);
         ButtonSet set(folder->path());
-        putFile(set.path(), file);
+        TestFiles::put(set.path(), file);
         QCOMPARE(set.loadbuttons().status, Status::Loaded);
         QCOMPARE(set.slot(1), slot1);
         QCOMPARE(set.slot(2), slot2);
         QCOMPARE(set.slot(3), Slot());
         QCOMPARE(set.slot(24), Slot());
-        QCOMPARE(fileBytes(set.path()), file);
+        QCOMPARE(TestFiles::bytes(set.path()), file);
     }
 
     void savedAndDefaultFilesLoadToTheSameSet()
@@ -242,7 +231,7 @@ private Q_SLOTS:
         ButtonSet created(folder->path());
         created.loadbuttons();
         QVERIFY(created.saveButtons());
-        QCOMPARE(fileBytes(created.path()), savedForm(kDefaultFile));
+        QCOMPARE(TestFiles::bytes(created.path()), savedForm(kDefaultFile));
 
         ButtonSet reread(folder->path());
         QCOMPARE(reread.loadbuttons().status, Status::Loaded);
@@ -258,7 +247,7 @@ private Q_SLOTS:
         set.setSlot(2, Slot{"\"", "\"\"", true});
         QVERIFY(set.saveButtons());
 
-        const QByteArray bytes = fileBytes(set.path());
+        const QByteArray bytes = TestFiles::bytes(set.path());
         QVERIFY(bytes.startsWith("\"Say 'hi'\",\"He said 'now', ok\",0\r\n\"'\",\"''\",1\r\n"));
         // The set shows the cleaned texts, as the dialog does after a save.
         QCOMPARE(set.slot(1), (Slot{"Say 'hi'", "He said 'now', ok", false}));
@@ -274,7 +263,7 @@ private Q_SLOTS:
     {
         const QByteArray file = "\"A\",\"B\",1\r\n\"C\",\"D\",0\r\n\"E\",\"F";
         ButtonSet set(folder->path());
-        putFile(set.path(), file);
+        TestFiles::put(set.path(), file);
         const ButtonSet::LoadResult result = set.loadbuttons();
         QCOMPARE(result.status, Status::Incomplete);
         QCOMPARE(result.recordsRead, 2);
@@ -282,12 +271,12 @@ private Q_SLOTS:
         QCOMPARE(set.slot(1), (Slot{"A", "B", true}));
         QCOMPARE(set.slot(3), (Slot{"E", "F", false}));
         QCOMPARE(set.slot(4), Slot());
-        QCOMPARE(fileBytes(set.path()), file);
+        QCOMPARE(TestFiles::bytes(set.path()), file);
 
-        putFile(set.path(), QByteArray());
+        TestFiles::put(set.path(), QByteArray());
         QCOMPARE(set.loadbuttons().recordsRead, 0);
         QCOMPARE(set.slot(1), Slot());
-        QCOMPARE(fileBytes(set.path()), QByteArray());
+        QCOMPARE(TestFiles::bytes(set.path()), QByteArray());
     }
 
     void unreadableFileKeepsTheSetAndIsNotReplaced()
