@@ -1,6 +1,7 @@
 // Times the log viewer's core on a large logs folder: "Search All files" against
 // `grep -l -i -F` over the same files, filling the file list, and opening and marking a big
 // log. Prints medians of several runs and the ratio to grep.
+#include "common/prompter.h"
 #include "logviewer/logfolder.h"
 #include "logviewer/logtext.h"
 #include "logviewer/logviewer.h"
@@ -17,20 +18,6 @@
 
 namespace
 {
-class NoBoxes final : public Prompter
-{
-public:
-    void message(const QString &text, const QString &) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    }
-    Answer question(const QString &, const QString &, bool) override { return Answer::No; }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
 double median(const std::function<void()> &run, int times)
 {
     QList<double> ms;
@@ -58,7 +45,7 @@ int main(int argc, char *argv[])
     const QString needle = args.at(2);
     const int runs = 7;
 
-    NoBoxes boxes;
+    SilentPrompter boxes(stderr); // the boxes go to stderr, answered without a person
     LogViewer viewer(folder, QDir::tempPath(), boxes, {}, {});
     if (!viewer.start())
         return 1;

@@ -5,6 +5,7 @@
 // pause between two turns of the event loop, the processor time and the peak memory once the
 // pane holds everything it shows.
 // Usage: bench_logviewer_big BIG_LOG [LIMIT]
+#include "common/prompter.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 
@@ -25,20 +26,6 @@
 
 namespace
 {
-class NoBoxes final : public Prompter
-{
-public:
-    void message(const QString &text, const QString &) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    }
-    Answer question(const QString &, const QString &, bool) override { return Answer::No; }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
 double ms(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -65,7 +52,7 @@ int main(int argc, char *argv[])
     if (!QFile::copy(args.at(1), folder.filePath(QStringLiteral("logs/log080612103015.txt"))))
         return 1;
     const double before = peakMegabytes();
-    NoBoxes boxes;
+    SilentPrompter boxes(stderr); // the boxes go to stderr, answered without a person
     LogViewer viewer(folder.path(), QDir::tempPath(), boxes, {}, {});
     LogViewerWindow window(viewer);
     window.show();

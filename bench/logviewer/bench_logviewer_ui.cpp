@@ -1,6 +1,7 @@
 // Times the log viewer's window on the screen it is given (offscreen in the run script):
 // the start-up with 2,000 archives in the list, and a 5 MB log shown and marked, each up to
 // the moment the window has painted. These are the pauses a user would see.
+#include "common/prompter.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 
@@ -19,20 +20,6 @@
 
 namespace
 {
-class NoBoxes final : public Prompter
-{
-public:
-    void message(const QString &text, const QString &) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    }
-    Answer question(const QString &, const QString &, bool) override { return Answer::No; }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
 double ms(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -48,7 +35,7 @@ int main(int argc, char *argv[])
                      qPrintable(args.first()));
         return 2;
     }
-    NoBoxes boxes;
+    SilentPrompter boxes(stderr); // the boxes go to stderr, answered without a person
     {
         LogViewer viewer(args.at(1), QDir::tempPath(), boxes, {}, {});
         LogViewerWindow window(viewer);
