@@ -35,7 +35,7 @@ fi
 #                            second, unbound socket; prints "ok" or what went wrong
 # shellcheck disable=SC2016
 udp_tool='
-import errno, socket, sys, time
+import errno, os, socket, sys, time
 
 def bcast_socket():
     s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -56,8 +56,10 @@ elif mode == "agent":
     sock.bind(("0.0.0.0", int(sys.argv[2])))
     lock = threading.Lock()
     def say(*words):
+        # One write per line: the test reads this file while it grows, and print() writes
+        # each word on its own when Python runs unbuffered (PYTHONUNBUFFERED).
         with lock:
-            print(*words, flush=True)
+            os.write(1, (" ".join(words) + "\n").encode())
     def commands():
         for line in sys.stdin:
             addr, payload = line.split()
