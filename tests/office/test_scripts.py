@@ -73,11 +73,27 @@ class ScriptTest(unittest.TestCase):
 
     def knows(self, copy, *others):
         """Waits until `copy` lists the others (they answered its announcement)."""
+        last = {}
+
         def listed():
-            status, out, _ = self.script(copy, "--list")
+            status, out, err = self.script(copy, "--list")
+            last.update(status=status, out=out, err=err)
             names = [line.split("\t")[0].upper() for line in out.splitlines()]
             return status == 0 and all(o.name in names for o in others)
+
+        def details():
+            return "last --list: %r\n%s" % (last, copy.diagnostics())
         wait_until(listed, "%s to list %s" % (copy.identity, [o.name for o in others]),
+                   details=details)
+
+    def has_in_directory(self, copy, *others):
+        """Waits until `copy` has the others in its directory (users.txt), so that it names
+        them in its log. The visible list is no witness of that: it is emptied whenever a user
+        is added, and a slow copy's late first reply can empty it after the others' last
+        presence datagram."""
+        wait_until(lambda: all("%s=%s" % (o.identity, o.name.upper()) in copy.users()
+                               for o in others),
+                   "%s to have %s in users.txt" % (copy.identity, [o.name for o in others]),
                    details=copy.diagnostics)
 
     def messages_from(self, copy):
@@ -143,7 +159,7 @@ class ScriptTest(unittest.TestCase):
         # A message is handled before waiting presence: the members name Alice in their logs
         # once her announcement has been handled.
         for copy in (bob, carol, dave):
-            self.knows(copy, alice)
+            self.has_in_directory(copy, alice)
         status, out, err = self.script(alice, "--list", "--groups")
         self.assertEqual(status, 0, err)
         self.assertIn("FRONT DESK\tBob\tCarol", out.splitlines())
