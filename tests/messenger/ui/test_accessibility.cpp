@@ -382,8 +382,7 @@ private Q_SLOTS:
         QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
-    // The status line is heard with what it shows now, its purpose as the description; an
-    // empty quick-send button says it is empty.
+    // The status line is heard with what it shows now, its purpose as the description.
     void theStatusLineIsHeard()
     {
         auto *status = f->window->findChild<QLabel *>(QStringLiteral("statustext"));
@@ -398,11 +397,47 @@ private Q_SLOTS:
         f->window->findChild<QPushButton *>(QStringLiteral("sendbtn"))->click();
         QCOMPARE(status->text(), QStringLiteral("Message sent to Bob"));
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Message sent to Bob"));
+    }
 
-        auto *empty = f->window->findChild<QPushButton *>(QStringLiteral("qb8"));
-        QVERIFY(empty->text().isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(empty)->text(QAccessible::Name),
-                 QStringLiteral("Quick POP button 8 (empty)"));
+    // A quick button is named by its caption with its message as the description; an empty
+    // one, which stays switched off, says it is empty.
+    void quickButtonsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("quick send") << false << "qb1"
+                                    << "Patient arrived?"
+                                    << "Has my next patient arrived?";
+        QTest::newRow("empty quick send") << false << "qb8"
+                                          << "Quick POP button 8 (empty)"
+                                          << "Quick POP button";
+        QTest::newRow("quick response") << true << "qb13"
+                                        << "Take Message"
+                                        << "Please take a message";
+        QTest::newRow("empty quick response") << true << "qb24"
+                                              << "Quick response 24 (empty)"
+                                              << "";
+    }
+    void quickButtonsSayWhatTheyAre()
+    {
+        QFETCH(bool, response);
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget *window = f->window.get();
+        if (response) {
+            f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            f->session.dispatcher().tick();
+            window = f->windows->popup(0);
+        }
+        auto *button = window->findChild<QPushButton *>(object);
+        QVERIFY2(button, qPrintable(object));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(iface->state().disabled, button->text().isEmpty());
     }
 
     // A menu that pops up is announced as a pop-up menu with its title, hangs under the
