@@ -4,6 +4,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     DesktopIdentity::apply(QStringLiteral("cfgrelay"));
+    Accessibility::install();
     app.setApplicationVersion(Relay::version());
     if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
         return *status;

@@ -3,6 +3,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
 #include "logviewer/logviewer.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     DesktopIdentity::apply(QStringLiteral("vtlogviewer"));
+    Accessibility::install();
     QApplication::setApplicationVersion(Product::version);
     QApplication::setQuitOnLastWindowClosed(true);
     if (const std::optional<int> status = start.checkCommandLine(app.arguments()))

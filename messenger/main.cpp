@@ -2,6 +2,7 @@
 #include "common/programfolder.h"
 #include "common/programstart.h"
 #include "common/settingskeys.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
 #include "messenger/app/controlchannel.h"
@@ -67,6 +68,7 @@ CommandLine::Program messengerProgram()
 void setUpApplication(QApplication &app)
 {
     DesktopIdentity::apply(QStringLiteral("vtmessenger"));
+    Accessibility::install();
     app.setQuitOnLastWindowClosed(false);
     app.setStyleSheet(MainWindow::applicationStyle());
     app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));

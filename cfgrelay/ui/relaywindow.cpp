@@ -12,10 +12,12 @@
 
 namespace
 {
-template <class T> T *named(T *widget, const QString &name, const QString &accessible)
+// Captioned controls and labels are named by what they show (Qt's own names for them), so
+// a label that changes is heard with its new text; `purpose` is the description.
+template <class T> T *named(T *widget, const QString &name, const QString &purpose = QString())
 {
     widget->setObjectName(name);
-    widget->setAccessibleName(accessible);
+    widget->setAccessibleDescription(purpose);
     return widget;
 }
 } // namespace
@@ -26,30 +28,25 @@ RelayWindow::RelayWindow(Relay &relay, QWidget *parent) : QWidget(parent), relay
     setWindowTitle(Relay::caption());
 
     auto *heading = named(new QLabel(QStringLiteral("Exchange Configurations with other users")),
-                          QStringLiteral("heading"),
-                          QStringLiteral("Exchange Configurations with other users"));
+                          QStringLiteral("heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
     heading->setFont(headingFont);
-    auto *note = named(new QLabel(QStringLiteral("For QM v1.5+")), QStringLiteral("note"),
-                       QStringLiteral("For QM v1.5+"));
+    auto *note = named(new QLabel(QStringLiteral("For QM v1.5+")), QStringLiteral("note"));
 
+    // Two choices of one question: exclusive, so that assistive technology has them as radio
+    // buttons. Both can be clear at once; refresh() sets them as the relay decides.
     receive_ = named(new QRadioButton(QStringLiteral("Receive Configuration Data")),
-                     QStringLiteral("receiveoption"), QStringLiteral("Receive Configuration Data"));
+                     QStringLiteral("receiveoption"));
     send_ = named(new QRadioButton(QStringLiteral("Send Configuration Data")),
-                  QStringLiteral("sendoption"), QStringLiteral("Send Configuration Data"));
-    // Both choices can be clear at once, which an exclusive group does not allow: the
-    // relay decides which one is checked.
-    receive_->setAutoExclusive(false);
-    send_->setAutoExclusive(false);
+                  QStringLiteral("sendoption"));
 
-    sendButton_ = named(new QPushButton(QStringLiteral("Send")), QStringLiteral("sendbtn"),
-                        QStringLiteral("Send"));
-    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancelbtn"),
-                          QStringLiteral("Cancel"));
+    sendButton_ = named(new QPushButton(QStringLiteral("Send")), QStringLiteral("sendbtn"));
+    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancelbtn"));
     status_ = named(new QLabel, QStringLiteral("status"), QStringLiteral("Status"));
-    progress_ = named(new QProgressBar, QStringLiteral("progress"), QStringLiteral("Progress"));
+    progress_ = named(new QProgressBar, QStringLiteral("progress"));
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     progress_->setTextVisible(false);
     countdown_ = named(new QLabel, QStringLiteral("countdown"), QStringLiteral("Time left"));
 
@@ -88,8 +85,13 @@ RelayWindow::RelayWindow(Relay &relay, QWidget *parent) : QWidget(parent), relay
 void RelayWindow::refresh()
 {
     const Relay::View &view = relay_.view();
+    // An exclusive choice cannot be cleared; it is let go of while the relay's state is set.
+    for (QRadioButton *choice : {receive_, send_})
+        choice->setAutoExclusive(false);
     receive_->setChecked(view.receiveChecked);
     send_->setChecked(view.sendChecked);
+    for (QRadioButton *choice : {receive_, send_})
+        choice->setAutoExclusive(true);
     receive_->setEnabled(view.choicesEnabled && view.receiveAllowed);
     send_->setEnabled(view.choicesEnabled);
     sendButton_->setVisible(view.sendVisible);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
@@ -22,7 +23,9 @@
 
 namespace
 {
-enum Column { DateColumn, TimeColumn, PathColumn };
+// The list shows these columns only; a row's full path is its data, out of the list, where a
+// screen reader would read it out as a cell.
+enum Column { DateColumn, TimeColumn };
 } // namespace
 
 QColor LogViewerWindow::markBackground()
@@ -37,7 +40,6 @@ QPushButton *button(const QString &caption, const QString &name, QWidget *parent
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setAccessibleName(caption);
     return b;
 }
 } // namespace
@@ -69,10 +71,8 @@ QGroupBox *LogViewerWindow::buildFileList()
     fileList_ = new QTreeWidget(listFrame);
     fileList_->setObjectName(QStringLiteral("fileList"));
     fileList_->setAccessibleName(QStringLiteral("Select Log File"));
-    fileList_->setColumnCount(3);
-    fileList_->setHeaderLabels(
-        {QStringLiteral("Date Saved"), QStringLiteral("Time"), QStringLiteral("Path")});
-    fileList_->setColumnHidden(PathColumn, true);
+    fileList_->setColumnCount(2);
+    fileList_->setHeaderLabels({QStringLiteral("Date Saved"), QStringLiteral("Time")});
     fileList_->setRootIsDecorated(false);
     fileList_->setUniformRowHeights(true);
     fileList_->setAllColumnsShowFocus(true);
@@ -91,12 +91,13 @@ void LogViewerWindow::buildStatusLine(QGroupBox *listFrame)
     statusLine_ = new QLabel(listFrame);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setTextFormat(Qt::PlainText);
+    // Its name is its text, so the file shown is heard; the purpose is the description.
+    statusLine_->setAccessibleDescription(QStringLiteral("Log file shown"));
+    // Named by their captions; the tooltips, which say what they do, are the descriptions.
     previousPartButton_ =
         button(QStringLiteral("< Part"), QStringLiteral("previousPartButton"), this);
-    previousPartButton_->setAccessibleName(QStringLiteral("Previous part"));
     previousPartButton_->setToolTip(QStringLiteral("Show the part of the log before this one"));
     nextPartButton_ = button(QStringLiteral("Part >"), QStringLiteral("nextPartButton"), this);
-    nextPartButton_->setAccessibleName(QStringLiteral("Next part"));
     nextPartButton_->setToolTip(QStringLiteral("Show the part of the log after this one"));
 }
 
@@ -105,6 +106,10 @@ void LogViewerWindow::buildTextPane()
     textPane_ = new QPlainTextEdit(this);
     textPane_->setObjectName(QStringLiteral("textPane"));
     textPane_->setAccessibleName(QStringLiteral("Log file text"));
+    // The found text a screen reader can reach: the current hit is the pane's selection, with
+    // the caret at its end; the keys step through the hits.
+    textPane_->setAccessibleDescription(
+        QStringLiteral("Found text is selected; F3 selects the next, Shift+F3 the one before"));
     textPane_->setReadOnly(true);
     textPane_->setUndoRedoEnabled(false);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -119,12 +124,14 @@ QGroupBox *LogViewerWindow::buildSearch()
     searchText_ = new QLineEdit(searchFrame);
     searchText_->setObjectName(QStringLiteral("searchText"));
     searchText_->setToolTip(QStringLiteral("Enter text to search for here"));
-    searchText_->setAccessibleName(QStringLiteral("Enter text to search for here"));
+    // Named by its frame's caption; the tooltip is the description.
+    searchText_->setAccessibleName(searchFrame->title());
     searchAllButton_ =
         button(QStringLiteral("Search All files"), QStringLiteral("searchAllButton"), searchFrame);
     resultLabel_ = new QLabel(searchFrame);
     resultLabel_->setObjectName(QStringLiteral("resultLabel"));
     resultLabel_->setTextFormat(Qt::PlainText);
+    resultLabel_->setAccessibleDescription(QStringLiteral("Search result"));
     resultLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     auto *searchLayout = new QHBoxLayout(searchFrame);
     searchLayout->addWidget(searchText_, 1);
@@ -201,6 +208,10 @@ void LogViewerWindow::wireControls()
             [this] { viewer_.showPart(viewer_.shownPart() - 1); });
     connect(nextPartButton_, &QPushButton::clicked, &viewer_,
             [this] { viewer_.showPart(viewer_.shownPart() + 1); });
+    auto *nextHit = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(nextHit, &QShortcut::activated, this, [this] { stepMark(1); });
+    auto *previousHit = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(previousHit, &QShortcut::activated, this, [this] { stepMark(-1); });
     connect(textPane_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &LogViewerWindow::markVisible);
     connect(textPane_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -214,8 +225,11 @@ void LogViewerWindow::fillList()
     fileList_->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(viewer_.rows().size());
-    for (const LogRow &row : viewer_.rows())
-        items.append(new QTreeWidgetItem(QStringList{row.dateSaved, row.time, row.path}));
+    for (const LogRow &row : viewer_.rows()) {
+        auto *item = new QTreeWidgetItem(QStringList{row.dateSaved, row.time});
+        item->setData(DateColumn, Qt::UserRole, row.path);
+        items.append(item);
+    }
     fileList_->addTopLevelItems(items);
     selectRow(viewer_.selectedRow());
 }
@@ -254,6 +268,7 @@ void LogViewerWindow::showText()
         plain_.chop(1);
     loaded_ = 0;
     pendingScroll_ = -1;
+    currentMark_ = -1;
     ++generation_;
     textPane_->setExtraSelections({});
     textPane_->clear();
@@ -285,7 +300,7 @@ void LogViewerWindow::loadSlice(quint64 generation)
     cursor.insertText(QStringView(plain_).mid(loaded_, end - loaded_).toString());
     loaded_ = end;
     if (pendingScroll_ >= 0 && pendingScroll_ <= loaded_)
-        scrollToFirstMark();
+        selectCurrentMark();
     else
         markVisible();
     if (textLoaded()) {
@@ -303,26 +318,54 @@ qsizetype LogViewerWindow::documentPosition(qsizetype textPosition) const
 
 void LogViewerWindow::showMarks()
 {
+    // The first hit is the current one, as a find makes it.
+    goToMark(viewer_.marks().isEmpty() ? -1 : 0);
+}
+
+void LogViewerWindow::stepMark(int step)
+{
+    const qsizetype count = viewer_.marks().size();
+    if (count == 0)
+        return;
+    const qsizetype from = currentMark_ < 0 ? (step > 0 ? -1 : 0) : currentMark_;
+    goToMark(int(((from + step) % count + count) % count));
+    textPane_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void LogViewerWindow::goToMark(int index)
+{
+    currentMark_ = index;
     pendingScroll_ = -1;
-    const QList<qsizetype> &marks = viewer_.marks();
-    if (!marks.isEmpty()) {
-        // Bring the first hit into view, as a find does (once its slice is in the pane).
-        pendingScroll_ = documentPosition(marks.first());
+    if (index >= 0) {
+        // Selected and brought into view once its slice is in the pane.
+        pendingScroll_ = documentPosition(viewer_.marks().at(index));
         if (pendingScroll_ <= loaded_) {
-            scrollToFirstMark();
+            selectCurrentMark();
             return;
         }
+    } else if (textPane_->textCursor().hasSelection()) {
+        // No hit, nothing selected: the caret stays where it was.
+        QTextCursor cursor = textPane_->textCursor();
+        cursor.clearSelection();
+        textPane_->setTextCursor(cursor);
     }
     markVisible();
 }
 
-void LogViewerWindow::scrollToFirstMark()
+void LogViewerWindow::selectCurrentMark()
 {
-    QTextCursor cursor(textPane_->document());
-    cursor.setPosition(int(pendingScroll_));
+    const QList<qsizetype> &marks = viewer_.marks();
     pendingScroll_ = -1;
-    textPane_->setTextCursor(cursor);
-    textPane_->ensureCursorVisible();
+    if (currentMark_ >= 0 && currentMark_ < marks.size()) {
+        const qsizetype start = documentPosition(marks.at(currentMark_));
+        const qsizetype end =
+            documentPosition(marks.at(currentMark_) + viewer_.searchText().size());
+        QTextCursor cursor(textPane_->document());
+        cursor.setPosition(int(start));
+        cursor.setPosition(int(std::min(end, loaded_)), QTextCursor::KeepAnchor);
+        textPane_->setTextCursor(cursor);
+        textPane_->ensureCursorVisible();
+    }
     markVisible();
 }
 

@@ -2,7 +2,9 @@
 // The log viewer's window, a view over LogViewer: the file list, the shown log with its
 // marks, the status line, the search frame and the buttons. Marks are drawn as extra
 // selections over the visible part of the text only, so a large log with many hits opens and
-// scrolls without formatting every hit in the document. A large log goes into the pane a slice
+// scrolls without formatting every hit in the document. One hit is the current one: the
+// pane's selection, which assistive technology reads (the first after a search; F3 and
+// Shift+F3 step to the next and the one before). A large log goes into the pane a slice
 // per turn of the event loop, so the window answers while a log of megabytes loads. A log
 // shown in parts gets two buttons beside the status line for the part before and after.
 #include <QColor>
@@ -53,8 +55,10 @@ private:
     void selectRow(int row);
     void showText();
     void loadSlice(quint64 generation);
-    void scrollToFirstMark();
     void showMarks();
+    void stepMark(int step);
+    void goToMark(int index);
+    void selectCurrentMark();
     void markVisible();
     void showResult();
     void searchAllRunning(bool running);
@@ -80,6 +84,8 @@ private:
     QString plain_;
     qsizetype loaded_ = 0;
     quint64 generation_ = 0;
-    // A hit to bring into view once its slice is in.
+    // The current hit (an index into the marks, -1 for none), and where it starts when it is
+    // to be selected once its slice is in.
+    int currentMark_ = -1;
     qsizetype pendingScroll_ = -1;
 };

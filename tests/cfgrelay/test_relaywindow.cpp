@@ -1,9 +1,11 @@
 // The window mirrors the relay: its controls by name, the two choices clicked, Send and
-// Cancel sharing one place and never shown together, the status line and the countdown.
+// Cancel sharing one place and never shown together, the status line and the countdown, and
+// what a screen reader hears of them.
 #include "cfgrelay/relay.h"
 #include "cfgrelay/ui/relaywindow.h"
 #include "relaytestsupport.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void controlsCarryTheirTexts_data();
     void controlsCarryTheirTexts();
     void clicksWalkThroughTheStates();
+    void aScreenReaderFollowsTheTransfer();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -65,13 +68,49 @@ void TestRelayWindow::controlsCarryTheirTexts()
     QCOMPARE(window.windowTitle(), QStringLiteral("Settings Transfer Utility"));
     QWidget *widget = window.findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
-    QVERIFY(!widget->accessibleName().isEmpty());
     QString shown;
     if (auto *label = qobject_cast<QLabel *>(widget))
         shown = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         shown = button->text();
     QCOMPARE(shown, text);
+    // A screen reader says what is shown.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), text);
+}
+
+// The status and the countdown are heard as they change, their purpose as the description;
+// the two choices are radio buttons, and a choice the relay clears is cleared.
+void TestRelayWindow::aScreenReaderFollowsTheTransfer()
+{
+    ScriptedPrompter prompter;
+    FakeMessenger messenger;
+    Relay relay(dir_->path(), prompter, messenger);
+    RelayWindow window(relay);
+    window.show();
+    QVERIFY(relay.start());
+    auto iface = [&window](const char *name) {
+        return QAccessible::queryAccessibleInterface(
+            window.findChild<QWidget *>(QLatin1String(name)));
+    };
+    QCOMPARE(iface("receiveoption")->role(), QAccessible::RadioButton);
+    QCOMPARE(iface("sendoption")->role(), QAccessible::RadioButton);
+    QCOMPARE(iface("status")->text(QAccessible::Description), QStringLiteral("Status"));
+    QCOMPARE(iface("countdown")->text(QAccessible::Description), QStringLiteral("Time left"));
+
+    QTest::mouseClick(window.findChild<QRadioButton *>(QStringLiteral("receiveoption")),
+                      Qt::LeftButton);
+    QCOMPARE(iface("status")->text(QAccessible::Name),
+             QStringLiteral("Waiting for configuration data"));
+    QCOMPARE(iface("countdown")->text(QAccessible::Name), QStringLiteral("5:00  "));
+    relay.tick();
+    QCOMPARE(iface("countdown")->text(QAccessible::Name), QStringLiteral("4:59  "));
+    QVERIFY(iface("receiveoption")->state().checked);
+
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cancelbtn")), Qt::LeftButton);
+    QVERIFY(!iface("receiveoption")->state().checked);
+    QVERIFY(!iface("sendoption")->state().checked);
 }
 
 void TestRelayWindow::clicksWalkThroughTheStates()

@@ -58,6 +58,12 @@ struct Program {
     {
         return window->findChild<T *>(QLatin1String(name));
     }
+    // What a screen reader reads of a control.
+    QString spoken(const char *name, QAccessible::Text text = QAccessible::Name) const
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        return iface ? iface->text(text) : QStringLiteral("(no interface)");
+    }
     QStringList marked() const
     {
         QStringList out;
@@ -82,6 +88,8 @@ private Q_SLOTS:
     void marksFollowTheScroll();
     void marksInAFileThatIsNoText();
     void marksOnALineLongerThanTheView();
+    void theCurrentHitIsTheSelection();
+    void statusLinesAreHeard();
     void searchAllSelectsTheRow();
     void deleteRemovesTheRow();
     void partButtons();
@@ -107,18 +115,26 @@ void TestLogViewerWindow::controls()
         auto *button = program.child<QPushButton>(name);
         QVERIFY2(button, name);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->accessibleName(), caption);
+        QCOMPARE(program.spoken(name), caption);
     }
     auto *search = program.child<QLineEdit>("searchText");
     QVERIFY(search);
     QCOMPARE(search->toolTip(), QStringLiteral("Enter text to search for here"));
-    QCOMPARE(search->accessibleName(), QStringLiteral("Enter text to search for here"));
+    // Named by the frame it stands in, the tooltip as the description.
+    QCOMPARE(program.spoken("searchText"), QStringLiteral("Search for:"));
+    QCOMPARE(program.spoken("searchText", QAccessible::Description),
+             QStringLiteral("Enter text to search for here"));
     auto *list = program.child<QTreeWidget>("fileList");
     QVERIFY(list);
     QCOMPARE(list->accessibleName(), QStringLiteral("Select Log File"));
+    // The shown columns only: a hidden one would still be read out, path and all.
+    QCOMPARE(list->columnCount(), 2);
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("Date Saved"));
     QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time"));
-    QVERIFY(list->isColumnHidden(2));
+    QVERIFY(list->topLevelItem(0)
+                ->data(0, Qt::UserRole)
+                .toString()
+                .endsWith(QStringLiteral("logtemp.txt")));
     QVERIFY(program.child<QLabel>("statusLine"));
     QVERIFY(program.child<QLabel>("resultLabel"));
 
@@ -256,6 +272,87 @@ void TestLogViewerWindow::marksOnALineLongerThanTheView()
     QCOMPARE(marked.first(), QStringLiteral("wxyz"));
 }
 
+// The current hit is the pane's selection, which a screen reader reads through the text
+// interface; F3 and Shift+F3 step through the hits and wrap round, also to hits in slices of
+// a long log that are not in the pane yet.
+void TestLogViewerWindow::theCurrentHitIsTheSelection()
+{
+    Program program;
+    QByteArray big;
+    for (int i = 0; i < 3000; ++i)
+        big += QStringLiteral("06-12-08:10:29a:Msg from BOB\t\r\nline %1 needle\r\n")
+                   .arg(i)
+                   .toLatin1();
+    program.addLog(QStringLiteral("log080612103015.txt"), big);
+    QVERIFY(program.start());
+    QVERIFY(!program.window->textLoaded());
+    auto *pane = program.child<QPlainTextEdit>("textPane");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pane);
+    QVERIFY(iface && iface->textInterface());
+    QAccessibleTextInterface *text = iface->textInterface();
+    // The hit the selection is on, as a screen reader finds it: the line of the selection.
+    auto selectedLine = [&]() -> QString {
+        if (text->selectionCount() != 1)
+            return QStringLiteral("(%1 selections)").arg(text->selectionCount());
+        int start = 0;
+        int end = 0;
+        text->selection(0, &start, &end);
+        if (text->text(start, end).compare(QLatin1String("needle"), Qt::CaseSensitive) != 0)
+            return QStringLiteral("(selected: %1)").arg(text->text(start, end));
+        if (text->cursorPosition() != end)
+            return QStringLiteral("(caret %1, selection ends %2)")
+                .arg(text->cursorPosition())
+                .arg(end);
+        int lineStart = 0;
+        int lineEnd = 0;
+        return text->textAtOffset(start, QAccessible::LineBoundary, &lineStart, &lineEnd).trimmed();
+    };
+    QTest::keyClicks(program.child<QLineEdit>("searchText"), QStringLiteral("NEEDLE"));
+    QCOMPARE(selectedLine(), QStringLiteral("line 0 needle"));
+    // The keys are the window's, wherever its focus is.
+    program.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    QTest::keyClick(program.window.get(), Qt::Key_F3);
+    QCOMPARE(selectedLine(), QStringLiteral("line 1 needle"));
+    QTest::keyClick(program.window.get(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(program.window.get(), Qt::Key_F3, Qt::ShiftModifier);
+    // Before the first is the last, whose slice comes in later.
+    QSignalSpy complete(program.window.get(), &LogViewerWindow::textComplete);
+    QVERIFY(program.window->textLoaded() || complete.wait());
+    QCOMPARE(selectedLine(), QStringLiteral("line 2999 needle"));
+    QTest::keyClick(program.window.get(), Qt::Key_F3);
+    QCOMPARE(selectedLine(), QStringLiteral("line 0 needle"));
+    // Every hit is still drawn as a mark in view, the current one too.
+    QVERIFY(program.marked().contains(QStringLiteral("needle")));
+    // A new search starts again at its first hit; no hit, no selection.
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("line 7 "));
+    QCOMPARE(text->selectionCount(), 1);
+    QTest::keyClicks(program.child<QLineEdit>("searchText"), QStringLiteral("x"));
+    QTest::keyClick(program.window.get(), Qt::Key_F3);
+    QCOMPARE(program.viewer->marks().size(), 0);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+// The status line and the result label are heard with the text they show, their purpose as
+// the description.
+void TestLogViewerWindow::statusLinesAreHeard()
+{
+    Program program;
+    program.addLog(QStringLiteral("log080612103015.txt"), "hello");
+    QVERIFY(program.start());
+    auto *status = program.child<QLabel>("statusLine");
+    auto *result = program.child<QLabel>("resultLabel");
+    QCOMPARE(program.spoken("statusLine"), status->text());
+    QVERIFY(!status->text().isEmpty());
+    program.child<QLineEdit>("searchText")->setText(QStringLiteral("absent"));
+    QCOMPARE(result->text(), QStringLiteral("Not Found"));
+    QCOMPARE(program.spoken("resultLabel"), QStringLiteral("Not Found"));
+    QCOMPARE(program.spoken("resultLabel", QAccessible::Description),
+             QStringLiteral("Search result"));
+    program.child<QPushButton>("refreshButton")->click();
+    QCOMPARE(program.spoken("statusLine"), QStringLiteral("No file selected"));
+}
+
 void TestLogViewerWindow::searchAllSelectsTheRow()
 {
     Program program;
@@ -321,8 +418,10 @@ void TestLogViewerWindow::partButtons()
     auto *pane = program.child<QPlainTextEdit>("textPane");
     auto *status = program.child<QLabel>("statusLine");
     QVERIFY(previous && next);
-    QCOMPARE(previous->accessibleName(), QStringLiteral("Previous part"));
-    QCOMPARE(next->accessibleName(), QStringLiteral("Next part"));
+    QCOMPARE(program.spoken("previousPartButton"), QStringLiteral("< Part"));
+    QCOMPARE(program.spoken("previousPartButton", QAccessible::Description),
+             QStringLiteral("Show the part of the log before this one"));
+    QCOMPARE(program.spoken("nextPartButton"), QStringLiteral("Part >"));
     QVERIFY(previous->isVisible() && next->isVisible());
     QVERIFY(!previous->isEnabled() && next->isEnabled());
     const int parts = program.viewer->partCount();

@@ -84,8 +84,9 @@ void GroupEditor::buildButtons()
     deleteGroup_ = button(QStringLiteral("Delete Group"), QStringLiteral("deletegroup"), this);
     add_ = button(QStringLiteral("<"), QStringLiteral("addmember"), this);
     remove_ = button(QStringLiteral(">"), QStringLiteral("removemember"), this);
-    add_->setAccessibleName(QStringLiteral("Add to group"));
-    remove_->setAccessibleName(QStringLiteral("Remove from group"));
+    // Named by their captions like every button; what the arrows do is the description.
+    add_->setAccessibleDescription(QStringLiteral("Add to group"));
+    remove_->setAccessibleDescription(QStringLiteral("Remove from group"));
     save_ = button(QStringLiteral("Save"), QStringLiteral("savegroups"), this);
     cancel_ = button(QStringLiteral("Cancel"), QStringLiteral("cancelgroups"), this);
 }

@@ -26,8 +26,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace
 {
+
+// The columns of a history row the list shows, in their order. The others stay in the history
+// and out of the list, where a screen reader would read them out as cells.
+constexpr std::array<int, 4> kShownColumns{HistoryRow::Date, HistoryRow::Kind, HistoryRow::User,
+                                           HistoryRow::MessageMain};
+enum ListColumn { DateColumn, KindColumn, UserColumn, MessageColumn };
 
 // A list row shows its text on one line; the conversation area shows it whole.
 QString oneLine(QString text)
@@ -72,17 +80,12 @@ QWidget *HistoryWindow::buildList()
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setHeaderLabels(
-        {QStringLiteral("index"), QStringLiteral("Date"), QStringLiteral("To/From"),
-         QStringLiteral("User"), QStringLiteral("MessageHEAD"), QStringLiteral("MessageMain"),
-         QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
-    for (const int hidden : {HistoryRow::Index, HistoryRow::MessageHead, HistoryRow::Addressee,
-                             HistoryRow::Reply, HistoryRow::RecallIndex, HistoryRow::Caption})
-        list_->setColumnHidden(hidden, true);
-    list_->headerItem()->setTextAlignment(HistoryRow::Kind, Qt::AlignRight | Qt::AlignVCenter);
-    list_->setColumnWidth(HistoryRow::Date, 130);
-    list_->setColumnWidth(HistoryRow::Kind, 80);
-    list_->setColumnWidth(HistoryRow::User, 110);
+    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("To/From"),
+                            QStringLiteral("User"), QStringLiteral("MessageMain")});
+    list_->headerItem()->setTextAlignment(KindColumn, Qt::AlignRight | Qt::AlignVCenter);
+    list_->setColumnWidth(DateColumn, 130);
+    list_->setColumnWidth(KindColumn, 80);
+    list_->setColumnWidth(UserColumn, 110);
     list_->header()->setStretchLastSection(true);
 
     message_ = new QTextEdit(this);
@@ -188,11 +191,11 @@ void HistoryWindow::reloadRows()
     QList<QTreeWidgetItem *> items;
     for (const HistoryRow &row : history_.rows()) {
         auto *item = new QTreeWidgetItem;
-        for (int c = 0; c < HistoryRow::ColumnCount; ++c)
-            item->setText(c, oneLine(row[c]));
-        item->setTextAlignment(HistoryRow::Kind, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 0; c < HistoryRow::ColumnCount; ++c)
+        for (int c = 0; c < int(kShownColumns.size()); ++c) {
+            item->setText(c, oneLine(row[kShownColumns[std::size_t(c)]]));
             item->setToolTip(c, QStringLiteral("Dbl click to Recall"));
+        }
+        item->setTextAlignment(KindColumn, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
     list_->addTopLevelItems(items);

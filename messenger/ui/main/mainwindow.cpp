@@ -63,6 +63,11 @@ using Text::toLf;
 
 using ViewHelpers::colourCss;
 
+QString emptyQuickSendName(int button)
+{
+    return QStringLiteral("Quick POP button %1 (empty)").arg(button);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
@@ -163,7 +168,7 @@ QGridLayout *MainWindow::buildQuickSend()
         QPushButton *qb = qb_[std::size_t(k)];
         qb->setObjectName(QStringLiteral("qb%1").arg(button));
         qb->setToolTip(QStringLiteral("Quick POP button"));
-        qb->setAccessibleName(QStringLiteral("Quick POP button %1").arg(button));
+        qb->setAccessibleName(emptyQuickSendName(button));
         qb->setEnabled(false);
         qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -192,6 +197,8 @@ void MainWindow::buildBottomRow()
     statustext_->setObjectName(QStringLiteral("statustext"));
     statustext_->setMinimumWidth(40);
     statustext_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Its name is its text, so each new status is heard; the purpose is the description.
+    statustext_->setAccessibleDescription(QStringLiteral("Status"));
     traffic_ = new QProgressBar(this);
     traffic_->setObjectName(QStringLiteral("traffic"));
     traffic_->setRange(0, 100);
@@ -332,9 +339,9 @@ void MainWindow::buildTitleBar()
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setStyleSheet(titleButton);
-        // Reached with Tab like every other button; a screen reader says the tooltip, which
-        // names what "-" and "X" do.
-        b->setAccessibleName(tip);
+        // Reached with Tab like every other button. A screen reader says the caption as the
+        // name and the tooltip, which tells what "-" and "X" do, as the description.
+        b->setAccessibleDescription(tip);
         return b;
     };
     settings_ = make(QStringLiteral("Settings"), QStringLiteral("LumoButton1"),
@@ -490,10 +497,9 @@ void MainWindow::applyButtons()
         qb->setText(buttons.caption(i));
         qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
                                                     : buttons.tooltip(i));
-        qb->setAccessibleName(buttons.caption(i).isEmpty()
-                                  ? QStringLiteral("Quick POP button %1").arg(i)
-                                  : buttons.caption(i));
-        qb->setAccessibleDescription(buttons.tooltip(i));
+        // A captioned button is named by its caption (Qt's own name for it); an empty slot
+        // says it is empty, so it is not taken for one that is only switched off.
+        qb->setAccessibleName(buttons.caption(i).isEmpty() ? emptyQuickSendName(i) : QString());
         qb->setEnabled(parts_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.

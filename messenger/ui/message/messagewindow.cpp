@@ -318,10 +318,11 @@ void MessageWindow::applyButtons()
         QPushButton *qb = qb_[k];
         qb->setText(buttons_.caption(button));
         qb->setToolTip(buttons_.tooltip(button));
+        // A captioned button is named by its caption (Qt's own name for it, the tooltip is the
+        // description); an empty one, which stays switched off, says it is empty.
         qb->setAccessibleName(buttons_.caption(button).isEmpty()
-                                  ? QStringLiteral("Quick response %1").arg(button)
-                                  : buttons_.caption(button));
-        qb->setAccessibleDescription(buttons_.tooltip(button));
+                                  ? QStringLiteral("Quick response %1 (empty)").arg(button)
+                                  : QString());
         qb->setEnabled(style.enabled);
         qb->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"

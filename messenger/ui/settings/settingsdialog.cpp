@@ -30,6 +30,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+#include <utility>
+
 namespace
 {
 using ViewHelpers::colourCss;
@@ -165,23 +168,28 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     portsend_ = makeShownField(QStringLiteral("portsend"), identity);
     portlisten_->setMaximumWidth(90);
     portsend_->setMaximumWidth(90);
-    friendlyname_->setAccessibleName(QStringLiteral("My Name"));
-    portlisten_->setAccessibleName(QStringLiteral("IM Listening Port"));
-    portsend_->setAccessibleName(QStringLiteral("IM Sending Port"));
     auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
     auto *changeListen =
         makeButton(QStringLiteral("changeports1"), QStringLiteral("Change"), identity);
     auto *changeSend =
         makeButton(QStringLiteral("changeports2"), QStringLiteral("Change"), identity);
-    grid->addWidget(makeLabel(QStringLiteral("My Name"), identity), 0, 0);
-    grid->addWidget(friendlyname_, 0, 1, 1, 2);
-    grid->addWidget(changeName, 0, 3);
-    grid->addWidget(makeLabel(QStringLiteral("IM Listening Port"), identity), 1, 0);
-    grid->addWidget(portlisten_, 1, 1);
-    grid->addWidget(changeListen, 1, 3);
-    grid->addWidget(makeLabel(QStringLiteral("IM Sending Port"), identity), 2, 0);
-    grid->addWidget(portsend_, 2, 1);
-    grid->addWidget(changeSend, 2, 3);
+    // Each field is named by its label; the three "Change" buttons by their caption and the
+    // label of their row, so that a screen reader tells them apart.
+    const std::array<std::pair<QLineEdit *, QPushButton *>, 3> rows{
+        {{friendlyname_, changeName}, {portlisten_, changeListen}, {portsend_, changeSend}}};
+    const std::array<QString, 3> captions{QStringLiteral("My Name"),
+                                          QStringLiteral("IM Listening Port"),
+                                          QStringLiteral("IM Sending Port")};
+    for (int row = 0; row < 3; ++row) {
+        const auto &[field, change] = rows[std::size_t(row)];
+        QLabel *label = makeLabel(captions[std::size_t(row)], identity);
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+        change->setAccessibleName(change->text() + QLatin1Char(' ') + label->text());
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1, 1, row == 0 ? 2 : 1);
+        grid->addWidget(change, row, 3);
+    }
     grid->setColumnStretch(2, 1);
     connect(changeName, &QPushButton::clicked, &editor_, &SettingsEditor::changeName);
     connect(changeListen, &QPushButton::clicked, &editor_, &SettingsEditor::changeListeningPort);
@@ -219,8 +227,6 @@ QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
     msgfontsize_ = new QComboBox(page);
     msgfontsize_->setObjectName(QStringLiteral("msgfontsize"));
     msgfontsize_->setEditable(true);
-    msgfontsize_->setAccessibleName(QStringLiteral("Message font size"));
-    msgfontsize_->lineEdit()->setAccessibleName(QStringLiteral("Message font size"));
     msgfontsize_->addItems(SettingsEditor::fontSizes);
     msgfontsize_->setCurrentText(QStringLiteral("10"));
     msgfontsize_->setValidator(new QIntValidator(1, 72, msgfontsize_));
@@ -234,7 +240,12 @@ QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
     sound->addWidget(waveSelect_);
     sound->addWidget(waveTest);
     sound->addStretch();
-    sound->addWidget(makeLabel(QStringLiteral("Default font size"), page));
+    // The box is named by its label, not by the size it shows.
+    QLabel *fontLabel = makeLabel(QStringLiteral("Default font size"), page);
+    fontLabel->setBuddy(msgfontsize_);
+    msgfontsize_->setAccessibleName(fontLabel->text());
+    msgfontsize_->lineEdit()->setAccessibleName(fontLabel->text());
+    sound->addWidget(fontLabel);
     sound->addWidget(msgfontsize_);
     return sound;
 }
@@ -301,9 +312,12 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
         label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
         return label;
     };
-    grid->addWidget(header(QStringLiteral("Button Text")), 0, 1);
-    grid->addWidget(header(QStringLiteral("Message Text")), 0, 2);
-    grid->addWidget(header(QStringLiteral("Send Immediate")), 0, 3, Qt::AlignHCenter);
+    const QString captionColumn = QStringLiteral("Button Text");
+    const QString messageColumn = QStringLiteral("Message Text");
+    const QString sendNowColumn = QStringLiteral("Send Immediate");
+    grid->addWidget(header(captionColumn), 0, 1);
+    grid->addWidget(header(messageColumn), 0, 2);
+    grid->addWidget(header(sendNowColumn), 0, 3, Qt::AlignHCenter);
 
     for (int row = 1; row <= ButtonSet::MainSlots; ++row) {
         const int i = firstSlot + row - 1;
@@ -316,6 +330,14 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
         message->setObjectName(QStringLiteral("qsendtext%1").arg(i));
         auto *sendNow = new QCheckBox(page);
         sendNow->setObjectName(QStringLiteral("qsendi%1").arg(i));
+        // Named by what the column holds and the row's number; the column's heading is the
+        // description.
+        caption->setAccessibleName(QStringLiteral("Caption %1").arg(row));
+        caption->setAccessibleDescription(captionColumn);
+        message->setAccessibleName(QStringLiteral("Message %1").arg(row));
+        message->setAccessibleDescription(messageColumn);
+        sendNow->setAccessibleName(QStringLiteral("Send at once %1").arg(row));
+        sendNow->setAccessibleDescription(sendNowColumn);
         qsend_[std::size_t(i)] = caption;
         qsendtext_[std::size_t(i)] = message;
         qsendi_[std::size_t(i)] = sendNow;
@@ -380,7 +402,11 @@ QWidget *SettingsDialog::buildAutoRespTab()
         auto *field = new QLineEdit(responses);
         field->setObjectName(QStringLiteral("ar%1").arg(i));
         ar_[std::size_t(i)] = field;
-        grid->addWidget(makeLabel(QString::number(i + 1), responses), i, 0);
+        // Named by the frame it stands in and its number.
+        field->setAccessibleName(QStringLiteral("Auto Respond Message %1").arg(i + 1));
+        QLabel *number = makeLabel(QString::number(i + 1), responses);
+        number->setBuddy(field);
+        grid->addWidget(number, i, 0);
         grid->addWidget(field, i, 1);
         connect(field, &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { editor_.setResponse(i, text); });

@@ -1,7 +1,10 @@
 // What a screen reader finds in every window of the messenger: each control, tab and menu
 // item it can land on must have a name to say, and the pop-up menus must hang in the tree
-// under a window of the program. The accessible tree is walked through Qt's own interfaces,
-// the same ones the desktop's accessibility bus reads.
+// under a window of the program. A name begins with what is on screen, a label is heard with
+// the text it shows, names differ among siblings, hidden columns stay out and a window is a
+// window. The accessible tree is walked through Qt's own interfaces, the same ones the
+// desktop's accessibility bus reads (tests/atspi reads the bus itself).
+#include "common/ui/accessibility.h"
 #include "messenger/app/messenger.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
@@ -14,9 +17,20 @@
 #include "messenger/ui/tray/traywidget.h"
 #include "tests/support/sessionviews.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -84,6 +98,92 @@ QStringList namelessIn(QObject *root)
     return nameless;
 }
 
+// A caption as it shows: "&&" is one ampersand, a single one marks the shortcut letter.
+QString shownCaption(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+// What a label shows, as plain text.
+QString shownText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    return label->text();
+}
+
+// What a screen reader would get wrong in the visible part of the tree under `iface`, against
+// what the widgets show on screen.
+void collectMisnamed(QAccessibleInterface *iface, const QString &path, QStringList *faults)
+{
+    if (!iface || !iface->isValid() || iface->state().invisible)
+        return;
+    const QString here = path + QLatin1Char('/') + describe(iface);
+    const QString name = iface->text(QAccessible::Name);
+    auto fault = [&](const QString &what) { faults->append(here + QStringLiteral(": ") + what); };
+    auto *widget = qobject_cast<QWidget *>(iface->object());
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const QString caption = shownCaption(button->text()).trimmed();
+        if (!name.trimmed().startsWith(caption))
+            fault(QStringLiteral("named \"%1\", shows \"%2\"").arg(name, caption));
+    }
+    // A label that shows nothing may carry the name of the frame it stands in (Qt's rule).
+    if (auto *label = qobject_cast<QLabel *>(widget); label && !shownText(label).isEmpty()) {
+        if (name != shownText(label))
+            fault(QStringLiteral("named \"%1\", shows \"%2\"").arg(name, shownText(label)));
+    }
+    if (widget && !widget->toolTip().isEmpty() &&
+        iface->text(QAccessible::Description) != widget->toolTip())
+        fault(QStringLiteral("described \"%1\", tooltip \"%2\"")
+                  .arg(iface->text(QAccessible::Description), widget->toolTip()));
+    if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+        for (int i = 0; i < tabs->count() && i < iface->childCount(); ++i) {
+            const QString tab = iface->child(i)->text(QAccessible::Name);
+            if (!tab.trimmed().startsWith(shownCaption(tabs->tabText(i)).trimmed()))
+                fault(QStringLiteral("tab named \"%1\", shows \"%2\"").arg(tab, tabs->tabText(i)));
+        }
+    }
+    if (auto *view = qobject_cast<QTreeView *>(widget)) {
+        for (int c = 0; c < view->header()->count(); ++c)
+            if (view->isColumnHidden(c))
+                fault(QStringLiteral("hidden column %1 in the tree").arg(c));
+    }
+    // Among siblings, two controls of one kind with one name cannot be told apart.
+    QHash<QPair<int, QString>, int> seen;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child || child->state().invisible || !needsName(child->role()))
+            continue;
+        const QString childName = child->text(QAccessible::Name);
+        if (++seen[qMakePair(int(child->role()), childName)] == 2)
+            fault(QStringLiteral("two children named \"%1\"").arg(childName));
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectMisnamed(iface->child(i), here, faults);
+}
+
+QStringList misnamedIn(QWidget *window)
+{
+    QStringList faults;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+    if (iface->role() != QAccessible::Window && iface->role() != QAccessible::Dialog)
+        faults.append(QStringLiteral("%1: a window with role %2")
+                          .arg(describe(iface))
+                          .arg(int(iface->role())));
+    collectMisnamed(iface, QString(), &faults);
+    return faults;
+}
+
 class NoPrompter final : public Prompter
 {
 public:
@@ -140,6 +240,7 @@ private Q_SLOTS:
     {
         qputenv("COMPUTERNAME", "pc1");
         qputenv("USERNAME", "ann");
+        Accessibility::install();
     }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
@@ -158,9 +259,20 @@ private Q_SLOTS:
             return nullptr;
         });
         QTest::newRow("recall window") << Opener([](Fixture &x) -> QWidget * {
+            // A received message recalled from the history with a double click.
+            x.session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            x.session.dispatcher().tick();
+            x.window->showHistory();
+            QWidget *history = x.windows->historyWindow();
+            if (!QTest::qWaitForWindowExposed(history))
+                return nullptr;
+            auto *list = history->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+            const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+            history->hide();
             QWidget *w = x.windows->popup(PopupSlots::RecallWindow);
-            w->show();
-            return w;
+            return w->isVisible() ? w : nullptr;
         });
         QTest::newRow("history window") << Opener([](Fixture &x) -> QWidget * {
             x.window->showHistory();
@@ -207,6 +319,125 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QStringList nameless = namelessIn(window);
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
+    }
+
+    // What is heard matches what is seen: names begin with the caption, labels say their
+    // text, tooltips are the descriptions, siblings differ, no hidden column, windows are
+    // windows. The settings dialog shows each of its tabs in turn.
+    void namesFollowTheScreen_data() { everyControlHasAName_data(); }
+    void namesFollowTheScreen()
+    {
+        QFETCH(Opener, open);
+        QWidget *window = open(*f);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList faults = misnamedIn(window);
+        if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))) {
+            for (int i = 1; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                faults += misnamedIn(window);
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The fields of the settings dialog are named by the label or column they stand under,
+    // and the font size box by its label, not by the size it shows.
+    void settingsFieldsAreNamed_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("caption, send tab") << "qsend3"
+                                           << "Caption 3";
+        QTest::newRow("message, send tab") << "qsendtext3"
+                                           << "Message 3";
+        QTest::newRow("send at once, send tab") << "qsendi3"
+                                                << "Send at once 3";
+        QTest::newRow("caption, response tab") << "qsend15"
+                                               << "Caption 3";
+        QTest::newRow("send at once, response tab") << "qsendi24"
+                                                    << "Send at once 12";
+        QTest::newRow("change name") << "Command1"
+                                     << "Change My Name";
+        QTest::newRow("change listening port") << "changeports1"
+                                               << "Change IM Listening Port";
+        QTest::newRow("change sending port") << "changeports2"
+                                             << "Change IM Sending Port";
+        QTest::newRow("my name") << "friendlyname"
+                                 << "My Name";
+        QTest::newRow("font size") << "msgfontsize"
+                                   << "Default font size";
+        QTest::newRow("auto response") << "ar1"
+                                       << "Auto Respond Message 2";
+    }
+    void settingsFieldsAreNamed()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        SettingsDialog dialog(SessionViews::settingsParts(*f->settingsEditor, f->session));
+        auto *widget = dialog.findChild<QWidget *>(object);
+        QVERIFY2(widget, qPrintable(object));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // The status line is heard with what it shows now, its purpose as the description.
+    void theStatusLineIsHeard()
+    {
+        auto *status = f->window->findChild<QLabel *>(QStringLiteral("statustext"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(status);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Status"));
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        auto *users = f->window->findChild<QListWidget *>(QStringLiteral("allusers"));
+        QTest::mouseClick(users->viewport(), Qt::LeftButton, {},
+                          users->visualItemRect(users->item(0)).center());
+        f->window->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))
+            ->setPlainText(QStringLiteral("lunch?"));
+        f->window->findChild<QPushButton *>(QStringLiteral("sendbtn"))->click();
+        QCOMPARE(status->text(), QStringLiteral("Message sent to Bob"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Message sent to Bob"));
+    }
+
+    // A quick button is named by its caption with its message as the description; an empty
+    // one, which stays switched off, says it is empty.
+    void quickButtonsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("quick send") << false << "qb1"
+                                    << "Patient arrived?"
+                                    << "Has my next patient arrived?";
+        QTest::newRow("empty quick send") << false << "qb8"
+                                          << "Quick POP button 8 (empty)"
+                                          << "Quick POP button";
+        QTest::newRow("quick response") << true << "qb13"
+                                        << "Take Message"
+                                        << "Please take a message";
+        QTest::newRow("empty quick response") << true << "qb24"
+                                              << "Quick response 24 (empty)"
+                                              << "";
+    }
+    void quickButtonsSayWhatTheyAre()
+    {
+        QFETCH(bool, response);
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget *window = f->window.get();
+        if (response) {
+            f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            f->session.dispatcher().tick();
+            window = f->windows->popup(0);
+        }
+        auto *button = window->findChild<QPushButton *>(object);
+        QVERIFY2(button, qPrintable(object));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(iface->state().disabled, button->text().isEmpty());
     }
 
     // A menu that pops up is announced as a pop-up menu with its title, hangs under the

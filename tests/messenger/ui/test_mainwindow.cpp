@@ -141,7 +141,7 @@ private Q_SLOTS:
     void controls()
     {
         QVERIFY(f->window->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(f->child<QPushButton>("LumoButton3")->accessibleName(), QStringLiteral("Close"));
+        QCOMPARE(f->child<QPushButton>("LumoButton3")->toolTip(), QStringLiteral("Close"));
         QCOMPARE(f->child<QLabel>("title")->text(), QStringLiteral("Vantrell Messenger "));
         auto *tabs = f->child<QTabWidget>("SSTab1");
         QCOMPARE(tabs->tabText(0), QStringLiteral(" Users   "));
@@ -463,7 +463,7 @@ private Q_SLOTS:
         history->show();
         auto *list = f->child<QTreeWidget>("ListView1", history);
         QCOMPARE(list->topLevelItemCount(), 2);
-        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("To"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("To"));
 
         // A person's double click: a click, then the double-click event.
         auto doubleClick = [list](int row) {
@@ -611,11 +611,14 @@ private Q_SLOTS:
         QCOMPARE(f->windows->historyWindow()->windowTitle(),
                  QStringLiteral("Vantrell Messenger History"));
         QCOMPARE(list->toolTip(), QStringLiteral("Dbl click to Recall"));
-        QList<int> visible;
-        for (int c = 0; c < list->columnCount(); ++c)
-            if (!list->isColumnHidden(c))
-                visible << c;
-        QCOMPARE(visible, (QList<int>{1, 2, 3, 5}));
+        // Only the shown columns are in the list: a hidden one would still be read out.
+        QStringList columns;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            QVERIFY(!list->isColumnHidden(c));
+            columns << list->headerItem()->text(c);
+        }
+        QCOMPARE(columns, (QStringList{QStringLiteral("Date"), QStringLiteral("To/From"),
+                                       QStringLiteral("User"), QStringLiteral("MessageMain")}));
     }
 
     // The viewer takes an entry apart; the list shows each entry on one line.
