@@ -127,8 +127,10 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
             fail "$program showed no window: $(cat "$work/screen-$program/log")"
         # A window may go again (a splash), and its icon may follow its mapping by a moment:
         # wanted is a window on the screen with the entry's class and an icon.
+        # The bound is time, not tries: on a loaded machine a start takes many seconds.
         seen=
-        for _ in $(seq 1 100); do
+        deadline=$((SECONDS + 60))
+        while ((SECONDS < deadline)); do
             for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
                 wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
                 seen="$seen $wm_class"
