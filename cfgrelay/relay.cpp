@@ -7,7 +7,7 @@
 Relay::Relay(const QString &programFolder, Prompter &prompter, MessengerProcess &messenger,
              QObject *parent)
     : QObject(parent), folder_(programFolder), prompter_(prompter), sockets_(this),
-      configuration_(programFolder), processor_(programFolder, prompter, messenger)
+      configuration_(programFolder), processor_(programFolder, prompter, messenger), timer_(this)
 {
     timer_.setInterval(ReceiveCountdown::IntervalMs);
     connect(&timer_, &QTimer::timeout, this, &Relay::tick);

@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -244,6 +245,10 @@ struct RelayWindows {
         window.show();
         if (relay.start())
             relay.chooseReceive();
+        // The steps tick the countdown themselves: a running clock would change the label
+        // between what this driver reports and what the bus is read for.
+        if (auto *timer = relay.findChild<QTimer *>())
+            timer->stop();
         Program p;
         p.windows = [this] { return QList<QWidget *>{&window}; };
         // The countdown runs: its name follows.

@@ -35,7 +35,7 @@ import tempfile
 import threading
 import time
 
-DEADLINE = 20
+DEADLINE = 60  # a bound for a loaded machine, not a measurement
 PROGRAMS = ("messenger", "cfgrelay", "logviewer")
 
 # Roles a person reaches and acts on; each needs a name. Texts, pictures, panels, labels and
@@ -99,10 +99,19 @@ class Windows:
 def application(pyatspi, pid):
     """The program's application object on the bus, once it has registered."""
     desktop = pyatspi.Registry.getDesktop(0)
+    # The list of applications is kept up to date by bus events, which nothing here waits
+    # for: ask the registry afresh on every look.
+    desktop.set_cache_mask(pyatspi.Atspi.Cache.NONE)
+    desktop.clear_cache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         try:
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+            if app is None or app.get_process_id() != pid:
+                continue
+            # Its windows may have come since the last look.
+            app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
+            app.clear_cache()
+            if app.childCount > 0:
                 return app
         except Exception:  # an application that went away while the list was read
             continue
@@ -211,13 +220,28 @@ def print_tree(node, depth):
             print_tree(child, depth + 1)
 
 
+def start_on_bus(pyatspi, binary, program, env):
+    """Starts the program's windows and waits for it on the bus. Qt's bridge gives up
+    registering when the bus does not answer within its own time (seen at a load of 100 on
+    two cores), so a program that never shows up is started once more before that fails."""
+    for attempt in (1, 2):
+        windows = Windows(binary, program, env)
+        state = windows.state()
+        try:
+            app = wait_for(lambda: application(pyatspi, windows.proc.pid),
+                           program + " on the accessibility bus")
+            return windows, state, app
+        except SystemExit:
+            windows.stop()
+            if attempt == 2:
+                raise
+            print("%s: not on the accessibility bus in time, starting it again" % program)
+
+
 def check_program(pyatspi, binary, program, env, dump):
     faults = []
-    windows = Windows(binary, program, env)
+    windows, state, app = start_on_bus(pyatspi, binary, program, env)
     try:
-        state = windows.state()
-        app = wait_for(lambda: application(pyatspi, windows.proc.pid),
-                       program + " on the accessibility bus")
         # Every read goes to the program: a cached name would hide a change.
         app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
         app.clear_cache()
