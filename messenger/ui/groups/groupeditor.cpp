@@ -2,6 +2,8 @@
 
 #include "common/product.h"
 #include "common/text.h"
+#include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 #include "messenger/app/session.h"
 #include "messenger/net/boxes.h"
 #include "messenger/net/directory.h"
@@ -127,6 +129,9 @@ void GroupEditor::layOut()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(bottom);
+    // A column at a time: the groups with their buttons, the members, the moves, the users.
+    TabChain::set({List1_, newGroup_, changeName_, deleteGroup_, group_, add_, remove_, users_,
+                   save_, cancel_});
 }
 
 void GroupEditor::wireControls()
@@ -157,6 +162,8 @@ void GroupEditor::showEvent(QShowEvent *event)
     Groups &groups = groups_;
     groups.selectGroup(groups.List1.isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
+    // Over its parent, but wholly on the screen.
+    OnScreen::keepInside(this);
 }
 
 void GroupEditor::refresh()
