@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace
@@ -45,6 +46,16 @@ void fill(QListWidget *list, const QStringList &items)
     list->addItems(items);
     if (row >= 0 && row < items.size())
         list->setCurrentRow(row);
+}
+
+// A list is at least as wide as its longest entry, with room for the thicker frame of the
+// focus and a scroll bar, so that no name is cut off; the dialog grows with its lists.
+void fitToEntries(QListWidget *list)
+{
+    constexpr int kFocusFrame = 2;
+    const int entries = list->count() > 0 ? list->sizeHintForColumn(0) : 0;
+    list->setMinimumWidth(entries + 2 * (list->frameWidth() + kFocusFrame) +
+                          list->verticalScrollBar()->sizeHint().width());
 }
 
 QPushButton *button(const QString &text, const QString &name, QWidget *parent)
@@ -186,6 +197,8 @@ void GroupEditor::refresh()
     fill(group_,
          groups.selectedGroup < 0 ? QStringList() : groups.group[std::size_t(groups.curgroup)]);
     fill(users_, groups.users);
+    for (QListWidget *list : {List1_, group_, users_})
+        fitToEntries(list);
 
     const bool selected = groups.selectedGroup >= 0;
     changeName_->setEnabled(selected);

@@ -3,6 +3,7 @@
 // in the compose box says when nobody is chosen to send to.
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/sender.h"
+#include "messenger/records/groups.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -49,8 +50,13 @@ struct Fixture {
             sent << text;
             return true;
         };
-        session.groups().mainList = {QStringLiteral("ANN RECEPTION") + QString(30, u' ') +
-                                     QStringLiteral("1")};
+        Groups &groups = session.groups();
+        const QString reception =
+            QStringLiteral("ANN RECEPTION") + QString(30, u' ') + QStringLiteral("1");
+        groups.List1 = {reception};
+        groups.usedgroups[1] = true;
+        groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
+        groups.mainList = {reception};
         windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
         window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);

@@ -5,6 +5,7 @@
 // last one instead of covering it.
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
+#include "messenger/records/groups.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -50,9 +51,15 @@ struct Fixture {
         session.directory().refreshUser();
         session.directory().userlist = {kBob + QStringLiteral("=BOB")};
         session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
-        // A group name as long as the office uses; the group lists must show it whole.
-        session.groups().mainList = {QStringLiteral("ANN RECEPTION") + QString(30, u' ') +
-                                     QStringLiteral("1")};
+        // Group names as long as an office uses; the group lists must show them whole.
+        Groups &groups = session.groups();
+        const QString blanks(30, u' ');
+        groups.List1 = {QStringLiteral("ANN RECEPTION") + blanks + QStringLiteral("1"),
+                        QStringLiteral("RECEPTION AND BILLING") + blanks + QStringLiteral("2")};
+        groups.usedgroups[1] = groups.usedgroups[2] = true;
+        groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
+        groups.group[2] = {QStringLiteral("DR. HARRISON-WELLS")};
+        groups.mainList = groups.List1;
         windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
         window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);

@@ -80,16 +80,18 @@ QStringList ScreenFit::faults(QWidget *window)
                               .arg(button->width()));
     }
     for (QListWidget *list : window->findChildren<QListWidget *>()) {
-        if (!list->isVisible())
+        // The widest entry as the list draws it (text, margins, a check box if any).
+        if (!list->isVisible() || list->count() == 0)
             continue;
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem *item = list->item(row);
-            const int text = list->fontMetrics().horizontalAdvance(item->text());
-            if (text > list->viewport()->width())
-                faults.append(QStringLiteral("%1: entry \"%2\" of %3 px in %4 px")
-                                  .arg(TabWalk::describe(list), item->text())
-                                  .arg(text)
-                                  .arg(list->viewport()->width()));
+        const int widest = list->sizeHintForColumn(0);
+        if (widest > list->viewport()->width()) {
+            QStringList entries;
+            for (int row = 0; row < list->count(); ++row)
+                entries.append(list->item(row)->text());
+            faults.append(QStringLiteral("%1: entries (%2) need %3 px, the list shows %4 px")
+                              .arg(TabWalk::describe(list), entries.join(QStringLiteral(", ")))
+                              .arg(widest)
+                              .arg(list->viewport()->width()));
         }
     }
     for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
