@@ -73,7 +73,6 @@ private Q_SLOTS:
         Program program;
         QWidget *window = program.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(300);
         const QStringList faults = ScreenFit::faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList hidden = ScreenFit::offScreen(

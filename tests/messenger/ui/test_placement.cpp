@@ -87,11 +87,11 @@ struct Fixture {
 // Opens one window of the program and returns it.
 using Opener = std::function<QWidget *(Fixture &)>;
 
-// Waits until the window manager's second look at a shown window is over.
+// Waits until a shown window is on the screen. The test platform knows a window's frame at
+// once, so the placement is final then (a window manager's frame comes later on a desktop).
 void settle(QWidget *window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
 }
 } // namespace
 
