@@ -47,3 +47,19 @@ QRect WindowPlacement::centred(const QSize &size, const QRect &available)
     out.moveCenter(available.center());
     return bringInside(out, available);
 }
+
+QRect WindowPlacement::cascade(const QRect &previous, const QSize &size, const QRect &available,
+                               int step)
+{
+    if (!previous.isValid())
+        return centred(size, available);
+    QRect out(previous.topLeft() + QPoint(step, step), size);
+    if (available.isEmpty())
+        return out;
+    out.setSize(size.boundedTo(available.size()));
+    if (out.left() < available.left() || out.right() > available.right())
+        out.moveLeft(available.left());
+    if (out.top() < available.top() || out.bottom() > available.bottom())
+        out.moveTop(available.top());
+    return out;
+}

@@ -21,4 +21,12 @@ public:
 
     // A frame of `size` centred in `available`, shrunk to the area when larger.
     [[nodiscard]] static QRect centred(const QSize &size, const QRect &available);
+
+    // The next window of a series (the message windows): a frame of `size` `step` pixels right
+    // of and below `previous`, so that the one before shows behind it. On each axis where that
+    // frame would leave `available` it starts again at the area's left or top edge. Without a
+    // previous frame (an empty one) the series starts centred. A frame larger than the area
+    // takes the area's width or height first.
+    [[nodiscard]] static QRect cascade(const QRect &previous, const QSize &size,
+                                       const QRect &available, int step);
 };

@@ -1,6 +1,7 @@
 #include "relaywindow.h"
 
 #include "cfgrelay/relay.h"
+#include "common/ui/onscreen.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -101,4 +102,10 @@ void RelayWindow::refresh()
     progress_->setRange(0, view.progressMaximum);
     progress_->setValue(view.progressValue);
     countdown_->setText(view.countdown);
+}
+
+void RelayWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

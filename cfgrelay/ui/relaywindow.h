@@ -16,6 +16,10 @@ class RelayWindow final : public QWidget
 public:
     explicit RelayWindow(Relay &relay, QWidget *parent = nullptr);
 
+protected:
+    // Wherever it opens, the window shows wholly on its screen.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void refresh();
 

@@ -8,13 +8,43 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace
 {
 // What a title bar adds to its text: the icon, the window buttons and some margin.
 constexpr int kTitleBarExtra = 150;
+// Room kept for the window manager's title bar and borders around a box.
+constexpr int kFrameAllowance = 48;
+
+// A text taller than the screen scrolls inside its box (and only then), so that the box and
+// its buttons stay on the screen.
+void scrollTallText(QDialog &box, const QRect &available)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.layout() || available.isEmpty())
+        return;
+    const int room = available.height() - kFrameAllowance -
+                     (box.sizeHint().height() - label->sizeHint().height());
+    if (label->sizeHint().height() <= room)
+        return;
+    auto *scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("textscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    delete box.layout()->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+    scroll->setMinimumWidth(label->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedHeight(qMax(room, 3 * label->fontMetrics().lineSpacing()));
+}
 
 class OpenBox final
 {
@@ -91,6 +121,11 @@ int MessageBoxPrompter::run(QDialog &box, const QString &title, int silentAnswer
         }
         box.move(frame.topLeft());
     };
+    {
+        const QScreen *screen =
+            parent_ && parent_->isVisible() ? parent_->screen() : QGuiApplication::primaryScreen();
+        scrollTallText(box, screen ? screen->availableGeometry() : QRect());
+    }
     box.adjustSize();
     place();
     // Once shown the box may settle its size again (a message box does); place it anew

@@ -1,5 +1,7 @@
 #include "logviewerwindow.h"
 
+#include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 #include "logviewer/logviewer.h"
 
 #include <QApplication>
@@ -49,7 +51,6 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
 {
     setObjectName(QStringLiteral("logviewer"));
     setWindowTitle(LogViewer::caption());
-    // Built in the order of the Tab key.
     QGroupBox *listFrame = buildFileList();
     buildStatusLine(listFrame);
     buildTextPane();
@@ -175,6 +176,10 @@ void LogViewerWindow::layOut(QGroupBox *listFrame, QGroupBox *searchFrame)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
     layout->addLayout(right, 5);
+    // A column at a time: the file list with its buttons, then the file's text and search.
+    TabChain::set({fileList_, deleteButton_, refreshButton_, previousPartButton_, nextPartButton_,
+                   textPane_, searchText_, searchAllButton_, savePrintButton_, openSavedButton_,
+                   closeButton_});
 }
 
 void LogViewerWindow::wireViewer()
@@ -431,4 +436,10 @@ bool LogViewerWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == textPane_->viewport() && event->type() == QEvent::Resize)
         markVisible();
     return QWidget::eventFilter(watched, event);
+}
+
+void LogViewerWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    OnScreen::keepInside(this);
 }

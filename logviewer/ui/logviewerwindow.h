@@ -40,6 +40,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Wherever it opens, the window shows wholly on its screen.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The constructor's parts, in the order it runs them.

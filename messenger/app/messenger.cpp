@@ -46,6 +46,11 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     connect(&directory_, &Directory::directoryGrew, this, &Messenger::saveUsers);
     connect(&directory_, &Directory::allusersChanged, &sender_, &Sender::usersChanged);
     connect(&sender_, &Sender::statusText, this, &Messenger::setStatus);
+    // A hint for the person, which must not take the place of the network monitor's state.
+    connect(&sender_, &Sender::noRecipientChosen, this, [this] {
+        if (statustext_ != NetworkMonitor::networkErrorText)
+            setStatus(Sender::noRecipientText);
+    });
     connect(&sender_, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
     connect(&sender_, &Sender::resetPortsRequested, this, [this] {
         if (resetPortsHook_)

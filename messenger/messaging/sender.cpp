@@ -26,6 +26,8 @@ const QString kSentTo = QStringLiteral("Message sent to ");
 const int kTargetScan[] = {PopupSlots::RecallWindow, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 } // namespace
 
+const QString Sender::noRecipientText = QStringLiteral("Not sent: choose a user or a group");
+
 Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
                const bool &away, PopupSlots &popupSlots, ActivityLog &log, History &history,
                Clock clock, QObject *parent)
@@ -146,8 +148,13 @@ bool Sender::enterSends(bool entersend, Qt::KeyboardModifiers modifiers)
 
 bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 {
-    if (directory_.multiusers.isEmpty() || !enterSends(options_.entersend, modifiers))
+    if (!enterSends(options_.entersend, modifiers))
         return false;
+    if (directory_.multiusers.isEmpty()) {
+        // Nothing is sent, but a keyboard user is told why the key only made a new line.
+        Q_EMIT noRecipientChosen();
+        return false;
+    }
     sendMessage();
     return true;
 }

@@ -85,8 +85,11 @@ public:
     // rules as a change, and the view is told.
     void setComposeText(const QString &text);
     // Enter was pressed in the compose box. True when it sent: the view then must not insert
-    // the line break. Never sends while no recipient is chosen.
+    // the line break. Never sends while no recipient is chosen; an Enter that would have sent
+    // then reports `noRecipientChosen`.
     bool enterPressed(Qt::KeyboardModifiers modifiers);
+    // The status line's word for an Enter that sent nothing because nobody is chosen.
+    static const QString noRecipientText;
     // The Enter rule of both text boxes: with "Press ENTER to Send" on, everything but
     // exactly Ctrl sends; with it off, exactly Ctrl sends. Keypad and Meta do not count.
     static bool enterSends(bool entersend, Qt::KeyboardModifiers modifiers);
@@ -135,6 +138,8 @@ Q_SIGNALS:
     void showMainWindow();
     // The status line's text.
     void statusText(const QString &text);
+    // Enter would have sent but no user or group is chosen (a hint for the status line).
+    void noRecipientChosen();
     // Any own sending activity ends the automatic response.
     void autoResponseOffRequested();
     // RESETPORTS is on and a transmission is over (or the network is gone): "Reset Port".

@@ -68,6 +68,49 @@ private Q_SLOTS:
         QCOMPARE(WindowPlacement::centred(size, available), expected);
     }
 
+    // Each message window opens a step right of and below the last one; an axis that would
+    // leave the screen starts again at its edge, so that no window lands wholly on another.
+    void cascade_data()
+    {
+        QTest::addColumn<QRect>("previous");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 32, 1366, 736);
+        const QSize message(369, 497);
+        QTest::newRow("the first of a series is centred")
+            << QRect() << message << screen << QRect(498, 151, 369, 497);
+        QTest::newRow("the next one a step right and down")
+            << QRect(498, 151, 369, 497) << message << screen << QRect(530, 183, 369, 497);
+        QTest::newRow("past the bottom: back to the top, still a step right")
+            << QRect(600, 260, 369, 497) << message << screen << QRect(632, 32, 369, 497);
+        QTest::newRow("past the right edge: back to the left, still a step down")
+            << QRect(990, 100, 369, 497) << message << screen << QRect(0, 132, 369, 497);
+        QTest::newRow("past both: the top-left corner")
+            << QRect(990, 260, 369, 497) << message << screen << QRect(0, 32, 369, 497);
+        QTest::newRow("previous one moved off to the left")
+            << QRect(-400, 100, 369, 497) << message << screen << QRect(0, 132, 369, 497);
+        // At 2x the window takes the whole height: the series steps along the top.
+        const QRect doubled(0, 0, 683, 384);
+        QTest::newRow("2x: as tall as the screen steps sideways")
+            << QRect(100, 0, 369, 384) << QSize(369, 420) << doubled << QRect(132, 0, 369, 384);
+        QTest::newRow("no screen known: just the step")
+            << QRect(10, 10, 100, 100) << QSize(100, 100) << QRect() << QRect(42, 42, 100, 100);
+    }
+    void cascade()
+    {
+        QFETCH(QRect, previous);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QRect next = WindowPlacement::cascade(previous, size, available, 32);
+        QCOMPARE(next, expected);
+        if (!available.isEmpty())
+            QVERIFY(available.contains(next));
+        if (previous.isValid())
+            QVERIFY(next.topLeft() != previous.topLeft());
+    }
+
     // The settings file keeps twips; 15 twips a pixel at 96 dpi, 7.5 at 2x.
     void twips_data()
     {

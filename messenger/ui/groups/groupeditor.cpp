@@ -2,6 +2,8 @@
 
 #include "common/product.h"
 #include "common/text.h"
+#include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 #include "messenger/app/session.h"
 #include "messenger/net/boxes.h"
 #include "messenger/net/directory.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace
@@ -43,6 +46,16 @@ void fill(QListWidget *list, const QStringList &items)
     list->addItems(items);
     if (row >= 0 && row < items.size())
         list->setCurrentRow(row);
+}
+
+// A list is at least as wide as its longest entry, with room for the thicker frame of the
+// focus and a scroll bar, so that no name is cut off; the dialog grows with its lists.
+void fitToEntries(QListWidget *list)
+{
+    constexpr int kFocusFrame = 2;
+    const int entries = list->count() > 0 ? list->sizeHintForColumn(0) : 0;
+    list->setMinimumWidth(entries + 2 * (list->frameWidth() + kFocusFrame) +
+                          list->verticalScrollBar()->sizeHint().width());
 }
 
 QPushButton *button(const QString &text, const QString &name, QWidget *parent)
@@ -128,6 +141,9 @@ void GroupEditor::layOut()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(bottom);
+    // A column at a time: the groups with their buttons, the members, the moves, the users.
+    TabChain::set({List1_, newGroup_, changeName_, deleteGroup_, group_, add_, remove_, users_,
+                   save_, cancel_});
 }
 
 void GroupEditor::wireControls()
@@ -158,6 +174,8 @@ void GroupEditor::showEvent(QShowEvent *event)
     Groups &groups = groups_;
     groups.selectGroup(groups.List1.isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
+    // Over its parent, but wholly on the screen.
+    OnScreen::keepInside(this);
 }
 
 void GroupEditor::refresh()
@@ -180,6 +198,8 @@ void GroupEditor::refresh()
     fill(group_,
          groups.selectedGroup < 0 ? QStringList() : groups.group[std::size_t(groups.curgroup)]);
     fill(users_, groups.users);
+    for (QListWidget *list : {List1_, group_, users_})
+        fitToEntries(list);
 
     const bool selected = groups.selectedGroup >= 0;
     changeName_->setEnabled(selected);

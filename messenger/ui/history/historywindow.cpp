@@ -11,6 +11,7 @@
 #include "messenger/ui/log/logwindow.h"
 
 #include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -143,6 +144,7 @@ void HistoryWindow::buildButtons(QWidget *views)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(views, 1);
     layout->addLayout(buttons);
+    TabChain::set({list_, message_, optionsButton_, showMain_, searchLogs_, close_});
 }
 
 void HistoryWindow::wireControls()

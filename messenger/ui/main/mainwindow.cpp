@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 #include "common/windowplacement.h"
 #include "messenger/ui/widgets/clicklabel.h"
 #include "messenger/ui/widgets/conversationview.h"
@@ -35,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -85,6 +87,7 @@ MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
     QGridLayout *quickBank = buildQuickSend();
     buildBottomRow();
     layOut(quickBank);
+    chainTabOrder();
     wireControls();
     wireSession();
     // A little larger than 8205 x 5370 twips, for today's fonts.
@@ -103,11 +106,13 @@ void MainWindow::buildRecipients()
     allusers_->setToolTip(QStringLiteral("Select Recipient"));
     allusers_->setAccessibleName(QStringLiteral("Users"));
     allusers_->setAccessibleDescription(QStringLiteral("Select Recipient"));
+    allusers_->viewport()->installEventFilter(this);
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setAccessibleName(QStringLiteral("Groups"));
+    list1_->viewport()->installEventFilter(this);
     auto *configgroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
     configgroups->setObjectName(QStringLiteral("configgroups"));
     auto *groupsLayout = new QVBoxLayout(groupsPage);
@@ -300,8 +305,11 @@ void MainWindow::wireControls()
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { parts_.sender.chooseGroup(list1_->row(item)); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            parts_.sender.chooseGroup(row);
+        if (row < 0)
+            return;
+        // As in the users list: keys choose a group and leave the focus in the list.
+        const QScopedValueRollback<bool> keep(keepListFocus_, list1_->hasFocus() && !clicking_);
+        parts_.sender.chooseGroup(row);
     });
     connect(checkallusers_, &QCheckBox::clicked, this,
             [this](bool ticked) { parts_.sender.setAllUsersChecked(ticked); });
@@ -316,6 +324,22 @@ void MainWindow::wireControls()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::chainTabOrder()
+{
+    // Reading order: the title bar, the recipients on the left (the tabs, then the page
+    // shown, then "Send to All Users"), the compose box on the right, the quick-send bank row
+    // by row, the bottom row. The tab widget goes into the chain whole, its tab bar and pages
+    // with it.
+    QList<QWidget *> order = {settings_,      auto_,        minimize_, exit_, tabs_,
+                              checkallusers_, messagetext_, clear_,    send_};
+    for (QPushButton *qb : qb_)
+        order.append(qb);
+    order << history_button_ << lastRec_ << dissmissall_ << soundon_;
+    TabChain::set(order);
+    // The work is in the compose box: the window opens with the focus there.
+    messagetext_->setFocus(Qt::OtherFocusReason);
+}
 
 void MainWindow::buildTitleBar()
 {
@@ -566,6 +590,10 @@ void MainWindow::userSelectionChanged()
     for (int row = 0; row < allusers_->count(); ++row)
         if (allusers_->item(row)->isSelected())
             rows.append(row);
+    // A click on a user sends the focus on to the compose box. Keys that move through the
+    // list (and Tab arriving in it, which makes the first entry current) leave it in the
+    // list, so that a keyboard user can reach it and choose several users with Space.
+    const QScopedValueRollback<bool> keep(keepListFocus_, allusers_->hasFocus() && !clicking_);
     parts_.sender.setUserSelection(rows, allusers_->currentRow());
 }
 
@@ -592,6 +620,8 @@ void MainWindow::setComposeText(const QString &text)
 
 void MainWindow::focusCompose()
 {
+    if (keepListFocus_)
+        return;
     messagetext_->setFocus();
     messagetext_->moveCursor(QTextCursor::End);
 }
@@ -603,6 +633,15 @@ void MainWindow::pressQuickSend(int i)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == allusers_->viewport() || watched == list1_->viewport()) {
+        // A click changes the selection while its button is down or as it comes up.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            clicking_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(
+                this, [this] { clicking_ = false; }, Qt::QueuedConnection);
+    }
     if (watched == messagetext_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -126,6 +126,7 @@ private:
     void buildBottomRow();
     void layOut(QGridLayout *quick);
     QWidget *layOutTitleBar();
+    void chainTabOrder();
     void wireControls();
     void wireSession();
     void wireParts();
@@ -172,6 +173,10 @@ private:
     QProgressBar *traffic_;
 
     bool settingCompose_ = false;
+    // A mouse button is down on the users or groups list (or was just released there).
+    bool clicking_ = false;
+    // The list that has the focus keeps it through this change of the recipients.
+    bool keepListFocus_ = false;
     bool listsEnabled_ = true;
     bool historyPlaced_ = false;
     QTimer anchorTimer_;

@@ -1,5 +1,7 @@
 #include "windowhost.h"
 
+#include "common/windowplacement.h"
+
 #include "messenger/app/session.h"
 #include "messenger/messaging/autoresponder.h"
 #include "messenger/messaging/popupslots.h"
@@ -8,6 +10,16 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/message/messagewindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace
+{
+// How far each message window of a series opens from the one before: about a title bar.
+constexpr int kCascadeStep = 32;
+} // namespace
 
 WindowHost::WindowHost(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
 {
@@ -38,6 +50,7 @@ MessageWindow *WindowHost::popup(int index) const
         // What the options say for every message window, as applyOptions() sets it.
         window->setMessageFontSize(parts_.options.fontSize());
         applyStacking(window.get());
+        window->installEventFilter(const_cast<WindowHost *>(this));
     }
     return window.get();
 }
@@ -84,6 +97,28 @@ LogWindow *WindowHost::logWindow() const
     if (!log_)
         log_ = std::make_unique<LogWindow>(parts_.log, parts_.boxes, parts_.session);
     return log_.get();
+}
+
+bool WindowHost::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shown by the program, not brought back from the task bar by the desktop.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        if (auto *window = qobject_cast<MessageWindow *>(watched))
+            placeInCascade(window);
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowHost::placeInCascade(MessageWindow *window)
+{
+    const bool followsAnother = lastPlaced_ && lastPlaced_ != window && lastPlaced_->isVisible();
+    const QRect previous = followsAnother ? lastPlaced_->frameGeometry() : QRect();
+    const QScreen *screen =
+        followsAnother ? lastPlaced_->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect frame =
+        WindowPlacement::cascade(previous, window->frameGeometry().size(), available, kCascadeStep);
+    window->move(frame.topLeft());
+    lastPlaced_ = window;
 }
 
 void WindowHost::applyOptions(const SettingsFile::LoadResult &result)

@@ -6,6 +6,7 @@
 #include "messenger/settings/settingsfile.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -63,7 +64,15 @@ Q_SIGNALS:
     void hideMainRequested();
     void anchorRequested();
 
+protected:
+    // Places each message window as it comes up (see placeInCascade).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A message window that comes up opens a step right of and below the one that came up
+    // last while that one is still shown, so it never covers it exactly; the first of a
+    // series opens centred on the screen.
+    void placeInCascade(MessageWindow *window);
     void applyOptions(const SettingsFile::LoadResult &result);
     void applyStacking(MessageWindow *window) const;
 
@@ -73,4 +82,5 @@ private:
     std::unique_ptr<HistoryWindow> history_;
     mutable std::unique_ptr<LogWindow> log_;
     bool historyMainShown_ = true;
+    QPointer<MessageWindow> lastPlaced_;
 };

@@ -1,5 +1,6 @@
 #include "forwarddialog.h"
 
+#include "common/ui/onscreen.h"
 #include "messenger/messaging/autoresponder.h"
 
 #include <QHBoxLayout>
@@ -66,4 +67,10 @@ bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &allusers,
         choices.append(dialog.fwdto_->item(i)->text());
     AutoResponder::applyForwardChoice(choices, dialog.fwdto_->currentRow(), ar3, ar3temp);
     return true;
+}
+
+void ForwardDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    OnScreen::keepInside(this);
 }

@@ -32,6 +32,10 @@ public:
     // The selected entry; empty when none is.
     QString selected() const;
 
+protected:
+    // Over its parent, but wholly on the screen.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QListWidget *fwdto_;
     QPushButton *save_;

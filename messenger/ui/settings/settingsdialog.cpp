@@ -1,6 +1,7 @@
 #include "settingsdialog.h"
 
 #include "common/ui/onscreen.h"
+#include "common/ui/tabchain.h"
 
 #include "common/text.h"
 #include "messenger/app/session.h"
@@ -23,9 +24,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -107,26 +111,83 @@ void SettingsDialog::layOut()
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
-    // On a small or scaled-up screen the tabs scroll inside a dialog that fits the screen.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("tabscroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(tabs_);
+    // On a small or scaled-up screen the tabs scroll up and down inside a dialog that fits
+    // the screen; they never scroll sideways (fitColumns() makes them narrow enough), and the
+    // scroll area is no Tab stop of its own: Tab goes on to the controls it holds.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("tabscroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(tabs_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
+    chainTabOrder();
+}
+
+void SettingsDialog::chainTabOrder()
+{
+    // Each tab in reading order, then Save and Cancel; Tab skips the tabs not shown.
+    const auto named = [this](const char *name) {
+        return findChild<QWidget *>(QLatin1String(name));
+    };
+    QList<QWidget *> order = {tabs_->tabBar()};
+    for (const char *name :
+         {"Command1", "changeports1", "changeports2", "soundon", "wavebrowse", "wavetest",
+          "msgfontsize", "replytoall", "myown", "showme", "userlistfont", "entersend", "hidetip",
+          "autostartup", "startminimized", "ontop", "startclearusers", "resetports"})
+        order.append(named(name));
+    for (int i = 1; i <= ButtonSet::SlotCount; ++i)
+        order << qsend_[std::size_t(i)] << qsendtext_[std::size_t(i)] << qsendi_[std::size_t(i)];
+    for (const char *name : {"autoresmaster", "ar0", "ar1", "ar2", "fwdselect", "autoreply",
+                             "autoclean", "resetall", "transfer", "savebtn", "cancelbtn"})
+        order.append(named(name));
+    TabChain::set(order);
+}
+
+void SettingsDialog::fitColumns(int availableWidth)
+{
+    // Side by side where the screen is wide enough, else one above the other: first the two
+    // columns of options, then the name and ports beside the network details.
+    const int chrome = frameGeometry().width() - width() + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right() +
+                       scroll_->verticalScrollBar()->sizeHint().width();
+    const auto arrange = [](QBoxLayout *row, QBoxLayout::Direction direction) {
+        row->setDirection(direction);
+        // The layouts around it keep their sizes until they are told.
+        for (QWidget *w = row->parentWidget(); w; w = w->parentWidget())
+            if (w->layout())
+                w->layout()->invalidate();
+    };
+    for (QBoxLayout *row : {behaviourColumns_, generalTop_})
+        arrange(row, QBoxLayout::LeftToRight);
+    for (QBoxLayout *row : {behaviourColumns_, generalTop_}) {
+        if (tabs_->minimumSizeHint().width() + chrome <= availableWidth)
+            break;
+        arrange(row, QBoxLayout::TopToBottom);
+    }
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::showEvent(QShowEvent *event)
 {
-    // The whole of the tabs when the screen has room for them, the screen's room otherwise.
+    // The whole of the tabs when the screen has room for them, the screen's room otherwise;
+    // where the tabs scroll up and down, their scroll bar takes its room beside them.
+    const QScreen *where = screen();
+    const QRect available = where ? where->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const QSize border = frameGeometry().size() - size();
+    fitColumns(available.width());
     const QMargins margins = layout()->contentsMargins();
-    resize(tabs_->sizeHint().width() + margins.left() + margins.right(),
-           tabs_->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing() +
-               findChild<QPushButton *>(QStringLiteral("savebtn"))->sizeHint().height());
+    const int height = tabs_->sizeHint().height() + margins.top() + margins.bottom() +
+                       layout()->spacing() +
+                       findChild<QPushButton *>(QStringLiteral("savebtn"))->sizeHint().height();
+    const bool scrolls = height + border.height() > available.height();
+    resize(tabs_->sizeHint().width() + margins.left() + margins.right() +
+               (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
+           height);
     QDialog::showEvent(event);
     OnScreen::keepInside(this);
 }
@@ -147,11 +208,11 @@ QCheckBox *SettingsDialog::addCheck(const QString &name, const QString &caption,
 QWidget *SettingsDialog::buildGeneralTab()
 {
     auto *page = new QWidget;
-    auto *top = new QHBoxLayout;
-    top->addWidget(buildIdentityBox(page), 3);
-    top->addWidget(buildStatsFrame(page), 2);
+    generalTop_ = new QHBoxLayout;
+    generalTop_->addWidget(buildIdentityBox(page), 3);
+    generalTop_->addWidget(buildStatsFrame(page), 2);
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(top);
+    layout->addLayout(generalTop_);
     layout->addLayout(buildSoundRow(page));
     layout->addWidget(buildBehaviourBox(page));
     layout->addStretch();
@@ -294,10 +355,10 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
     resetNote->setStyleSheet(QStringLiteral("color: #5d7391; font-size: 8pt;"));
     right->addWidget(resetNote);
     right->addStretch();
-    auto *columns = new QHBoxLayout(options);
-    columns->addLayout(left, 1);
-    columns->addSpacing(12);
-    columns->addLayout(right, 1);
+    behaviourColumns_ = new QHBoxLayout(options);
+    behaviourColumns_->addLayout(left, 1);
+    behaviourColumns_->addSpacing(12);
+    behaviourColumns_->addLayout(right, 1);
     return options;
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 class Directory;
+class QBoxLayout;
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 class Session;
 class QCheckBox;
@@ -63,6 +65,10 @@ protected:
 
 private:
     void layOut();
+    void chainTabOrder();
+    // Puts side-by-side parts of the General tab one above the other while the tabs would
+    // be wider than `availableWidth`.
+    void fitColumns(int availableWidth);
     QWidget *buildGeneralTab();
     QGroupBox *buildIdentityBox(QWidget *page);
     QGroupBox *buildStatsFrame(QWidget *page);
@@ -88,6 +94,9 @@ private:
     Session &session_;
 
     QTabWidget *tabs_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
+    QBoxLayout *generalTop_ = nullptr;
+    QBoxLayout *behaviourColumns_ = nullptr;
     QLineEdit *friendlyname_ = nullptr;
     QLineEdit *portlisten_ = nullptr;
     QLineEdit *portsend_ = nullptr;

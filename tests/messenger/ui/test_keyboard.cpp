@@ -1,0 +1,268 @@
+// The messenger used from the keyboard alone: where the focus starts, where Tab goes in every
+// window (each control once, in reading order, on the first pass after start), and what Enter
+// in the compose box says when nobody is chosen to send to.
+#include "messenger/app/messenger.h"
+#include "messenger/messaging/sender.h"
+#include "messenger/records/groups.h"
+#include "messenger/ui/groups/groupeditor.h"
+#include "messenger/ui/history/historywindow.h"
+#include "messenger/ui/log/logwindow.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/message/forwarddialog.h"
+#include "messenger/ui/message/messagewindow.h"
+#include "messenger/ui/settings/settingsdialog.h"
+#include "tests/support/sessionviews.h"
+#include "tests/support/testsupport.h"
+#include "tests/support/widgets/tabwalk.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+const QString kAnn = QStringLiteral("[PC1\\ANN]");
+const QString kBob = QStringLiteral("[PC2\\BOB]");
+
+struct Fixture {
+    QTemporaryDir dir;
+    TestSupport::RecordingPrompter prompter;
+    Messenger session;
+    QStringList sent;
+    std::unique_ptr<WindowHost> windows;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<SettingsEditor> settingsEditor;
+
+    Fixture() : session(dir.path(), prompter)
+    {
+        session.options().friendlyname = QStringLiteral("ANN");
+        session.options().autoresmaster = true;
+        session.directory().refreshUser();
+        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
+        session.outbox().sendHook = [this](const QString &text, SocketError *) {
+            sent << text;
+            return true;
+        };
+        Groups &groups = session.groups();
+        const QString reception =
+            QStringLiteral("ANN RECEPTION") + QString(30, u' ') + QStringLiteral("1");
+        groups.List1 = {reception};
+        groups.usedgroups[1] = true;
+        groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
+        groups.mainList = {reception};
+        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
+        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        settingsEditor = std::make_unique<SettingsEditor>(session);
+        session.loadbuttons();
+        session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
+        // As the program starts: placed where the settings say, then shown.
+        window->placeAt(1500, 1500);
+        window->show();
+    }
+
+    template <class T> T *child(const char *name, QWidget *in = nullptr) const
+    {
+        return (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
+    }
+};
+
+bool activate(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Opens one window of the program and returns it.
+using Opener = std::function<QWidget *(Fixture &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<Fixture> f;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("COMPUTERNAME", "pc1");
+        qputenv("USERNAME", "ann");
+        // The program's own look: its paddings and font size decide what fits.
+        qApp->setStyleSheet(MainWindow::applicationStyle());
+    }
+    void init() { f = std::make_unique<Fixture>(); }
+    void cleanup() { f.reset(); }
+
+    // The work is in the compose box; the focus is there when the window comes up, not on
+    // the title bar's buttons.
+    void focusStartsInTheComposeBox()
+    {
+        QVERIFY(activate(f->window.get()));
+        QCOMPARE(QApplication::focusWidget(), f->child<QWidget>("messagetext"));
+    }
+
+    // From wherever the focus starts, one round of Tab reaches every enabled control of the
+    // window exactly once, in reading order, and no container takes a stop of its own. The
+    // settings dialog is walked on each of its tabs.
+    void tabWalksTheWindowInReadingOrder_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("main window")
+            << Opener([](Fixture &x) -> QWidget * { return x.window.get(); }) << -1;
+        QTest::newRow("main window, Groups tab") << Opener([](Fixture &x) -> QWidget * {
+            x.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+            return x.window.get();
+        }) << -1;
+        QTest::newRow("message window") << Opener([](Fixture &x) -> QWidget * {
+            x.session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            x.session.dispatcher().tick();
+            for (int i = 0; i < PopupSlots::RecallWindow; ++i)
+                if (x.windows->popupBuilt(i) && x.windows->popup(i)->isVisible())
+                    return x.windows->popup(i);
+            return nullptr;
+        }) << -1;
+        QTest::newRow("history window") << Opener([](Fixture &x) -> QWidget * {
+            x.window->showHistory();
+            return x.windows->historyWindow();
+        }) << -1;
+        QTest::newRow("log window") << Opener([](Fixture &x) -> QWidget * {
+            x.windows->logWindow()->show();
+            return x.windows->logWindow();
+        }) << -1;
+        QTest::newRow("group editor") << Opener([](Fixture &x) -> QWidget * {
+            auto *editor = new GroupEditor(x.session.groups(), x.session.directory(),
+                                           x.session.boxes(), x.session, x.window.get());
+            editor->setAttribute(Qt::WA_DeleteOnClose);
+            editor->show();
+            return editor;
+        }) << -1;
+        QTest::newRow("forward target") << Opener([](Fixture &x) -> QWidget * {
+            auto *dialog = new ForwardDialog({QStringLiteral("Bob")}, QStringLiteral("ANN"),
+                                             QString(), x.window.get());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+            return dialog;
+        }) << -1;
+        const QStringList tabs = {QStringLiteral("General"), QStringLiteral("Send Buttons"),
+                                  QStringLiteral("Response Buttons"), QStringLiteral("Auto Resp"),
+                                  QStringLiteral("Admin")};
+        for (int tab = 0; tab < tabs.size(); ++tab)
+            QTest::addRow("settings dialog, %s", qPrintable(tabs.at(tab)))
+                << Opener([](Fixture &x) -> QWidget * {
+                       auto *dialog = new SettingsDialog(
+                           SessionViews::settingsParts(*x.settingsEditor, x.session),
+                           x.window.get());
+                       dialog->setAttribute(Qt::WA_DeleteOnClose);
+                       dialog->show();
+                       return dialog;
+                   })
+                << tab;
+    }
+    void tabWalksTheWindowInReadingOrder()
+    {
+        QFETCH(Opener, open);
+        QFETCH(int, tab);
+        QWidget *window = open(*f);
+        QVERIFY(window);
+        if (tab >= 0)
+            window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(activate(window));
+
+        const QList<QWidget *> walk = TabWalk::walk(window);
+        const QStringList reach = TabWalk::reachFaults(walk, TabWalk::expectedStops(window));
+        QVERIFY2(reach.isEmpty(), qPrintable(reach.join(QLatin1Char('\n'))));
+        const QStringList order = TabWalk::orderFaults(TabWalk::fromFirstStop(walk));
+        QVERIFY2(order.isEmpty(), qPrintable(order.join(QLatin1Char('\n'))));
+    }
+
+    // The users list is worked with keys: arrows move, Space chooses and takes back, and the
+    // focus stays in the list meanwhile. A click on a user sends the focus on to the compose
+    // box.
+    void usersAreChosenWithKeys()
+    {
+        QVERIFY(activate(f->window.get()));
+        auto *users = f->child<QListWidget>("allusers");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), users);
+        QTest::keyClick(users, Qt::Key_Space);
+        QTest::keyClick(users, Qt::Key_Down);
+        QTest::keyClick(users, Qt::Key_Space);
+        QCOMPARE(f->session.directory().multiusers,
+                 (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
+        QCOMPARE(QApplication::focusWidget(), users);
+        QTest::keyClick(users, Qt::Key_Space);
+        QCOMPARE(f->session.directory().multiusers, QStringList{QStringLiteral("Bob")});
+        QCOMPARE(QApplication::focusWidget(), users);
+
+        const QRect cleo = users->visualItemRect(users->item(1));
+        QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, cleo.center());
+        QCOMPARE(f->session.directory().multiusers,
+                 (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
+        QCOMPARE(QApplication::focusWidget(), f->child<QWidget>("messagetext"));
+    }
+
+    // Space on a chosen user takes the choice back; Enter that would send then sends nothing
+    // (nobody is chosen) but says so on the status line, and the line break goes in as
+    // without a recipient. A network error on the status line stays: the network monitor
+    // reads it.
+    void enterWithNobodyChosenSaysWhy_data()
+    {
+        QTest::addColumn<bool>("entersend");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("statusBefore");
+        QTest::addColumn<QString>("statusAfter");
+        const QString notSent = Sender::noRecipientText;
+        QTest::newRow("Ctrl+Enter sends")
+            << false << int(Qt::ControlModifier) << QString() << notSent;
+        QTest::newRow("Enter sends") << true << int(Qt::NoModifier) << QString() << notSent;
+        QTest::newRow("Enter for a new line: no notice")
+            << false << int(Qt::NoModifier) << QStringLiteral("Message sent to Bob")
+            << QStringLiteral("Message sent to Bob");
+        QTest::newRow("network error stays")
+            << false << int(Qt::ControlModifier) << QStringLiteral("Network Error")
+            << QStringLiteral("Network Error");
+    }
+    void enterWithNobodyChosenSaysWhy()
+    {
+        QFETCH(bool, entersend);
+        QFETCH(int, modifiers);
+        QFETCH(QString, statusBefore);
+        QFETCH(QString, statusAfter);
+        f->session.options().entersend = entersend;
+        f->session.setStatus(statusBefore);
+        QVERIFY(activate(f->window.get()));
+
+        auto *users = f->child<QListWidget>("allusers");
+        users->setFocus();
+        users->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(users, Qt::Key_Space);
+        QCOMPARE(f->session.directory().multiusers, QStringList{QStringLiteral("Bob")});
+        QTest::keyClick(users, Qt::Key_Space);
+        QVERIFY(f->session.directory().multiusers.isEmpty());
+
+        auto *compose = f->child<QPlainTextEdit>("messagetext");
+        compose->setFocus();
+        QTest::keyClicks(compose, QStringLiteral("lunch?"));
+        QTest::keyClick(compose, Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(f->sent.isEmpty());
+        QCOMPARE(compose->toPlainText(), QStringLiteral("lunch?\n"));
+        QCOMPARE(f->session.status(), statusAfter);
+        QCOMPARE(f->child<QLabel>("statustext")->text(), statusAfter);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
