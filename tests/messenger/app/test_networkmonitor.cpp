@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/networkmonitor.h"
+#include "tests/support/identity.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -132,8 +133,7 @@ private:
 
 void TestNetworkMonitor::initTestCase()
 {
-    qputenv("COMPUTERNAME", "PC7");
-    qputenv("USERNAME", "jsmith");
+    TestSupport::useIdentity({"PC7", "jsmith"});
     QStandardPaths::setTestModeEnabled(true);
 }
 

@@ -7,7 +7,7 @@
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/sessionend.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +47,7 @@ class TestSessionEnd final : public QObject
     std::unique_ptr<MessageBoxPrompter> prompter;
     std::unique_ptr<Messenger> session;
     std::unique_ptr<SessionEnd> sessionEnd;
-    QStringList sent;
+    TestSupport::SendCapture capture;
 
     QString path(const QString &name) const { return dir->filePath(name); }
 
@@ -66,11 +66,7 @@ class TestSessionEnd final : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { TestSupport::useIdentity(TestSupport::kMeAtPc1); }
 
     void init()
     {
@@ -82,12 +78,9 @@ private Q_SLOTS:
         prompter = std::make_unique<MessageBoxPrompter>(window.get());
         session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
         session->setSilent(true);
-        session->outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
+        capture = {};
+        capture.install(session->outbox());
         sessionEnd = std::make_unique<SessionEnd>(*session);
-        sent.clear();
     }
 
     void cleanup()
@@ -163,7 +156,7 @@ private Q_SLOTS:
 
         // As after the exit question's "No": one sign-off, the log archived and logtemp.txt
         // gone, users, settings (with the name) and history saved.
-        QCOMPARE(sent.filter(QStringLiteral("-**")),
+        QCOMPARE(capture.sent.filter(QStringLiteral("-**")),
                  QStringList{QStringLiteral("-**") + kMe + QStringLiteral("=ME")});
         QCOMPARE(session->transport().listeningState(), 0);
         QVERIFY(!QFile::exists(session->log().currentFile()));
@@ -184,7 +177,7 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round)
             QCoreApplication::processEvents();
         QCOMPARE(quit.size(), 1);
-        QCOMPARE(sent.filter(QStringLiteral("-**")).size(), 1);
+        QCOMPARE(capture.sent.filter(QStringLiteral("-**")).size(), 1);
     }
 
     // A GUI application's session manager asks to save through commitDataRequest, which
