@@ -10,11 +10,13 @@
 #include "messenger/app/scriptcommand.h"
 #include "messenger/app/sessioncontrol.h"
 #include "messenger/app/sessionend.h"
+#include "messenger/app/sessionparts.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
@@ -30,23 +32,16 @@ namespace
 // before the main window, the main window before the tray form that restores it.
 struct Views {
     explicit Views(Messenger &session)
-        : windows({session.popupSlots(), session.sender(), session.buttons(), session.options(),
-                   session.history(), session.log(), session.autoResponder(), session.boxes(),
-                   session}),
-          main({session.sender(), session.directory(), session.popupSlots(), session.options(),
-                session.buttons(), session.history(), session.groups(), session.autoResponder(),
-                session.monitor(), session.boxes(), session},
-               windows),
-          settingsEditor(session), updates(session),
-          tray({session.options(), session.autoResponder(), session.popupSlots(), session.history(),
-                session.groups(), session.directory(), session.boxes(), session, updates, main,
-                windows})
+        : parts(partsOf(session)), windows(ViewParts::windowHost(parts)),
+          main(ViewParts::mainWindow(parts), windows), settingsEditor(session), updates(session),
+          tray(ViewParts::trayWidget(parts, updates, main, windows))
     {
-        tray.menus().changeSettings = [this, &session] {
-            SettingsDialog::changeSettings({settingsEditor, session.directory(), session}, &main);
+        tray.menus().changeSettings = [this] {
+            SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };
     }
 
+    SessionParts parts;
     WindowHost windows;
     MainWindow main;
     SettingsEditor settingsEditor;

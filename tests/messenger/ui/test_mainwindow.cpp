@@ -9,9 +9,9 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "tests/support/sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -84,8 +84,8 @@ struct Fixture {
             sent << text;
             return true;
         };
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         window->show();

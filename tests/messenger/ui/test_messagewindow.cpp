@@ -6,8 +6,8 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/records/history.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "tests/support/sessionviews.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -46,7 +46,8 @@ struct Fixture {
         };
         session.loadbuttons();
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            windows[i] = std::make_unique<MessageWindow>(SessionViews::messageParts(session), i);
+            windows[i] =
+                std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(session)), i);
     }
 
     // A message from Bob arrives and is shown; returns the window it went into.

@@ -11,9 +11,9 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "tests/support/sessionviews.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,11 +82,11 @@ struct Fixture {
             sent << text;
             return true;
         };
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
-            SessionViews::trayParts(session, *updates, *window, *windows));
+            ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
         tray->menus().openUrl = [this](const QUrl &url) {
             opened << url;
             return openSucceeds;
