@@ -18,6 +18,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -186,33 +186,18 @@ QStringList misnamedIn(QWidget *window)
     return faults;
 }
 
-class NoPrompter final : public Prompter
-{
-public:
-    void message(const QString &, const QString &) override {}
-    Answer question(const QString &, const QString &, bool) override { return Answer::Cancel; }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
-struct Fixture {
-    QTemporaryDir dir;
-    NoPrompter prompter;
-    Messenger session;
+// Every box is answered Cancel, as a person would close it.
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
     std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
-        session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+        prompter.cancelEveryBox();
+        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
@@ -238,12 +223,7 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-        Accessibility::install();
-    }
+    void initTestCase() { Accessibility::install(); }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 
