@@ -120,44 +120,17 @@ void showMainWindow(MainWindow &window, const Messenger &session, bool silent)
     else
         window.show();
 }
-} // namespace
-
-int main(int argc, char *argv[])
+// The run of this copy, from the session's start-up to the end of the event loop: "/m"
+// (`silent`) starts it in the tray, and without a screen for boxes (`noBoxes`) no splash shows.
+int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool noBoxes)
 {
-    const CommandLine::Program program = messengerProgram();
-    ProgramStart start(program);
-    if (const std::optional<int> status = start.beforeApplication(argc, argv))
-        return *status;
-    // --send and --list go through the running copy or work by themselves, without a window.
-    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
-        return *status;
-    const bool noBoxes = ProgramStart::headless();
-    // Before anything else, so that a signal during the start-up is not fatal.
-    SessionEnd::catchSignals();
-
-    QApplication app(argc, argv);
-    setUpApplication(app);
-
-    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
-        return *status;
-    const bool silent = start.minimized();
-
-    ProgramPrompter prompts;
     MessageBoxPrompter &dialogs = prompts.boxes();
-    Prompter &prompter = prompts.prompter();
-    if (!start.onlyCopy(prompter,
-                        SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
-                        Product::caption,
-                        // The running copy's main window comes to the front, as from a menu entry.
-                        [] { ControlClient::raiseRunningCopy(); }))
-        return 0;
-
     const QString folder = ProgramFolder::path();
     // Before the settings are read: they name the folder's "tovik.wav" when no other sound is
     // chosen. A folder that cannot take it plays the plain beep instead.
     NotificationSound::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
 
-    Messenger session(folder, prompter);
+    Messenger session(folder, prompts.prompter());
     SessionEnd sessionEnd(session);
     session.setSilent(silent);
     session.setAutoStart(AutoStartEntry::forThisPlatform(),
@@ -184,4 +157,36 @@ int main(int argc, char *argv[])
     // Every end of the program takes the icon out of the tray.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &trayIcon, &TrayIcon::removeIcon);
     return app.exec();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandLine::Program program = messengerProgram();
+    ProgramStart start(program);
+    if (const std::optional<int> status = start.beforeApplication(argc, argv))
+        return *status;
+    // --send and --list go through the running copy or work by themselves, without a window.
+    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
+        return *status;
+    const bool noBoxes = ProgramStart::headless();
+    // Before anything else, so that a signal during the start-up is not fatal.
+    SessionEnd::catchSignals();
+
+    QApplication app(argc, argv);
+    setUpApplication(app);
+
+    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
+        return *status;
+    const bool silent = start.minimized();
+
+    ProgramPrompter prompts;
+    if (!start.onlyCopy(prompts.prompter(),
+                        SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
+                        Product::caption,
+                        // The running copy's main window comes to the front, as from a menu entry.
+                        [] { ControlClient::raiseRunningCopy(); }))
+        return 0;
+
+    return runSession(app, prompts, silent, noBoxes);
 }
