@@ -53,10 +53,13 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
     QDateTime now;
     Messenger session;
 
-    explicit SessionFixture(const Identity &identity = kAnnAtPc1, const QDateTime &start = {})
-        : detail::IdentityFirst(identity), now(start), session(dir.path(), prompter, [this] {
-              return now.isValid() ? now : QDateTime::currentDateTime();
-          })
+    // `prompterArgs` build the prompter (a message box prompter takes its parent window).
+    template <class... PrompterArgs>
+    explicit SessionFixture(const Identity &identity = kAnnAtPc1, const QDateTime &start = {},
+                            PrompterArgs &&...prompterArgs)
+        : detail::IdentityFirst(identity), prompter(std::forward<PrompterArgs>(prompterArgs)...),
+          now(start), session(dir.path(), prompter,
+                              [this] { return now.isValid() ? now : QDateTime::currentDateTime(); })
     {
         if constexpr (detail::RecordsHold<P>::value)
             prompter.queue = &session.receiveQueue();
