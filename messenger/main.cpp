@@ -10,11 +10,13 @@
 #include "messenger/app/scriptcommand.h"
 #include "messenger/app/sessioncontrol.h"
 #include "messenger/app/sessionend.h"
+#include "messenger/app/sessionparts.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
@@ -30,23 +32,16 @@ namespace
 // before the main window, the main window before the tray form that restores it.
 struct Views {
     explicit Views(Messenger &session)
-        : windows({session.popupSlots(), session.sender(), session.buttons(), session.options(),
-                   session.history(), session.log(), session.autoResponder(), session.boxes(),
-                   session}),
-          main({session.sender(), session.directory(), session.popupSlots(), session.options(),
-                session.buttons(), session.history(), session.groups(), session.autoResponder(),
-                session.monitor(), session.boxes(), session},
-               windows),
-          settingsEditor(session), updates(session),
-          tray({session.options(), session.autoResponder(), session.popupSlots(), session.history(),
-                session.groups(), session.directory(), session.boxes(), session, updates, main,
-                windows})
+        : parts(partsOf(session)), windows(ViewParts::windowHost(parts)),
+          main(ViewParts::mainWindow(parts), windows), settingsEditor(session), updates(session),
+          tray(ViewParts::trayWidget(parts, updates, main, windows))
     {
-        tray.menus().changeSettings = [this, &session] {
-            SettingsDialog::changeSettings({settingsEditor, session.directory(), session}, &main);
+        tray.menus().changeSettings = [this] {
+            SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };
     }
 
+    SessionParts parts;
     WindowHost windows;
     MainWindow main;
     SettingsEditor settingsEditor;
@@ -125,44 +120,17 @@ void showMainWindow(MainWindow &window, const Messenger &session, bool silent)
     else
         window.show();
 }
-} // namespace
-
-int main(int argc, char *argv[])
+// The run of this copy, from the session's start-up to the end of the event loop: "/m"
+// (`silent`) starts it in the tray, and without a screen for boxes (`noBoxes`) no splash shows.
+int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool noBoxes)
 {
-    const CommandLine::Program program = messengerProgram();
-    ProgramStart start(program);
-    if (const std::optional<int> status = start.beforeApplication(argc, argv))
-        return *status;
-    // --send and --list go through the running copy or work by themselves, without a window.
-    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
-        return *status;
-    const bool noBoxes = ProgramStart::headless();
-    // Before anything else, so that a signal during the start-up is not fatal.
-    SessionEnd::catchSignals();
-
-    QApplication app(argc, argv);
-    setUpApplication(app);
-
-    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
-        return *status;
-    const bool silent = start.minimized();
-
-    ProgramPrompter prompts;
     MessageBoxPrompter &dialogs = prompts.boxes();
-    Prompter &prompter = prompts.prompter();
-    if (!start.onlyCopy(prompter,
-                        SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
-                        Product::caption,
-                        // The running copy's main window comes to the front, as from a menu entry.
-                        [] { ControlClient::raiseRunningCopy(); }))
-        return 0;
-
     const QString folder = ProgramFolder::path();
     // Before the settings are read: they name the folder's "tovik.wav" when no other sound is
     // chosen. A folder that cannot take it plays the plain beep instead.
     NotificationSound::ensureDefaultSound(folder, QCoreApplication::applicationDirPath());
 
-    Messenger session(folder, prompter);
+    Messenger session(folder, prompts.prompter());
     SessionEnd sessionEnd(session);
     session.setSilent(silent);
     session.setAutoStart(AutoStartEntry::forThisPlatform(),
@@ -189,4 +157,36 @@ int main(int argc, char *argv[])
     // Every end of the program takes the icon out of the tray.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &trayIcon, &TrayIcon::removeIcon);
     return app.exec();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandLine::Program program = messengerProgram();
+    ProgramStart start(program);
+    if (const std::optional<int> status = start.beforeApplication(argc, argv))
+        return *status;
+    // --send and --list go through the running copy or work by themselves, without a window.
+    if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
+        return *status;
+    const bool noBoxes = ProgramStart::headless();
+    // Before anything else, so that a signal during the start-up is not fatal.
+    SessionEnd::catchSignals();
+
+    QApplication app(argc, argv);
+    setUpApplication(app);
+
+    if (const std::optional<int> status = start.checkCommandLine(app.arguments()))
+        return *status;
+    const bool silent = start.minimized();
+
+    ProgramPrompter prompts;
+    if (!start.onlyCopy(prompts.prompter(),
+                        SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
+                        Product::caption,
+                        // The running copy's main window comes to the front, as from a menu entry.
+                        [] { ControlClient::raiseRunningCopy(); }))
+        return 0;
+
+    return runSession(app, prompts, silent, noBoxes);
 }

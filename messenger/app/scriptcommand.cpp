@@ -32,6 +32,9 @@ const QString kGroups = QStringLiteral("groups");
 constexpr int kWaitForCopyMs = 15000;
 constexpr int kRetryMs = 100;
 
+// The script options given: name -> their values.
+using Given = decltype(CommandLine::Result::given);
+
 void print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -112,6 +115,67 @@ ControlReply::Parsed carryOut(const ControlRequest &request, const QString &runt
         QThread::msleep(kRetryMs);
     }
 }
+
+// The request of `--list [--groups]`; what is wrong with the options, or nothing.
+QString listRequest(const Given &given, ControlRequest *request)
+{
+    if (given.contains(kTo) || given.contains(kGroup) || given.contains(kAll))
+        return QStringLiteral("--to, --group and --all belong to --send");
+    request->command =
+        given.contains(kGroups) ? ControlRequest::Command::Groups : ControlRequest::Command::List;
+    return QString();
+}
+
+// The request of `--send TEXT` with its recipients; what is wrong with the options, or
+// nothing.
+QString sendRequest(const Given &given, ControlRequest *request)
+{
+    if (given.contains(kGroups))
+        return QStringLiteral("--groups belongs to --list");
+    if (given.value(kSend).size() != 1 || given.value(kGroup).size() > 1)
+        return QStringLiteral("one --send and at most one --group");
+    const int choices =
+        int(given.contains(kTo)) + int(given.contains(kGroup)) + int(given.contains(kAll));
+    if (choices != 1)
+        return QStringLiteral("--send needs --to NAME, --group GROUP or --all, one of them");
+    request->command = ControlRequest::Command::Send;
+    ScriptedMessage &message = request->message;
+    message.to = given.value(kTo);
+    message.group = given.value(kGroup).value(0);
+    message.all = given.contains(kAll);
+    for (const QString &name : std::as_const(message.to)) {
+        if (name.trimmed().isEmpty())
+            return QStringLiteral("an empty --to");
+    }
+    if (given.contains(kGroup) && message.group.trimmed().isEmpty())
+        return QStringLiteral("an empty --group");
+    const QString text = given.value(kSend).constFirst();
+    message.text = text == QLatin1String("-") ? readStandardInput() : text;
+    message.text.remove(QChar(0));
+    // Far beyond the compose box's limit, which the running copy applies; the rest is
+    // never sent anyway.
+    message.text.truncate(ControlRequest::MaxTextChars);
+    if (message.text.isEmpty())
+        return QStringLiteral("nothing to send: the text is empty");
+    if (message.to.size() > ControlRequest::MaxRecipients)
+        return QStringLiteral("too many recipients");
+    return QString();
+}
+
+// The request the script options ask for; what is wrong with them, or nothing.
+QString requestFrom(const Given &given, ControlRequest *request)
+{
+    const bool send = given.contains(kSend);
+    const bool list = given.contains(kList);
+    if (send && list)
+        return QStringLiteral("--send and --list do not go together");
+    if (list)
+        return listRequest(given, request);
+    if (!send)
+        return given.contains(kGroups) ? QStringLiteral("--groups belongs to --list")
+                                       : QStringLiteral("--to, --group and --all belong to --send");
+    return sendRequest(given, request);
+}
 } // namespace
 
 QList<QCommandLineOption> ScriptCommand::options()
@@ -147,55 +211,10 @@ std::optional<int> ScriptCommand::run(int argc, char **argv, const CommandLine::
     const CommandLine::Result parsed = CommandLine::parse(arguments, program);
     if (parsed.action != CommandLine::Action::Run || parsed.given.isEmpty())
         return std::nullopt;
-    const auto &given = parsed.given;
-    const bool send = given.contains(kSend);
-    const bool list = given.contains(kList);
 
     ControlRequest request;
-    if (send && list)
-        return usage(program, QStringLiteral("--send and --list do not go together"));
-    if (list) {
-        if (given.contains(kTo) || given.contains(kGroup) || given.contains(kAll))
-            return usage(program, QStringLiteral("--to, --group and --all belong to --send"));
-        request.command = given.contains(kGroups) ? ControlRequest::Command::Groups
-                                                  : ControlRequest::Command::List;
-    } else if (!send) {
-        return usage(program, given.contains(kGroups)
-                                  ? QStringLiteral("--groups belongs to --list")
-                                  : QStringLiteral("--to, --group and --all belong to --send"));
-    } else {
-        if (given.contains(kGroups))
-            return usage(program, QStringLiteral("--groups belongs to --list"));
-        if (given.value(kSend).size() != 1 || given.value(kGroup).size() > 1)
-            return usage(program, QStringLiteral("one --send and at most one --group"));
-        const int choices =
-            int(given.contains(kTo)) + int(given.contains(kGroup)) + int(given.contains(kAll));
-        if (choices != 1)
-            return usage(
-                program,
-                QStringLiteral("--send needs --to NAME, --group GROUP or --all, one of them"));
-        request.command = ControlRequest::Command::Send;
-        ScriptedMessage &message = request.message;
-        message.to = given.value(kTo);
-        message.group = given.value(kGroup).value(0);
-        message.all = given.contains(kAll);
-        for (const QString &name : std::as_const(message.to)) {
-            if (name.trimmed().isEmpty())
-                return usage(program, QStringLiteral("an empty --to"));
-        }
-        if (given.contains(kGroup) && message.group.trimmed().isEmpty())
-            return usage(program, QStringLiteral("an empty --group"));
-        const QString text = given.value(kSend).constFirst();
-        message.text = text == QLatin1String("-") ? readStandardInput() : text;
-        message.text.remove(QChar(0));
-        // Far beyond the compose box's limit, which the running copy applies; the rest is
-        // never sent anyway.
-        message.text.truncate(ControlRequest::MaxTextChars);
-        if (message.text.isEmpty())
-            return usage(program, QStringLiteral("nothing to send: the text is empty"));
-        if (message.to.size() > ControlRequest::MaxRecipients)
-            return usage(program, QStringLiteral("too many recipients"));
-    }
+    if (const QString problem = requestFrom(parsed.given, &request); !problem.isEmpty())
+        return usage(program, problem);
 
     int appArgc = 1;
     QCoreApplication app(appArgc, argv);

@@ -163,9 +163,25 @@ bool mayFollow(const QUrl &from, const QUrl &to)
     return isWebAddress(to) && to.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
            !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
 }
+
+// A request for the file on the host itself, never a copy kept on the way, whose redirects
+// the check decides on.
+QNetworkRequest freshRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(UpdateCheck::maxRedirects);
+    return request;
+}
 } // namespace
 
-void UpdateCheck::get(const QString &path, qint64 limit, void (UpdateCheck::*done)(const Body &))
+void UpdateCheck::get(const QString &path, qint64 limit, Done done)
 {
     body_.clear();
     dropped_ = false;
@@ -174,60 +190,63 @@ void UpdateCheck::get(const QString &path, qint64 limit, void (UpdateCheck::*don
         QTimer::singleShot(0, this, [this, done] { (this->*done)(std::nullopt); });
         return;
     }
-    QNetworkRequest request(url);
-    // Always the file on the host, never a copy kept on the way.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setRawHeader("Pragma", "no-cache");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(maxRedirects);
-    QNetworkReply *reply = network_.get(request);
+    QNetworkReply *reply = network_.get(freshRequest(url));
     reply_ = reply;
     timeout_.start(timeoutMs);
-    // Dropping the answer ends the reply at once (its `finished` comes from abort()).
-    auto drop = [this, reply] {
-        dropped_ = true;
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::redirected, this, [this, reply, url, drop](const QUrl &to) {
+    limitReply(reply, url, limit);
+    collectReply(reply, limit, done);
+}
+
+void UpdateCheck::limitReply(QNetworkReply *reply, const QUrl &url, qint64 limit)
+{
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, url](const QUrl &to) {
         body_.clear();
         if (mayFollow(url, to))
             Q_EMIT reply->redirectAllowed();
         else
-            drop();
+            drop(reply);
     });
     // A length announced in the header is known before any of the body.
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, drop] {
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, limit] {
         bool known = false;
         const qint64 length =
             reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && length > limit)
-            drop();
+            drop(reply);
     });
     connect(reply, &QNetworkReply::downloadProgress, this,
-            [limit, drop](qint64 received, qint64 total) {
+            [this, reply, limit](qint64 received, qint64 total) {
                 if (received > limit || total > limit)
-                    drop();
+                    drop(reply);
             });
-    // Never more than one byte past the limit is taken from the reply.
-    auto take = [this, reply, limit] {
-        body_ += reply->read(limit + 1 - body_.size());
-        return body_.size() <= limit;
-    };
-    connect(reply, &QNetworkReply::readyRead, this, [take, drop] {
-        if (!take())
-            drop();
+}
+
+void UpdateCheck::collectReply(QNetworkReply *reply, qint64 limit, Done done)
+{
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, limit] {
+        if (!take(reply, limit))
+            drop(reply);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done, take] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, limit, done] {
         timeout_.stop();
         reply_ = nullptr;
         reply->deleteLater();
-        const bool whole = !dropped_ && reply->error() == QNetworkReply::NoError && take();
+        const bool whole =
+            !dropped_ && reply->error() == QNetworkReply::NoError && take(reply, limit);
         (this->*done)(whole ? Body(body_) : std::nullopt);
     });
+}
+
+void UpdateCheck::drop(QNetworkReply *reply)
+{
+    dropped_ = true;
+    reply->abort();
+}
+
+bool UpdateCheck::take(QNetworkReply *reply, qint64 limit)
+{
+    body_ += reply->read(limit + 1 - body_.size());
+    return body_.size() <= limit;
 }
 
 void UpdateCheck::versionArrived(const Body &body)

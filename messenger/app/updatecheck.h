@@ -105,7 +105,18 @@ Q_SIGNALS:
 private:
     // A failed download gives no body.
     using Body = std::optional<QByteArray>;
-    void get(const QString &path, qint64 limit, void (UpdateCheck::*done)(const Body &));
+    using Done = void (UpdateCheck::*)(const Body &);
+    void get(const QString &path, qint64 limit, Done done);
+    // Drops the answer when it is redirected away from `url`'s host or announces or grows
+    // past `limit` bytes.
+    void limitReply(QNetworkReply *reply, const QUrl &url, qint64 limit);
+    // Takes the body as it arrives and hands it to `done` at the end, none when dropped,
+    // failed or longer than `limit`.
+    void collectReply(QNetworkReply *reply, qint64 limit, Done done);
+    // Ends the reply at once (its `finished` comes from abort()).
+    void drop(QNetworkReply *reply);
+    // Reads what has arrived, never more than one byte past `limit`; false once past it.
+    bool take(QNetworkReply *reply, qint64 limit);
     void versionArrived(const Body &body);
     void whatsNewArrived(const Body &body);
     void conclude(const QString &result);

@@ -74,56 +74,12 @@ ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
         outcome.text = QStringLiteral("nothing to send: the text is empty");
         return outcome;
     }
-    RecipientMatch::Users users;
-    RecipientMatch::Group group;
-    QString sentTo;
-    if (message.all) {
-        sentTo = QStringLiteral("ALL");
-    } else if (!message.group.isEmpty()) {
-        group = RecipientMatch::group(sender_.groupList, message.group);
-        if (group.row < 0) {
-            outcome.result = Result::UnknownRecipient;
-            outcome.text = unknownText(QStringLiteral("group"), message.group, group.closeMatches);
-            return outcome;
-        }
-        sentTo = RecipientMatch::groupName(sender_.groupList.at(group.row));
-    } else {
-        users = RecipientMatch::users(directory_, message.to);
-        if (!users.unknown.isEmpty()) {
-            outcome.result = Result::UnknownRecipient;
-            outcome.text =
-                unknownText(QStringLiteral("recipient"), users.unknown, users.closeMatches);
-            return outcome;
-        }
-        if (users.rows.isEmpty()) {
-            outcome.text = QStringLiteral("nothing to send: no recipient");
-            return outcome;
-        }
-        QStringList names;
-        for (const int row : std::as_const(users.rows))
-            names << directory_.allusers.at(row);
-        sentTo = names.join(QStringLiteral(", "));
-    }
+    Recipients recipients;
+    if (const std::optional<Outcome> stop = resolve(message, &recipients))
+        return *stop;
 
     outbox_.clearLastError();
-    {
-        const SavedChoice saved(sender_, directory_);
-        if (message.all) {
-            sender_.setTab(Sender::UsersTab);
-            sender_.setAllUsersChecked(true);
-        } else if (group.row >= 0) {
-            sender_.setTab(Sender::GroupsTab);
-            sender_.chooseGroup(group.row);
-        } else {
-            sender_.setTab(Sender::UsersTab);
-            if (sender_.allUsersChecked())
-                sender_.setAllUsersChecked(false);
-            // The current row is the first one named, as if clicked last.
-            sender_.setUserSelection(users.rows, users.rows.first());
-        }
-        sender_.composeChanged(message.text);
-        sender_.sendMessage();
-    }
+    sendAsTyped(message, recipients);
     if (outbox_.lastError().number != 0) {
         outcome.result = Result::NetworkError;
         outcome.text =
@@ -131,6 +87,61 @@ ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
         return outcome;
     }
     outcome.result = Result::Sent;
-    outcome.text = QStringLiteral("Message sent to ") + sentTo;
+    outcome.text = QStringLiteral("Message sent to ") + recipients.sentTo;
     return outcome;
+}
+
+std::optional<ScriptedSend::Outcome> ScriptedSend::resolve(const ScriptedMessage &message,
+                                                           Recipients *recipients) const
+{
+    Outcome stop;
+    if (message.all) {
+        recipients->sentTo = QStringLiteral("ALL");
+    } else if (!message.group.isEmpty()) {
+        const RecipientMatch::Group group = RecipientMatch::group(sender_.groupList, message.group);
+        if (group.row < 0) {
+            stop.result = Result::UnknownRecipient;
+            stop.text = unknownText(QStringLiteral("group"), message.group, group.closeMatches);
+            return stop;
+        }
+        recipients->group = group;
+        recipients->sentTo = RecipientMatch::groupName(sender_.groupList.at(group.row));
+    } else {
+        const RecipientMatch::Users users = RecipientMatch::users(directory_, message.to);
+        if (!users.unknown.isEmpty()) {
+            stop.result = Result::UnknownRecipient;
+            stop.text = unknownText(QStringLiteral("recipient"), users.unknown, users.closeMatches);
+            return stop;
+        }
+        if (users.rows.isEmpty()) {
+            stop.text = QStringLiteral("nothing to send: no recipient");
+            return stop;
+        }
+        QStringList names;
+        for (const int row : std::as_const(users.rows))
+            names << directory_.allusers.at(row);
+        recipients->users = users;
+        recipients->sentTo = names.join(QStringLiteral(", "));
+    }
+    return std::nullopt;
+}
+
+void ScriptedSend::sendAsTyped(const ScriptedMessage &message, const Recipients &recipients)
+{
+    const SavedChoice saved(sender_, directory_);
+    if (message.all) {
+        sender_.setTab(Sender::UsersTab);
+        sender_.setAllUsersChecked(true);
+    } else if (recipients.group.row >= 0) {
+        sender_.setTab(Sender::GroupsTab);
+        sender_.chooseGroup(recipients.group.row);
+    } else {
+        sender_.setTab(Sender::UsersTab);
+        if (sender_.allUsersChecked())
+            sender_.setAllUsersChecked(false);
+        // The current row is the first one named, as if clicked last.
+        sender_.setUserSelection(recipients.users.rows, recipients.users.rows.first());
+    }
+    sender_.composeChanged(message.text);
+    sender_.sendMessage();
 }

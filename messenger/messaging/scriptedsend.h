@@ -4,8 +4,12 @@
 // datagrams, cuts the text at the same length, writes the same activity-log entries,
 // history rows and status line. The person's draft, recipient choice and forward in
 // progress are put back afterwards, so a script never disturbs what is being typed.
+#include "messenger/messaging/recipientmatch.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Directory;
 class Outbox;
@@ -37,6 +41,20 @@ public:
     Outcome send(const ScriptedMessage &message);
 
 private:
+    // Whom a message goes to, as the person would choose them.
+    struct Recipients {
+        RecipientMatch::Users users;
+        RecipientMatch::Group group;
+        QString sentTo; // the names the outcome reports
+    };
+
+    // The recipients named in `message`, or the outcome that stops the send (an unknown
+    // user or group, nobody named).
+    std::optional<Outcome> resolve(const ScriptedMessage &message, Recipients *recipients) const;
+    // Chooses the recipients, types the text and presses Send; the person's choice and draft
+    // are put back afterwards.
+    void sendAsTyped(const ScriptedMessage &message, const Recipients &recipients);
+
     Sender &sender_;
     Directory &directory_;
     Outbox &outbox_;

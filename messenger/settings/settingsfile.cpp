@@ -5,6 +5,7 @@
 #include "common/settingsvalues.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "messenger/settings/settingsfields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,91 +52,9 @@ bool validPort(int port)
     return port >= 1 && port <= 65535;
 }
 
-// Where each key lives in the options: the one table the loader and the saver both read.
-// A key is a text, a response text (`ar[i]`), a number or a flag of the options; WINPOSX
-// and WINPOSY are the main window's edges and live in none of them.
-struct Field {
-    Id id;
-    QString Options::*text = nullptr;
-    int response = -1;
-    int Options::*number = nullptr;
-    bool Options::*flag = nullptr;
-};
-
-constexpr Field textField(Id id, QString Options::*text)
-{
-    return {id, text, -1, nullptr, nullptr};
-}
-constexpr Field responseField(Id id, int response)
-{
-    return {id, nullptr, response, nullptr, nullptr};
-}
-constexpr Field numberField(Id id, int Options::*number)
-{
-    return {id, nullptr, -1, number, nullptr};
-}
-constexpr Field flagField(Id id, bool Options::*flag)
-{
-    return {id, nullptr, -1, nullptr, flag};
-}
-constexpr Field windowField(Id id)
-{
-    return {id, nullptr, -1, nullptr, nullptr};
-}
-
-// In the order of SettingsKeys::Id, so that a key finds its field by its number.
-constexpr std::array<Field, 26> kFields = {{
-    textField(Id::MyName, &Options::friendlyname),
-    numberField(Id::ListeningPort, &Options::listenPort),
-    numberField(Id::SendingPort, &Options::sendPort),
-    flagField(Id::PlaySound, &Options::soundon),
-    flagField(Id::ReplyToAll, &Options::replytoall),
-    flagField(Id::ShowOwn, &Options::myown),
-    responseField(Id::AutoResponseMsg, 0),
-    responseField(Id::AutoResponseMsg1, 1),
-    responseField(Id::AutoResponseMsg2, 2),
-    responseField(Id::AutoResponseMsg3, 3),
-    flagField(Id::AutoResponseForward, &Options::autoreply),
-    flagField(Id::AutoResponseAllow, &Options::autoresmaster),
-    flagField(Id::ShowMeInList, &Options::showme),
-    flagField(Id::StartWithWindows, &Options::autostartup),
-    flagField(Id::MinimizeOnStart, &Options::startminimized),
-    flagField(Id::KeepInFront, &Options::ontop),
-    textField(Id::MessageFontSize, &Options::msgfontsize),
-    flagField(Id::UserListFont, &Options::userlistfont),
-    flagField(Id::StartClearUserCache, &Options::startclearusers),
-    flagField(Id::ResetPorts, &Options::resetports),
-    flagField(Id::EnterSend, &Options::entersend),
-    flagField(Id::HideEnterSendTip, &Options::hidetip),
-    textField(Id::WaveFile, &Options::wavefile),
-    windowField(Id::WinPosX),
-    windowField(Id::WinPosY),
-    flagField(Id::UseWatchdog, &Options::usewatchdog),
-}};
-
-constexpr bool fieldsInIdOrder()
-{
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (kFields[i].id != Id(i))
-            return false;
-    return true;
-}
-static_assert(fieldsInIdOrder(), "kFields must list every key in the order of SettingsKeys::Id");
-
-const Field &field(Id id)
-{
-    return kFields[std::size_t(id)];
-}
-
-QString &textOf(Options &options, const Field &field)
-{
-    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
-}
-
-const QString &textOf(const Options &options, const Field &field)
-{
-    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
-}
+using SettingsFields::Field;
+using SettingsFields::field;
+using SettingsFields::textOf;
 
 class Loader final
 {

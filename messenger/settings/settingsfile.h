@@ -3,7 +3,8 @@
 // settings part) and the saver (`saveSettings`). It reads and writes `Options`
 // only; what the windows must do with the loaded values comes back in a LoadResult. The keys,
 // their first-run values and both orders come from the one table in common/settingskeys.h;
-// where each key lives in Options is one table (settingsfile.cpp) that load and save both read.
+// where each key lives in Options is one table (settingsfields.h) that load, save and the
+// settings dialog read.
 //
 // Decisions where the file alone does not say what to do:
 // - Ports: a port that ends up outside 1..65535 after the load (key missing on the first

@@ -13,16 +13,18 @@
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "tests/support/sessionviews.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -170,12 +172,12 @@ struct MessengerWindows {
         session.directory().refreshUser();
         session.directory().userlist = {bob + QStringLiteral("=BOB")};
         session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
-        host = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        main = std::make_unique<MainWindow>(SessionViews::mainParts(session), *host);
+        host = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        main = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *host);
         settingsEditor = std::make_unique<SettingsEditor>(session);
         updates = std::make_unique<UpdateCheck>(session);
-        tray =
-            std::make_unique<TrayWidget>(SessionViews::trayParts(session, *updates, *main, *host));
+        tray = std::make_unique<TrayWidget>(
+            ViewParts::trayWidget(partsOf(session), *updates, *main, *host));
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         main->show();
@@ -190,8 +192,8 @@ struct MessengerWindows {
         shown << host->historyWindow();
         host->logWindow()->show();
         shown << host->logWindow();
-        auto *settings =
-            new SettingsDialog(SessionViews::settingsParts(*settingsEditor, session), main.get());
+        auto *settings = new SettingsDialog(
+            ViewParts::settingsDialog(*settingsEditor, partsOf(session)), main.get());
         settings->show();
         shown << settings;
         auto *groups = new GroupEditor(session.groups(), session.directory(), session.boxes(),

@@ -90,11 +90,9 @@ void TestStartFromMessenger::startsTheViewerOnTheProgramFolder()
 void TestStartFromMessenger::saysWhenTheViewerCannotBeStarted()
 {
     QTemporaryDir folder;
-    Messenger *probe = nullptr;
-    TestSupport::ScriptedPrompter prompter(
-        [&] { return probe && probe->receiveQueue().boxopen(); });
+    TestSupport::ScriptedPrompter prompter;
     Messenger session(folder.path(), prompter);
-    probe = &session;
+    prompter.queue = &session.receiveQueue();
     LogWindow window(session.log(), session.boxes(), session);
     const QString missing = folder.filePath(QStringLiteral("not-installed/vtlogviewer"));
     window.setLogViewerProgram(missing);

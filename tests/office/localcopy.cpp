@@ -3,8 +3,8 @@
 #include "common/codec.h"
 #include "common/textfile.h"
 #include "messenger/net/datagram.h"
+#include "messenger/ui/main/viewparts.h"
 #include "office.h"
-#include "tests/support/sessionviews.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -41,8 +41,8 @@ void LocalCopy::writeFile(const QString &name, const QString &text) const
 Messenger::StartResult LocalCopy::start()
 {
     session_ = std::make_unique<Messenger>(folder_, prompter_);
-    windows_ = std::make_unique<WindowHost>(SessionViews::windowParts(*session_));
-    window_ = std::make_unique<MainWindow>(SessionViews::mainParts(*session_), *windows_);
+    windows_ = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(*session_)));
+    window_ = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(*session_)), *windows_);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSizeF screenTwips(screen->geometry().width() * window_->twipsPerPixelX(),
                              screen->geometry().height() * window_->twipsPerPixelY());

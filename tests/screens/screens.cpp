@@ -5,15 +5,17 @@
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "tests/support/sessionviews.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -102,11 +104,11 @@ int main(int argc, char *argv[])
     const QString bob = QStringLiteral("[PC2\\BOB]");
     session.directory().userlist = {bob + QStringLiteral("=BOB")};
     session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
-    WindowHost windows(SessionViews::windowParts(session));
-    MainWindow window(SessionViews::mainParts(session), windows);
+    WindowHost windows(ViewParts::windowHost(partsOf(session)));
+    MainWindow window(ViewParts::mainWindow(partsOf(session)), windows);
     SettingsEditor settingsEditor(session);
     UpdateCheck updates(session);
-    TrayWidget tray(SessionViews::trayParts(session, updates, window, windows));
+    TrayWidget tray(ViewParts::trayWidget(partsOf(session), updates, window, windows));
     session.loadbuttons();
     session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
     session.saveSettings();
@@ -138,7 +140,8 @@ int main(int argc, char *argv[])
     tray.menus().toolsmenu()->close();
 
     {
-        SettingsDialog settings(SessionViews::settingsParts(settingsEditor, session), &window);
+        SettingsDialog settings(ViewParts::settingsDialog(settingsEditor, partsOf(session)),
+                                &window);
         QTimer::singleShot(900, [&settings] {
             shoot(QStringLiteral("settings"));
             settings.reject();

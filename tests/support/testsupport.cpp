@@ -64,10 +64,34 @@ QStringList ScriptedPrompter::messages() const
     return out;
 }
 
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList out;
+    for (const Box &box : boxes)
+        out.append(box.text);
+    return out;
+}
+
+QStringList ScriptedPrompter::titles() const
+{
+    QStringList out;
+    for (const Box &box : boxes)
+        out.append(box.title);
+    return out;
+}
+
+QList<bool> ScriptedPrompter::held() const
+{
+    QList<bool> out;
+    for (const Box &box : boxes)
+        out.append(box.held);
+    return out;
+}
+
 void ScriptedPrompter::note(const QString &kind, const QString &text, const QString &title,
                             const QString &defaultText)
 {
-    boxes.append({kind, text, title, defaultText, held_ ? held_() : false});
+    boxes.append({kind, text, title, defaultText, queue && queue->boxopen()});
 }
 void isolateUser(const QString &folder)
 {

@@ -38,8 +38,8 @@ public:
                QString *answer) override;
 };
 
-// Answers the boxes from a script and notes each one, with the hold state it was shown in
-// when a probe for it is given.
+// Answers the boxes from a script and notes each one, with whether the receive queue was
+// held while it was open (false while `queue` is not set).
 class ScriptedPrompter final : public Prompter
 {
 public:
@@ -51,10 +51,7 @@ public:
         bool held = false;
     };
 
-    ScriptedPrompter() = default;
-    // `held` tells whether the receive queue is held at the moment a box opens.
-    explicit ScriptedPrompter(std::function<bool()> held) : held_(std::move(held)) {}
-
+    ReceiveQueue *queue = nullptr;
     Answer questionAnswer = Answer::No;
     bool inputGiven = true;
     QString inputAnswer;
@@ -67,14 +64,24 @@ public:
     bool input(const QString &prompt, const QString &title, const QString &defaultText,
                QString *answer) override;
 
+    // Every question answered Cancel and every input box cancelled, as by a person who
+    // closes each box.
+    void cancelEveryBox()
+    {
+        questionAnswer = Answer::Cancel;
+        inputGiven = false;
+    }
+
     // The texts of the message boxes, in order.
     QStringList messages() const;
+    // Of every box, in order: its text, its title, whether the queue was held.
+    QStringList texts() const;
+    QStringList titles() const;
+    QList<bool> held() const;
 
 private:
     void note(const QString &kind, const QString &text, const QString &title,
               const QString &defaultText);
-
-    std::function<bool()> held_;
 };
 } // namespace TestSupport
 

@@ -7,6 +7,7 @@
 #include "messenger/app/session.h"
 #include "messenger/net/directory.h"
 #include "messenger/settings/options.h"
+#include "messenger/settings/settingsfields.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
@@ -39,7 +40,14 @@
 
 namespace
 {
+using SettingsKeys::Id;
 using ViewHelpers::colourCss;
+
+// The objectName the settings table gives the control of key `id`.
+QString controlName(Id id)
+{
+    return QLatin1String(SettingsFields::field(id).control);
+}
 
 QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -194,11 +202,12 @@ void SettingsDialog::showEvent(QShowEvent *event)
 
 // --- Building the tabs ---
 
-QCheckBox *SettingsDialog::addCheck(const QString &name, const QString &caption,
-                                    bool Options::*flag)
+QCheckBox *SettingsDialog::addCheck(SettingsKeys::Id id, const QString &caption)
 {
+    const SettingsFields::Field &field = SettingsFields::field(id);
+    bool Options::*flag = field.flag;
     auto *box = new QCheckBox(caption);
-    box->setObjectName(name);
+    box->setObjectName(QLatin1String(field.control));
     checks_.emplace_back(box, flag);
     connect(box, &QCheckBox::clicked, this,
             [this, flag](bool checked) { editor_.setFlag(flag, checked); });
@@ -224,9 +233,10 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     // Name and ports, each changed through its own prompt and stored at once.
     auto *identity = new QGroupBox(page);
     auto *grid = new QGridLayout(identity);
-    friendlyname_ = makeShownField(QStringLiteral("friendlyname"), identity);
-    portlisten_ = makeShownField(QStringLiteral("portlisten"), identity);
-    portsend_ = makeShownField(QStringLiteral("portsend"), identity);
+    friendlyname_ = makeShownField(controlName(Id::MyName), identity);
+    portlisten_ = makeShownField(controlName(Id::ListeningPort), identity);
+    portsend_ = makeShownField(controlName(Id::SendingPort), identity);
+    texts_.emplace_back(friendlyname_, Id::MyName);
     portlisten_->setMaximumWidth(90);
     portsend_->setMaximumWidth(90);
     auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
@@ -275,10 +285,10 @@ QGroupBox *SettingsDialog::buildStatsFrame(QWidget *page)
 QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
 {
     // Sound and font size.
-    auto *soundon = addCheck(QStringLiteral("soundon"),
-                             QStringLiteral("Play Sound when Message Arrives."), &Options::soundon);
+    auto *soundon = addCheck(Id::PlaySound, QStringLiteral("Play Sound when Message Arrives."));
     wavefile_ = new QLineEdit(page);
-    wavefile_->setObjectName(QStringLiteral("wavefile"));
+    wavefile_->setObjectName(controlName(Id::WaveFile));
+    texts_.emplace_back(wavefile_, Id::WaveFile);
     wavefile_->setVisible(false);
     waveSelect_ = makeButton(QStringLiteral("wavebrowse"), QStringLiteral("Select ..."), page);
     auto *waveTest = makeButton(QStringLiteral("wavetest"), QStringLiteral("Test"), page);
@@ -286,7 +296,7 @@ QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
     connect(waveTest, &QPushButton::clicked, this, &SettingsDialog::testSound);
 
     msgfontsize_ = new QComboBox(page);
-    msgfontsize_->setObjectName(QStringLiteral("msgfontsize"));
+    msgfontsize_->setObjectName(controlName(Id::MessageFontSize));
     msgfontsize_->setEditable(true);
     msgfontsize_->addItems(SettingsEditor::fontSizes);
     msgfontsize_->setCurrentText(QStringLiteral("10"));
@@ -316,37 +326,26 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
     // The behaviour options.
     auto *options = new QGroupBox(page);
     auto *left = new QVBoxLayout;
-    left->addWidget(addCheck(QStringLiteral("replytoall"),
-                             QStringLiteral("When Msg is Sent to All users, Respond to All users."),
-                             &Options::replytoall));
-    left->addWidget(addCheck(QStringLiteral("myown"),
-                             QStringLiteral("When sending to All users, include me."),
-                             &Options::myown));
-    left->addWidget(addCheck(QStringLiteral("showme"), QStringLiteral("Show My Name in user list"),
-                             &Options::showme));
-    left->addWidget(addCheck(QStringLiteral("userlistfont"),
-                             QStringLiteral("Small Font in User List"), &Options::userlistfont));
-    left->addWidget(addCheck(QStringLiteral("entersend"),
-                             QStringLiteral("Press ENTER to Send (Ctrl+Enter for New Line)"),
-                             &Options::entersend));
+    left->addWidget(addCheck(
+        Id::ReplyToAll, QStringLiteral("When Msg is Sent to All users, Respond to All users.")));
     left->addWidget(
-        addCheck(QStringLiteral("hidetip"), QStringLiteral("Hide Tip"), &Options::hidetip));
+        addCheck(Id::ShowOwn, QStringLiteral("When sending to All users, include me.")));
+    left->addWidget(addCheck(Id::ShowMeInList, QStringLiteral("Show My Name in user list")));
+    left->addWidget(addCheck(Id::UserListFont, QStringLiteral("Small Font in User List")));
+    left->addWidget(
+        addCheck(Id::EnterSend, QStringLiteral("Press ENTER to Send (Ctrl+Enter for New Line)")));
+    left->addWidget(addCheck(Id::HideEnterSendTip, QStringLiteral("Hide Tip")));
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(addCheck(QStringLiteral("autostartup"), QStringLiteral("Start With Windows"),
-                              &Options::autostartup));
-    right->addWidget(addCheck(QStringLiteral("startminimized"),
-                              QStringLiteral("Minimize on Startup"), &Options::startminimized));
+    right->addWidget(addCheck(Id::StartWithWindows, QStringLiteral("Start With Windows")));
+    right->addWidget(addCheck(Id::MinimizeOnStart, QStringLiteral("Minimize on Startup")));
+    right->addWidget(addCheck(
+        Id::KeepInFront,
+        QStringLiteral("Show Pop Ups in front of all other Windows (Requires a restart)")));
     right->addWidget(
-        addCheck(QStringLiteral("ontop"),
-                 QStringLiteral("Show Pop Ups in front of all other Windows (Requires a restart)"),
-                 &Options::ontop));
-    right->addWidget(addCheck(QStringLiteral("startclearusers"),
-                              QStringLiteral("Clear user cache at startup"),
-                              &Options::startclearusers));
-    right->addWidget(addCheck(QStringLiteral("resetports"),
-                              QStringLiteral("Reset port after each transmission"),
-                              &Options::resetports));
+        addCheck(Id::StartClearUserCache, QStringLiteral("Clear user cache at startup")));
+    right->addWidget(
+        addCheck(Id::ResetPorts, QStringLiteral("Reset port after each transmission")));
     auto *resetNote =
         makeLabel(QStringLiteral("(Use only if you have trouble sending or receiving messages)"),
                   page, QStringLiteral("resetportsnote"));
@@ -460,9 +459,11 @@ QWidget *SettingsDialog::buildAutoRespTab()
     auto *responses = new QGroupBox(QStringLiteral("Auto Respond Messages"), page);
     auto *grid = new QGridLayout(responses);
     for (int i = 0; i < 3; ++i) {
+        const Id id = Id(int(Id::AutoResponseMsg) + i);
         auto *field = new QLineEdit(responses);
-        field->setObjectName(QStringLiteral("ar%1").arg(i));
+        field->setObjectName(controlName(id));
         ar_[std::size_t(i)] = field;
+        texts_.emplace_back(field, id);
         // Named by the frame it stands in and its number.
         field->setAccessibleName(QStringLiteral("Auto Respond Message %1").arg(i + 1));
         QLabel *number = makeLabel(QString::number(i + 1), responses);
@@ -473,7 +474,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
                 [this, i](const QString &text) { editor_.setResponse(i, text); });
     }
     ar_[3] = new QLineEdit(page);
-    ar_[3]->setObjectName(QStringLiteral("ar3"));
+    ar_[3]->setObjectName(controlName(Id::AutoResponseMsg3));
     ar_[3]->setVisible(false);
     autorespond_ = new QLineEdit(page);
     autorespond_->setObjectName(QStringLiteral("autorespond"));
@@ -488,9 +489,8 @@ QWidget *SettingsDialog::buildAutoRespTab()
     auto *select = makeButton(QStringLiteral("fwdselect"), QStringLiteral("Select ..."), forward);
     connect(select, &QPushButton::clicked, this, &SettingsDialog::selectForwardTarget);
     autoreply_ =
-        addCheck(QStringLiteral("autoreply"),
-                 QStringLiteral("When forwarding, send Auto Response to orig. sender as well."),
-                 &Options::autoreply);
+        addCheck(Id::AutoResponseForward,
+                 QStringLiteral("When forwarding, send Auto Response to orig. sender as well."));
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(ar3temp_, 1);
     targetRow->addWidget(select);
@@ -498,8 +498,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
     forwardLayout->addLayout(targetRow);
     forwardLayout->addWidget(autoreply_);
 
-    auto *master = addCheck(QStringLiteral("autoresmaster"), QStringLiteral("Enable Auto Respond"),
-                            &Options::autoresmaster);
+    auto *master = addCheck(Id::AutoResponseAllow, QStringLiteral("Enable Auto Respond"));
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(master);
@@ -554,17 +553,16 @@ QWidget *SettingsDialog::buildAdminTab()
 void SettingsDialog::showOptions()
 {
     const Options &options = editor_.options();
-    friendlyname_->setText(options.friendlyname);
+    for (const auto &[edit, id] : texts_)
+        edit->setText(SettingsFields::textOf(options, SettingsFields::field(id)));
     for (const auto &[box, flag] : checks_)
         box->setChecked(options.*flag);
     {
         const QSignalBlocker block(msgfontsize_);
-        msgfontsize_->setCurrentText(options.msgfontsize);
+        msgfontsize_->setCurrentText(
+            SettingsFields::textOf(options, SettingsFields::field(Id::MessageFontSize)));
     }
-    wavefile_->setText(options.wavefile);
     waveSelect_->setToolTip(QDir::toNativeSeparators(options.wavefile));
-    for (int i = 0; i < 3; ++i)
-        ar_[std::size_t(i)]->setText(options.ar[i]);
     autorespond_->setText(options.autorespond);
     showForwardTarget();
 }

@@ -3,6 +3,7 @@
 // tabs, the automatic responses and the Admin actions. A view over SettingsEditor, which
 // edits the session's live options and button set; the dialog is made once per run and only
 // hidden, never destroyed. Closing it by the window's X (or Escape) is a Cancel.
+#include "common/settingskeys.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/settings/buttonset.h"
 
@@ -79,7 +80,8 @@ private:
     QVBoxLayout *buildButtonNotes(QWidget *page, bool sendTab);
     QWidget *buildAutoRespTab();
     QWidget *buildAdminTab();
-    QCheckBox *addCheck(const QString &name, const QString &caption, bool Options::*flag);
+    // A check box for the flag of settings key `id`, named as the settings table names it.
+    QCheckBox *addCheck(SettingsKeys::Id id, const QString &caption);
     void showForwardTarget();
     void setRowLook(int slot, ButtonSet::Look look);
 
@@ -105,7 +107,9 @@ private:
     QComboBox *msgfontsize_ = nullptr;
     QGroupBox *statsFrame_ = nullptr;
     QLabel *localinfo_ = nullptr;
+    // The controls of the settings table's flags and texts, shown from the options by it.
     std::vector<std::pair<QCheckBox *, bool Options::*>> checks_;
+    std::vector<std::pair<QLineEdit *, SettingsKeys::Id>> texts_;
     QCheckBox *autoreply_ = nullptr;
 
     std::array<QLineEdit *, 4> ar_{};

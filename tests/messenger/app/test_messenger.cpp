@@ -7,14 +7,13 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/xdgautostartentry.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QDir>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -55,11 +54,10 @@ class TestMessenger : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedPrompter> prompter;
-    std::unique_ptr<Messenger> session;
+    // A session on real sockets.
+    std::unique_ptr<TestSupport::SessionFixture<ScriptedPrompter>> f;
 
-    QString path(const QString &name) const { return dir->filePath(name); }
+    QString path(const QString &name) const { return f->dir.filePath(name); }
 
     // A settings file as a previous run saved it: no first-run box.
     void prepareSettings(int listenPort, int sendPort)
@@ -70,7 +68,7 @@ private:
         options.sendPort = sendPort;
         options.soundon = false;
         options.autostartup = false;
-        QVERIFY(SettingsFile::save(SettingsFile::path(dir->path()), options, 0, 0));
+        QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
     }
 
     // hist.dat with one received row.
@@ -86,63 +84,47 @@ private:
     QList<HistoryRow> storedHistory() const
     {
         History stored;
-        stored.load(dir->filePath(QStringLiteral("hist.dat")));
+        stored.load(f->dir.filePath(QStringLiteral("hist.dat")));
         return stored.rows();
     }
 
-    void makeSession()
-    {
-        prompter = std::make_unique<ScriptedPrompter>(
-            [this] { return session->receiveQueue().boxopen(); });
-        session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        TestSupport::isolateUser(dir->path());
-        makeSession();
+        f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(TestSupport::kMeAtPc1,
+                                                                            kNow);
+        QVERIFY(f->dir.isValid());
+        TestSupport::isolateUser(f->dir.path());
+        f->sendThroughSockets();
     }
 
-    void cleanup()
-    {
-        session.reset();
-        prompter.reset();
-        dir.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void startBindsAnnouncesTwiceAndHearsItself()
     {
         REQUIRE_NETWORK(false);
         prepareSettings(47511, 47512);
         prepareHistory();
-        QSignalSpy sent(&session->directory(), &Directory::send);
-        QCOMPARE(session->start(), Messenger::StartResult::Running);
-        QVERIFY(prompter->boxes.isEmpty());
-        QVERIFY(session->startupComplete());
-        QCOMPARE(session->transport().listeningState(), 1);
-        QCOMPARE(session->transport().sendingState(), 1);
+        QSignalSpy sent(&f->session.directory(), &Directory::send);
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        QVERIFY(f->prompter.boxes.isEmpty());
+        QVERIFY(f->session.startupComplete());
+        QCOMPARE(f->session.transport().listeningState(), 1);
+        QCOMPARE(f->session.transport().sendingState(), 1);
         // The replies are held while announcing, so the list is still empty after the first.
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("***") + kMe + QStringLiteral("=ME"));
         QCOMPARE(sent.at(1).at(0).toString(), sent.at(0).at(0).toString());
-        QVERIFY(readFile(session->log().currentFile()).contains(QStringLiteral("QM.\t\r\n---")));
-        QVERIFY(session->historyLoaded());
-        QCOMPARE(session->history().rows().size(), 1);
+        QVERIFY(readFile(f->session.log().currentFile()).contains(QStringLiteral("QM.\t\r\n---")));
+        QVERIFY(f->session.historyLoaded());
+        QCOMPARE(f->session.history().rows().size(), 1);
 
         // The own announcements come back through the socket and the dispatcher.
-        QTRY_COMPARE_WITH_TIMEOUT(session->directory().allusers, QStringList{QStringLiteral("Me")},
-                                  5000);
-        QCOMPARE(session->directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
+        QTRY_COMPARE_WITH_TIMEOUT(f->session.directory().allusers,
+                                  QStringList{QStringLiteral("Me")}, 5000);
+        QCOMPARE(f->session.directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
         QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("users.txt"))),
                                   kMe + QStringLiteral("=ME") + kCrLf, 5000);
     }
@@ -168,13 +150,13 @@ private Q_SLOTS:
         QStringList old;
         for (int i = 0; i < oldLines; ++i)
             old.append(QStringLiteral("01-02-25:09:15a:entry %1 of the killed run").arg(i));
-        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("logs")));
+        QVERIFY(QDir(f->dir.path()).mkpath(QStringLiteral("logs")));
         QVERIFY(TextFile::writeLines(path(QStringLiteral("logs/logtemp.txt")), old));
 
         QProcess copy;
         copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupkill"),
-                   {dir->path(), QString::number(step)});
+                   {f->dir.path(), QString::number(step)});
         QVERIFY(copy.waitForFinished(60000));
         QVERIFY2(copy.exitStatus() == QProcess::CrashExit,
                  "the copy did not reach the step it was to be killed at");
@@ -205,19 +187,19 @@ private Q_SLOTS:
     {
         prepareSettings(47511, 47512);
         QStringList sent;
-        session->outbox().sendHook = [&sent](const QString &text, SocketError *) {
+        f->session.outbox().sendHook = [&sent](const QString &text, SocketError *) {
             sent.append(text);
             return true;
         };
-        session->options().friendlyname = QStringLiteral("OLD NAME");
-        session->directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        QSignalSpy changed(&session->directory(), &Directory::allusersChanged);
+        f->session.options().friendlyname = QStringLiteral("OLD NAME");
+        f->session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&f->session.directory(), &Directory::allusersChanged);
 
-        session->findOtherUsers();
+        f->session.findOtherUsers();
 
         QVERIFY(!changed.isEmpty());
-        QVERIFY(session->directory().allusers.isEmpty());
-        QCOMPARE(session->options().friendlyname, QStringLiteral("ME"));
+        QVERIFY(f->session.directory().allusers.isEmpty());
+        QCOMPARE(f->session.options().friendlyname, QStringLiteral("ME"));
         QCOMPARE(sent, QStringList{QStringLiteral("***") + kMe + QStringLiteral("=ME")});
     }
 
@@ -243,18 +225,18 @@ private Q_SLOTS:
         QUdpSocket holder;
         QVERIFY(
             holder.bind(QHostAddress::AnyIPv4, quint16(taken), QAbstractSocket::DontShareAddress));
-        session->setSilent(silent);
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
-        QSignalSpy sent(&session->directory(), &Directory::send);
+        f->session.setSilent(silent);
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
+        QSignalSpy sent(&f->session.directory(), &Directory::send);
 
-        QCOMPARE(session->start(), Messenger::StartResult::PortInUse);
-        QCOMPARE(prompter->messages(), messages);
-        for (const ScriptedPrompter::Box &box : std::as_const(prompter->boxes))
+        QCOMPARE(f->session.start(), Messenger::StartResult::PortInUse);
+        QCOMPARE(f->prompter.messages(), messages);
+        for (const ScriptedPrompter::Box &box : std::as_const(f->prompter.boxes))
             QVERIFY(box.held);
-        QVERIFY(!session->receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxopen());
         QCOMPARE(quit.count(), 1);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(!session->startupComplete());
+        QVERIFY(!f->session.startupComplete());
     }
 
     void shutdownSignsOffArchivesAndSaves()
@@ -262,32 +244,32 @@ private Q_SLOTS:
         REQUIRE_NETWORK(false);
         prepareSettings(47531, 47532);
         prepareHistory();
-        QCOMPARE(session->start(), Messenger::StartResult::Running);
-        Transport &transport = session->transport();
-        ReceiveQueue &queue = session->receiveQueue();
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        Transport &transport = f->session.transport();
+        ReceiveQueue &queue = f->session.receiveQueue();
         queue.setBoxOpen(true); // the echo of the announcements stays out of the way
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> shown before the end"));
         queue.setBoxOpen(false);
-        session->dispatcher().tick();
-        QCOMPARE(session->history().rows().size(), 2);
+        f->session.dispatcher().tick();
+        QCOMPARE(f->session.history().rows().size(), 2);
         // Arrives just before the end: it must not be handled any more.
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> too late"));
 
-        QSignalSpy sent(&session->directory(), &Directory::send);
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
-        session->shutdown();
+        QSignalSpy sent(&f->session.directory(), &Directory::send);
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
+        f->session.shutdown();
         QCOMPARE(quit.count(), 1);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("-**") + kMe + QStringLiteral("=ME"));
         QCOMPARE(transport.listeningState(), 0);
 
-        QVERIFY(!QFile::exists(session->log().currentFile()));
+        QVERIFY(!QFile::exists(f->session.log().currentFile()));
         const QString archive = readFile(path(QStringLiteral("logs/log081021221530.txt")));
         QVERIFY(archive.contains(
             QStringLiteral("Msg from [PC2\\ANN]\t\r\nANN> shown before the end\r\n---")));
         QVERIFY2(archive.endsWith(QStringLiteral("QM.\t\r\n---\r\n")),
                  qPrintable(archive.right(40)));
-        QVERIFY(session->log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().lstMessages().isEmpty());
         QVERIFY(readFile(path(QStringLiteral("settings.txt")))
                     .contains(QStringLiteral("[MY NAME             ]=ME")));
         QVERIFY(QFile::exists(path(QStringLiteral("users.txt"))));
@@ -297,9 +279,9 @@ private Q_SLOTS:
 
         // Whatever is still queued stays unhandled, however often the timer fires.
         QVERIFY(!queue.timerActive());
-        session->dispatcher().tick();
-        QVERIFY(!QFile::exists(session->log().currentFile()));
-        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("9"));
+        f->session.dispatcher().tick();
+        QVERIFY(!QFile::exists(f->session.log().currentFile()));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("9"));
     }
 
     // Every load and every save of the settings brings the start-at-logon entry in line with
@@ -311,29 +293,29 @@ private Q_SLOTS:
         prepareSettings(4111, 4112); // option off
 
         // Without an entry nothing is written, whatever the option says.
-        session->options().autostartup = true;
-        QVERIFY(session->saveSettings());
+        f->session.options().autostartup = true;
+        QVERIFY(f->session.saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
 
-        session->setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
-                              QStringLiteral("/opt/vt/vtmessenger"));
+        f->session.setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
+                                QStringLiteral("/opt/vt/vtmessenger"));
         // The file says on (just saved): the load writes the entry.
-        session->options().autostartup = false;
-        session->reloadSettingsAndUsers();
-        QVERIFY(session->options().autostartup);
-        QCOMPARE(session->autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
+        f->session.options().autostartup = false;
+        f->session.reloadSettingsAndUsers();
+        QVERIFY(f->session.options().autostartup);
+        QCOMPARE(f->session.autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
-        session->options().autostartup = false;
-        QVERIFY(session->saveSettings());
+        f->session.options().autostartup = false;
+        QVERIFY(f->session.saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
-        session->reloadSettingsAndUsers();
+        f->session.reloadSettingsAndUsers();
         QVERIFY(!QFileInfo::exists(entryFile));
 
         // On and saved: back again.
-        session->options().autostartup = true;
-        QVERIFY(session->saveSettings());
+        f->session.options().autostartup = true;
+        QVERIFY(f->session.saveSettings());
         QVERIFY(QFileInfo::exists(entryFile));
     }
 
@@ -352,24 +334,24 @@ private Q_SLOTS:
         QFETCH(QString, description);
         QFETCH(bool, ends);
         prepareHistory();
-        QVERIFY(session->history().load(path(QStringLiteral("hist.dat"))));
-        session->setHistoryLoaded(true);
-        session->history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
-                                                       QStringLiteral("ANN> today"), kMe,
-                                                       QStringLiteral("Ann Msg 10:15 pm")));
-        session->outbox().sendHook = [&](const QString &, SocketError *err) {
+        QVERIFY(f->session.history().load(path(QStringLiteral("hist.dat"))));
+        f->session.setHistoryLoaded(true);
+        f->session.history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
+                                                         QStringLiteral("ANN> today"), kMe,
+                                                         QStringLiteral("Ann Msg 10:15 pm")));
+        f->session.outbox().sendHook = [&](const QString &, SocketError *err) {
             err->number = description == Transport::addressInUseText ? Transport::addressInUseNumber
                                                                      : Transport::noRouteNumber;
             err->description = description;
             return false;
         };
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
-        QSignalSpy abandoned(session.get(), &Messenger::shutdownAbandoned);
-        session->shutdown();
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
+        QSignalSpy abandoned(&f->session, &Messenger::shutdownAbandoned);
+        f->session.shutdown();
         QCOMPARE(quit.count(), ends ? 1 : 0);
         QCOMPARE(abandoned.count(), ends ? 0 : 1);
-        QCOMPARE(session->receiveQueue().boxopen(), ends);
-        QCOMPARE(session->monitor().isActive(), !ends);
+        QCOMPARE(f->session.receiveQueue().boxopen(), ends);
+        QCOMPARE(f->session.monitor().isActive(), !ends);
         QCOMPARE(storedHistory().size(), ends ? 2 : 1);
         // Users and settings were saved before the sign-off either way.
         QVERIFY(QFile::exists(path(QStringLiteral("users.txt"))));
@@ -399,30 +381,30 @@ private Q_SLOTS:
         QFETCH(bool, silent);
         QFETCH(QString, name);
         QFETCH(QStringList, messages);
-        prompter->inputGiven = given;
-        prompter->inputAnswer = answer;
-        session->setSilent(silent);
+        f->prompter.inputGiven = given;
+        f->prompter.inputAnswer = answer;
+        f->session.setSilent(silent);
 
-        QCOMPARE(session->start(), Messenger::StartResult::NoNetwork);
-        QVERIFY(!prompter->boxes.isEmpty());
-        const ScriptedPrompter::Box &box = prompter->boxes.first();
+        QCOMPARE(f->session.start(), Messenger::StartResult::NoNetwork);
+        QVERIFY(!f->prompter.boxes.isEmpty());
+        const ScriptedPrompter::Box &box = f->prompter.boxes.first();
         QCOMPARE(box.kind, QStringLiteral("input"));
         QCOMPARE(box.text, QStringLiteral("Please enter your name:\r\n"));
         QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Setup"));
         QCOMPARE(box.defaultText, QStringLiteral("me"));
-        for (const ScriptedPrompter::Box &b : std::as_const(prompter->boxes))
+        for (const ScriptedPrompter::Box &b : std::as_const(f->prompter.boxes))
             QVERIFY(b.held);
-        QCOMPARE(prompter->messages(), messages);
+        QCOMPARE(f->prompter.messages(), messages);
 
-        QCOMPARE(session->options().friendlyname, name);
-        const QString settings = readFile(SettingsFile::path(dir->path()));
+        QCOMPARE(f->session.options().friendlyname, name);
+        const QString settings = readFile(SettingsFile::path(f->dir.path()));
         QVERIFY2(settings.contains(QStringLiteral("[MY NAME             ]=") + name + kCrLf),
                  qPrintable(settings));
-        QCOMPARE(session->status(), QStringLiteral("Network Error"));
-        QVERIFY(readFile(session->log().currentFile())
+        QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
+        QVERIFY(readFile(f->session.log().currentFile())
                     .contains(QStringLiteral("Network Error No route to host.")));
-        QVERIFY(!session->receiveQueue().boxopen());
-        QVERIFY(session->startupComplete());
+        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(f->session.startupComplete());
     }
 
     // The start stops after the failed announcement; the history must still be read, or the
@@ -432,16 +414,16 @@ private Q_SLOTS:
         REQUIRE_NETWORK(true);
         prepareSettings(4111, 4112);
         prepareHistory();
-        QCOMPARE(session->start(), Messenger::StartResult::NoNetwork);
-        QCOMPARE(session->history().rows().size(), 1);
-        session->receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
-        session->dispatcher().tick();
-        session->shutdown();
+        QCOMPARE(f->session.start(), Messenger::StartResult::NoNetwork);
+        QCOMPARE(f->session.history().rows().size(), 1);
+        f->session.receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> while offline"));
+        f->session.dispatcher().tick();
+        f->session.shutdown();
         const QList<HistoryRow> rows = storedHistory();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first()[HistoryRow::MessageMain], QStringLiteral("yesterday"));
         QCOMPARE(rows.last()[HistoryRow::MessageMain], QStringLiteral("while offline"));
-        QVERIFY(!QFile::exists(session->log().currentFile()));
+        QVERIFY(!QFile::exists(f->session.log().currentFile()));
     }
 };
 

@@ -6,12 +6,11 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/networkmonitor.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QFile>
 #include <QNetworkInterface>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -115,25 +114,22 @@ private Q_SLOTS:
 private:
     // A session with display name "JOHN SMITH" on the test ports, sockets not yet bound.
     void makeSession();
-    bool bindSession() { return session_->transport().bind(kListen, kSend); }
+    bool bindSession() { return f->session.transport().bind(kListen, kSend); }
     QString announceDatagram() const
     {
-        return Datagram::announce(session_->directory().user, QStringLiteral("JOHN SMITH"));
+        return Datagram::announce(f->session.directory().user, QStringLiteral("JOHN SMITH"));
     }
     QString lastLogEntry() const
     {
-        return session_->log().lstMessages().value(session_->log().lstMessages().size() - 1);
+        return f->session.log().lstMessages().value(f->session.log().lstMessages().size() - 1);
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<Messenger> session_;
+    // A session on real sockets, made by makeSession().
+    std::unique_ptr<TestSupport::SessionFixture<ScriptedPrompter>> f;
 };
 
 void TestNetworkMonitor::initTestCase()
 {
-    qputenv("COMPUTERNAME", "PC7");
-    qputenv("USERNAME", "jsmith");
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -142,27 +138,24 @@ void TestNetworkMonitor::init()
     if (QByteArray(QTest::currentTestFunction()) != "stateNames") {
         REQUIRE_PRIVATE_NETWORK();
     }
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    qputenv("VTMESSENGER_HOME", dir_->path().toLocal8Bit());
 }
 
 void TestNetworkMonitor::cleanup()
 {
-    session_.reset();
-    prompter_.reset();
-    dir_.reset();
+    f.reset();
 }
 
 void TestNetworkMonitor::makeSession()
 {
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    session_ = std::make_unique<Messenger>(
-        dir_->path(), *prompter_, [] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); });
-    prompter_->session = session_.get();
-    session_->options().friendlyname = QStringLiteral("JOHN SMITH");
-    session_->options().listenPort = kListen;
-    session_->options().sendPort = kSend;
+    f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(
+        TestSupport::Identity{"PC7", "jsmith"}, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    QVERIFY(f->dir.isValid());
+    qputenv("VTMESSENGER_HOME", f->dir.path().toLocal8Bit());
+    f->sendThroughSockets();
+    f->prompter.session = &f->session;
+    f->session.options().friendlyname = QStringLiteral("JOHN SMITH");
+    f->session.options().listenPort = kListen;
+    f->session.options().sendPort = kSend;
 }
 
 void TestNetworkMonitor::stateNames_data()
@@ -188,27 +181,27 @@ void TestNetworkMonitor::stateNames()
 void TestNetworkMonitor::captionFollowsReceivingSocket()
 {
     makeSession();
-    NetworkMonitor &monitor = session_->monitor();
+    NetworkMonitor &monitor = f->session.monitor();
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
 
     monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Closed"));
-    QCOMPARE(session_->status(), monitor.caption());
+    QCOMPARE(f->session.status(), monitor.caption());
 
     QVERIFY(bindSession());
-    session_->setStatus(QStringLiteral("Reset Port"));
+    f->session.setStatus(QStringLiteral("Reset Port"));
     monitor.checkNetwork();
     QCOMPARE(monitor.caption(), QStringLiteral("QM - John Smith Listening"));
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));
 
     // An unchanged caption is not set again, but the status line always gets it.
-    session_->setStatus(QStringLiteral("Reset Port"));
+    f->session.setStatus(QStringLiteral("Reset Port"));
     monitor.checkNetwork();
     QCOMPARE(captions.count(), 2);
     QCOMPARE(captions.at(1).at(0).toString(), QStringLiteral("QM - John Smith Listening"));
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));
     // A normal tick sends nothing and shows nothing.
-    QVERIFY(prompter_->messages.isEmpty());
+    QVERIFY(f->prompter.messages.isEmpty());
 }
 
 void TestNetworkMonitor::hidesWindowWhileMinimized_data()
@@ -224,10 +217,10 @@ void TestNetworkMonitor::hidesWindowWhileMinimized()
     QFETCH(bool, minimized);
     QFETCH(int, hides);
     makeSession();
-    session_->setMinimizedToTray(minimized);
-    QSignalSpy hide(&session_->monitor(), &NetworkMonitor::hideMainWindow);
-    QSignalSpy show(&session_->monitor(), &NetworkMonitor::showMainWindow);
-    session_->monitor().checkNetwork();
+    f->session.setMinimizedToTray(minimized);
+    QSignalSpy hide(&f->session.monitor(), &NetworkMonitor::hideMainWindow);
+    QSignalSpy show(&f->session.monitor(), &NetworkMonitor::showMainWindow);
+    f->session.monitor().checkNetwork();
     QCOMPARE(hide.count(), hides);
     QCOMPARE(show.count(), 0);
 }
@@ -235,7 +228,7 @@ void TestNetworkMonitor::hidesWindowWhileMinimized()
 void TestNetworkMonitor::timerDrivesTicks()
 {
     makeSession();
-    NetworkMonitor &monitor = session_->monitor();
+    NetworkMonitor &monitor = f->session.monitor();
     QCOMPARE(monitor.interval(), 5000);
     QVERIFY(!monitor.isActive());
     monitor.setInterval(10);
@@ -262,9 +255,9 @@ void TestNetworkMonitor::startUpEnablesMonitor()
         QSKIP("needs the simulated LAN");
     // A settings file on the test ports, so the start binds where nothing else runs.
     makeSession();
-    const QString settings = SettingsFile::path(dir_->path());
+    const QString settings = SettingsFile::path(f->dir.path());
     QVERIFY(
-        SettingsFile::writeDefaults(settings, QStringLiteral("JOHN SMITH"), dir_->path(), 0, 0));
+        SettingsFile::writeDefaults(settings, QStringLiteral("JOHN SMITH"), f->dir.path(), 0, 0));
     QString text = readFile(settings);
     text.replace(QStringLiteral("]=4111"), QStringLiteral("]=") + QString::number(kListen));
     text.replace(QStringLiteral("]=4112"), QStringLiteral("]=") + QString::number(kSend));
@@ -273,11 +266,11 @@ void TestNetworkMonitor::startUpEnablesMonitor()
     file.write(text.toLatin1());
     file.close();
 
-    QVERIFY(!session_->monitor().isActive());
-    QCOMPARE(session_->start(), Messenger::StartResult::Running);
-    QVERIFY(session_->monitor().isActive());
-    QCOMPARE(session_->monitor().interval(), 5000);
-    QCOMPARE(session_->transport().localListenPort(), kListen);
+    QVERIFY(!f->session.monitor().isActive());
+    QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+    QVERIFY(f->session.monitor().isActive());
+    QCOMPARE(f->session.monitor().interval(), 5000);
+    QCOMPARE(f->session.transport().localListenPort(), kListen);
 }
 
 void TestNetworkMonitor::probeRestoresNetwork()
@@ -286,10 +279,10 @@ void TestNetworkMonitor::probeRestoresNetwork()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->receiveQueue().setBoxOpen(true); // keep what arrives in `cue` for inspection
-    session_->setStatus(NetworkMonitor::networkErrorText);
-    NetworkMonitor &monitor = session_->monitor();
-    QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
+    f->session.receiveQueue().setBoxOpen(true); // keep what arrives in `cue` for inspection
+    f->session.setStatus(NetworkMonitor::networkErrorText);
+    NetworkMonitor &monitor = f->session.monitor();
+    QSignalSpy statuses(&f->session, &Messenger::statusChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
 
@@ -297,26 +290,26 @@ void TestNetworkMonitor::probeRestoresNetwork()
 
     QCOMPARE(statuses.count(), 2);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("Network restored"));
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));
     QCOMPARE(lists.count(), 1);
     QCOMPARE(lists.at(0).at(0).toBool(), true);
     QVERIFY(monitor.listsEnabled());
     QCOMPARE(show.count(), 0);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
-    QVERIFY(readFile(session_->log().currentFile())
+    QVERIFY(readFile(f->session.log().currentFile())
                 .contains(QStringLiteral("Network Connection Restored")));
 
     // The test datagram, then the announcement, both on the wire. The test datagram never
     // concerns a copy, so it is dropped on arrival (and counted) instead of queued.
-    QTRY_COMPARE(session_->receiveQueue().cue().size(), 1);
-    QCOMPARE(session_->receiveQueue().cue(), (QStringList{announceDatagram()}));
-    QTRY_COMPARE(session_->receiveQueue().dropped(), quint64(1));
+    QTRY_COMPARE(f->session.receiveQueue().cue().size(), 1);
+    QCOMPARE(f->session.receiveQueue().cue(), (QStringList{announceDatagram()}));
+    QTRY_COMPARE(f->session.receiveQueue().dropped(), quint64(1));
 
     // Back to normal: the next tick probes no more.
     monitor.checkNetwork();
     QTest::qWait(100);
-    QCOMPARE(session_->receiveQueue().cue().size(), 1);
-    QCOMPARE(session_->receiveQueue().dropped(), quint64(1));
+    QCOMPARE(f->session.receiveQueue().cue().size(), 1);
+    QCOMPARE(f->session.receiveQueue().dropped(), quint64(1));
 }
 
 void TestNetworkMonitor::probeFailsWhileNoRoute()
@@ -325,24 +318,24 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
         QSKIP("runs only in the loopback-only namespace (VT_LOOPBACK_ONLY=1)");
     makeSession();
     QVERIFY(bindSession());
-    session_->setMinimizedToTray(true);
-    session_->setStatus(NetworkMonitor::networkErrorText);
-    NetworkMonitor &monitor = session_->monitor();
+    f->session.setMinimizedToTray(true);
+    f->session.setStatus(NetworkMonitor::networkErrorText);
+    NetworkMonitor &monitor = f->session.monitor();
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
     QSignalSpy hide(&monitor, &NetworkMonitor::hideMainWindow);
-    const qsizetype before = session_->log().lstMessages().size();
+    const qsizetype before = f->session.log().lstMessages().size();
 
     monitor.checkNetwork();
     monitor.checkNetwork();
 
     // Every tick: one entry, the lists off, the window brought up; the status line keeps
     // the trigger, so the caption is never put over it.
-    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
-    QCOMPARE(session_->log().lstMessages().size(), before + 2);
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(f->session.log().lstMessages().size(), before + 2);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error No route to host.")));
-    QCOMPARE(readFile(session_->log().currentFile())
+    QCOMPARE(readFile(f->session.log().currentFile())
                  .count(QStringLiteral("Network Error No route to host.")),
              2);
     QCOMPARE(lists.count(), 2);
@@ -351,7 +344,7 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
     QCOMPARE(show.count(), 2);
     QCOMPARE(hide.count(), 2);
     QCOMPARE(captions.count(), 0);
-    QVERIFY(prompter_->messages.isEmpty()); // an unattended copy is never stopped by a box
+    QVERIFY(f->prompter.messages.isEmpty()); // an unattended copy is never stopped by a box
 }
 
 void TestNetworkMonitor::startUpWithoutNetworkHandsOverToMonitor()
@@ -359,15 +352,15 @@ void TestNetworkMonitor::startUpWithoutNetworkHandsOverToMonitor()
     if (!loopbackOnly())
         QSKIP("runs only in the loopback-only namespace (VT_LOOPBACK_ONLY=1)");
     makeSession();
-    QCOMPARE(session_->start(), Messenger::StartResult::NoNetwork);
-    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(f->session.start(), Messenger::StartResult::NoNetwork);
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
     // The box was shown with the queue held and the monitor resting; after it, the
     // monitor runs and takes over.
-    QCOMPARE(prompter_->messages.size(), 1);
-    QCOMPARE(prompter_->messages.at(0).text, QStringLiteral("No Network Connection."));
-    QVERIFY(prompter_->messages.at(0).held);
-    QVERIFY(!prompter_->messages.at(0).monitorActive);
-    QVERIFY(session_->monitor().isActive());
+    QCOMPARE(f->prompter.messages.size(), 1);
+    QCOMPARE(f->prompter.messages.at(0).text, QStringLiteral("No Network Connection."));
+    QVERIFY(f->prompter.messages.at(0).held);
+    QVERIFY(!f->prompter.messages.at(0).monitorActive);
+    QVERIFY(f->session.monitor().isActive());
 }
 
 void TestNetworkMonitor::changePort_data()
@@ -408,43 +401,43 @@ void TestNetworkMonitor::changePort()
     QFETCH(QString, message);
     makeSession();
     QVERIFY(bindSession());
-    prompter_->inputs << answer;
-    QSignalSpy ports(&session_->monitor(), &NetworkMonitor::portsChanged);
-    const QString settings = SettingsFile::path(dir_->path());
+    f->prompter.inputs << answer;
+    QSignalSpy ports(&f->session.monitor(), &NetworkMonitor::portsChanged);
+    const QString settings = SettingsFile::path(f->dir.path());
 
     if (which == 1)
-        session_->monitor().changeListeningPort();
+        f->session.monitor().changeListeningPort();
     else
-        session_->monitor().changeSendingPort();
+        f->session.monitor().changeSendingPort();
 
-    QCOMPARE(prompter_->inputBoxes.size(), 1);
-    const ScriptedPrompter::Box &box = prompter_->inputBoxes.at(0);
+    QCOMPARE(f->prompter.inputBoxes.size(), 1);
+    const ScriptedPrompter::Box &box = f->prompter.inputBoxes.at(0);
     QCOMPARE(box.text, (which == 1 ? QStringLiteral("Please enter the new Listening Port #:")
                                    : QStringLiteral("Please enter the new Sending Port #:")) +
                            kCrLf);
     QCOMPARE(box.title, QStringLiteral("Change your Ports"));
     QCOMPARE(box.defaultText, QString::number(which == 1 ? kListen : kSend));
     QVERIFY(box.held);
-    QVERIFY(!session_->receiveQueue().boxopen());
+    QVERIFY(!f->session.receiveQueue().boxopen());
 
-    QCOMPARE(session_->options().listenPort, listen);
-    QCOMPARE(session_->options().sendPort, send);
+    QCOMPARE(f->session.options().listenPort, listen);
+    QCOMPARE(f->session.options().sendPort, send);
     if (message.isEmpty()) {
-        QVERIFY(prompter_->messages.isEmpty());
+        QVERIFY(f->prompter.messages.isEmpty());
     } else {
-        QCOMPARE(prompter_->messages.size(), 1);
-        QCOMPARE(prompter_->messages.at(0).text, message);
-        QVERIFY(prompter_->messages.at(0).held);
+        QCOMPARE(f->prompter.messages.size(), 1);
+        QCOMPARE(f->prompter.messages.at(0).text, message);
+        QVERIFY(f->prompter.messages.at(0).held);
     }
 
     const bool changed = listen != kListen || send != kSend;
     QCOMPARE(ports.count(), changed ? 1 : 0);
     // Only a change is saved, and the sockets are then on the new ports.
     QCOMPARE(QFile::exists(settings), changed);
-    QCOMPARE(session_->transport().localListenPort(), listen);
-    QCOMPARE(session_->transport().remoteSendPort(), send);
-    QCOMPARE(session_->transport().listeningState(), 1);
-    QCOMPARE(session_->transport().sendingState(), 1);
+    QCOMPARE(f->session.transport().localListenPort(), listen);
+    QCOMPARE(f->session.transport().remoteSendPort(), send);
+    QCOMPARE(f->session.transport().listeningState(), 1);
+    QCOMPARE(f->session.transport().sendingState(), 1);
     if (changed) {
         const QString text = readFile(settings);
         QVERIFY(text.contains(QStringLiteral("[LISTENINGPORT       ]=%1\r\n").arg(listen)));
@@ -458,25 +451,25 @@ void TestNetworkMonitor::changeToTakenPortKeepsOldPorts()
     QVERIFY(other.bind(QHostAddress::AnyIPv4, 48131, QAbstractSocket::DontShareAddress));
     makeSession();
     QVERIFY(bindSession());
-    prompter_->inputs << QStringLiteral("48131");
-    QSignalSpy ports(&session_->monitor(), &NetworkMonitor::portsChanged);
+    f->prompter.inputs << QStringLiteral("48131");
+    QSignalSpy ports(&f->session.monitor(), &NetworkMonitor::portsChanged);
 
-    session_->monitor().changeListeningPort();
+    f->session.monitor().changeListeningPort();
 
-    QCOMPARE(session_->options().listenPort, kListen);
-    QCOMPARE(session_->transport().localListenPort(), kListen);
-    QCOMPARE(session_->transport().listeningState(), 1);
-    QCOMPARE(session_->transport().sendingState(), 1);
+    QCOMPARE(f->session.options().listenPort, kListen);
+    QCOMPARE(f->session.transport().localListenPort(), kListen);
+    QCOMPARE(f->session.transport().listeningState(), 1);
+    QCOMPARE(f->session.transport().sendingState(), 1);
     QCOMPARE(ports.count(), 0);
-    QVERIFY(!QFile::exists(SettingsFile::path(dir_->path())));
-    QCOMPARE(session_->status(), QStringLiteral("Port 48131 is in use."));
+    QVERIFY(!QFile::exists(SettingsFile::path(f->dir.path())));
+    QCOMPARE(f->session.status(), QStringLiteral("Port 48131 is in use."));
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error Address in use (port 48131)")));
-    QCOMPARE(prompter_->messages.size(), 1);
-    QCOMPARE(prompter_->messages.at(0).text, QStringLiteral("Port 48131 is in use."));
+    QCOMPARE(f->prompter.messages.size(), 1);
+    QCOMPARE(f->prompter.messages.at(0).text, QStringLiteral("Port 48131 is in use."));
 
     // Still running on the old ports.
-    session_->monitor().checkNetwork();
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
+    f->session.monitor().checkNetwork();
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));
 }
 
 void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
@@ -484,20 +477,20 @@ void TestNetworkMonitor::resetPortsRebindsAndAnnounces()
     if (loopbackOnly())
         QSKIP("needs the simulated LAN");
     makeSession();
-    session_->receiveQueue().setBoxOpen(true);
-    QSignalSpy statuses(session_.get(), &Messenger::statusChanged);
+    f->session.receiveQueue().setBoxOpen(true);
+    QSignalSpy statuses(&f->session, &Messenger::statusChanged);
 
     // From closed sockets as well as from bound ones.
-    QVERIFY(session_->monitor().resetPorts());
-    QCOMPARE(session_->transport().listeningState(), 1);
-    QCOMPARE(session_->transport().sendingState(), 1);
-    QCOMPARE(session_->status(), QStringLiteral("Reset Port"));
-    QTRY_COMPARE(session_->receiveQueue().cue(), QStringList{announceDatagram()});
+    QVERIFY(f->session.monitor().resetPorts());
+    QCOMPARE(f->session.transport().listeningState(), 1);
+    QCOMPARE(f->session.transport().sendingState(), 1);
+    QCOMPARE(f->session.status(), QStringLiteral("Reset Port"));
+    QTRY_COMPARE(f->session.receiveQueue().cue(), QStringList{announceDatagram()});
 
-    QVERIFY(session_->monitor().resetPorts());
-    QTRY_COMPARE(session_->receiveQueue().cue().size(), 2);
+    QVERIFY(f->session.monitor().resetPorts());
+    QTRY_COMPARE(f->session.receiveQueue().cue().size(), 2);
     QCOMPARE(statuses.count(), 2);
-    QVERIFY(prompter_->messages.isEmpty());
+    QVERIFY(f->prompter.messages.isEmpty());
 }
 
 void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
@@ -506,15 +499,15 @@ void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
         QSKIP("needs the simulated LAN");
     makeSession();
     QVERIFY(bindSession());
-    session_->receiveQueue().setBoxOpen(true);
-    session_->setStatus(NetworkMonitor::networkErrorText);
+    f->session.receiveQueue().setBoxOpen(true);
+    f->session.setStatus(NetworkMonitor::networkErrorText);
 
     // A send failed and the ports were reset after it: the outage must still be probed.
-    QVERIFY(session_->monitor().resetPorts());
-    QCOMPARE(session_->status(), NetworkMonitor::networkErrorText);
-    session_->monitor().checkNetwork();
+    QVERIFY(f->session.monitor().resetPorts());
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+    f->session.monitor().checkNetwork();
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Listening"));
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));
 }
 
 void TestNetworkMonitor::resetWithTakenPortIsReported()
@@ -523,19 +516,19 @@ void TestNetworkMonitor::resetWithTakenPortIsReported()
     QVERIFY(other.bind(QHostAddress::AnyIPv4, 48141, QAbstractSocket::DontShareAddress));
     makeSession();
     QVERIFY(bindSession());
-    session_->options().listenPort = 48141; // taken meanwhile by another program
+    f->session.options().listenPort = 48141; // taken meanwhile by another program
 
-    QVERIFY(!session_->monitor().resetPorts());
+    QVERIFY(!f->session.monitor().resetPorts());
 
-    QCOMPARE(session_->status(), QStringLiteral("Port 48141 is in use."));
+    QCOMPARE(f->session.status(), QStringLiteral("Port 48141 is in use."));
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error Address in use (port 48141)")));
-    QVERIFY(readFile(session_->log().currentFile())
+    QVERIFY(readFile(f->session.log().currentFile())
                 .contains(QStringLiteral("Address in use (port 48141)")));
-    QVERIFY(prompter_->messages.isEmpty());
+    QVERIFY(f->prompter.messages.isEmpty());
     // The sending socket still works; the caption shows the closed receiving socket.
-    QCOMPARE(session_->transport().sendingState(), 1);
-    session_->monitor().checkNetwork();
-    QCOMPARE(session_->status(), QStringLiteral("QM - John Smith Closed"));
+    QCOMPARE(f->session.transport().sendingState(), 1);
+    f->session.monitor().checkNetwork();
+    QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Closed"));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkMonitor)

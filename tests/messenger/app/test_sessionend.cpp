@@ -7,13 +7,12 @@
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/sessionend.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -42,61 +41,45 @@ class TestSessionEnd final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<MessageBoxPrompter> prompter;
-    std::unique_ptr<Messenger> session;
+    // A session answered by the screen's real boxes.
+    std::unique_ptr<TestSupport::SessionFixture<MessageBoxPrompter>> f;
     std::unique_ptr<SessionEnd> sessionEnd;
-    QStringList sent;
 
-    QString path(const QString &name) const { return dir->filePath(name); }
+    QString path(const QString &name) const { return f->dir.filePath(name); }
 
-    // Calls `f` once a modal box is open.
-    void whenABoxIsOpen(std::function<void()> f)
+    // Calls `action` once a modal box is open.
+    void whenABoxIsOpen(std::function<void()> action)
     {
         auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, f] {
+        connect(poll, &QTimer::timeout, this, [poll, action] {
             if (!QApplication::activeModalWidget())
                 return;
             poll->deleteLater();
             poll->stop();
-            f();
+            action();
         });
         poll->start(10);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
-
     void init()
     {
         REQUIRE_PRIVATE_NETWORK();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        TestSupport::isolateUser(dir->path());
         window = std::make_unique<QWidget>();
-        prompter = std::make_unique<MessageBoxPrompter>(window.get());
-        session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-        session->setSilent(true);
-        session->outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
-        sessionEnd = std::make_unique<SessionEnd>(*session);
-        sent.clear();
+        f = std::make_unique<TestSupport::SessionFixture<MessageBoxPrompter>>(TestSupport::kMeAtPc1,
+                                                                              kNow, window.get());
+        QVERIFY(f->dir.isValid());
+        TestSupport::isolateUser(f->dir.path());
+        f->session.setSilent(true);
+        sessionEnd = std::make_unique<SessionEnd>(f->session);
     }
 
     void cleanup()
     {
         sessionEnd.reset();
-        session.reset();
-        prompter.reset();
+        f.reset();
         window.reset();
-        dir.reset();
     }
 
     void endsTheOrderlyWay_data()
@@ -125,34 +108,34 @@ private Q_SLOTS:
             else
                 sessionEnd->endNow();
         };
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         if (Box(box) != Box::FirstRun) {
             Options options;
             options.friendlyname = QStringLiteral("ME");
             options.soundon = false;
             options.autostartup = false;
-            QVERIFY(SettingsFile::save(SettingsFile::path(dir->path()), options, 0, 0));
+            QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
         } else {
             whenABoxIsOpen(end);
         }
-        session->start();
-        QVERIFY(session->startupComplete());
+        f->session.start();
+        QVERIFY(f->session.startupComplete());
         // A message of this run, which only the history file keeps.
-        session->history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
-                                                       QStringLiteral("ANN> before the end"), kMe,
-                                                       QStringLiteral("Ann Msg")));
+        f->session.history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
+                                                         QStringLiteral("ANN> before the end"), kMe,
+                                                         QStringLiteral("Ann Msg")));
 
         if (Box(box) == Box::ExitQuestion) {
             // As the main window asks it: "No" is the shutdown.
             whenABoxIsOpen(end);
             QTimer::singleShot(0, this, [this] {
-                const Prompter::Answer answer = session->withBox([this] {
-                    return prompter->question(QStringLiteral("Continue in the background?"),
-                                              QStringLiteral("Exit Vantrell Messenger"), true);
+                const Prompter::Answer answer = f->session.withBox([this] {
+                    return f->prompter.question(QStringLiteral("Continue in the background?"),
+                                                QStringLiteral("Exit Vantrell Messenger"), true);
                 });
                 if (answer == Prompter::Answer::No)
-                    session->shutdown();
+                    f->session.shutdown();
             });
         } else if (Box(box) == Box::None) {
             end();
@@ -163,10 +146,10 @@ private Q_SLOTS:
 
         // As after the exit question's "No": one sign-off, the log archived and logtemp.txt
         // gone, users, settings (with the name) and history saved.
-        QCOMPARE(sent.filter(QStringLiteral("-**")),
+        QCOMPARE(f->sent.filter(QStringLiteral("-**")),
                  QStringList{QStringLiteral("-**") + kMe + QStringLiteral("=ME")});
-        QCOMPARE(session->transport().listeningState(), 0);
-        QVERIFY(!QFile::exists(session->log().currentFile()));
+        QCOMPARE(f->session.transport().listeningState(), 0);
+        QVERIFY(!QFile::exists(f->session.log().currentFile()));
         const QString archive = readFile(path(QStringLiteral("logs/log081021221530.txt")));
         QVERIFY2(archive.endsWith(QStringLiteral("QM.\t\r\n---\r\n")),
                  qPrintable(archive.right(40)));
@@ -184,7 +167,7 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round)
             QCoreApplication::processEvents();
         QCOMPARE(quit.size(), 1);
-        QCOMPARE(sent.filter(QStringLiteral("-**")).size(), 1);
+        QCOMPARE(f->sent.filter(QStringLiteral("-**")).size(), 1);
     }
 
     // A GUI application's session manager asks to save through commitDataRequest, which

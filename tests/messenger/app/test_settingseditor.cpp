@@ -8,14 +8,13 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -48,18 +47,15 @@ class TestSettingsEditor : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedPrompter> prompter;
-    std::unique_ptr<Messenger> session;
+    std::unique_ptr<TestSupport::SessionFixture<ScriptedPrompter>> f;
     std::unique_ptr<SettingsEditor> editor;
-    QStringList sent;
 
-    QString path(const QString &name) const { return dir->filePath(name); }
+    QString path(const QString &name) const { return f->dir.filePath(name); }
     QString settingsText() const { return readFile(path(QStringLiteral("settings.txt"))); }
-    int probes() const { return int(sent.count(kProbe)); }
+    int probes() const { return int(f->sent.count(kProbe)); }
 
     // A run as after its start-up: stored settings, buttons and users loaded, two users
-    // shown, nothing sent yet. Datagrams go to `sent`.
+    // shown, nothing sent yet. Datagrams go to the fixture's `sent`.
     void startSession()
     {
         Options stored;
@@ -68,22 +64,16 @@ private:
         stored.sendPort = kSend;
         stored.autostartup = false;
         stored.wavefile = path(QStringLiteral("tovik.wav"));
-        QVERIFY(SettingsFile::save(SettingsFile::path(dir->path()), stored, 0, 0));
+        QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), stored, 0, 0));
         QVERIFY(TextFile::writeLines(path(QStringLiteral("users.txt")),
                                      {kMe + QStringLiteral("=ME"), QStringLiteral("[PC2\\ANN]=ANN"),
                                       QStringLiteral("[PC3\\BOB]=BOB")}));
 
-        prompter = std::make_unique<ScriptedPrompter>();
-        session = std::make_unique<Messenger>(dir->path(), *prompter, [] { return kNow; });
-        session->outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent.append(text);
-            return true;
-        };
-        session->loadbuttons();
-        session->reloadSettingsAndUsers();
-        session->directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
-                                         QStringLiteral("Bob")};
-        editor = std::make_unique<SettingsEditor>(*session);
+        f->session.loadbuttons();
+        f->session.reloadSettingsAndUsers();
+        f->session.directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
+                                           QStringLiteral("Bob")};
+        editor = std::make_unique<SettingsEditor>(f->session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
         editor->activate();
     }
@@ -91,33 +81,26 @@ private:
     void bindSockets()
     {
         REQUIRE_PRIVATE_NETWORK();
-        QVERIFY(session->transport().bind(kListen, kSend));
+        QVERIFY(f->session.transport().bind(kListen, kSend));
         editor->getstats();
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        TestSupport::isolateUser(dir->path());
-        sent.clear();
+        f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(TestSupport::kMeAtPc1,
+                                                                            kNow);
+        QVERIFY(f->dir.isValid());
+        TestSupport::isolateUser(f->dir.path());
         startSession();
     }
 
     void cleanup()
     {
         editor.reset();
-        session.reset();
-        prompter.reset();
-        dir.reset();
+        f.reset();
     }
 
     // Every option edit makes Save clear the visible list, re-read the files and probe;
@@ -154,24 +137,24 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(bool, rebuilds);
         QFETCH(QString, stored);
-        QSignalSpy label(&session->autoResponder(), &AutoResponder::displayChanged);
+        QSignalSpy label(&f->session.autoResponder(), &AutoResponder::displayChanged);
 
         edit(*editor);
         QVERIFY(editor->save());
 
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QCOMPARE(session->directory().allusers.isEmpty(), rebuilds);
+        QCOMPARE(f->session.directory().allusers.isEmpty(), rebuilds);
         QVERIFY(!editor->acchanged());
         QVERIFY(settingsText().contains(stored + kCrLf));
-        QVERIFY(session->log().lstMessages().last().endsWith(
+        QVERIFY(f->session.log().lstMessages().last().endsWith(
             QStringLiteral(" Settings changed and saved.")));
         QCOMPARE(label.count(), 1);
         // The button file always follows the live set, and the set is read back from it.
-        const QString buttons = readFile(session->buttons().path());
+        const QString buttons = readFile(f->session.buttons().path());
         QCOMPARE(buttons.split(kCrLf, Qt::SkipEmptyParts).size(), ButtonSet::SlotCount);
         QCOMPARE(buttons.startsWith(QStringLiteral("\"Coffee?\",")),
                  QTest::currentDataTag() == QByteArray("button edits only"));
-        QVERIFY(prompter->boxes.isEmpty());
+        QVERIFY(f->prompter.boxes.isEmpty());
     }
 
     // The forward-target dialog sets `fwdchange`; Save turns a changed target into a rebuild
@@ -206,8 +189,8 @@ private Q_SLOTS:
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            AutoResponder::forwardChoices(session->directory().allusers,
-                                          session->options().friendlyname),
+            AutoResponder::forwardChoices(f->session.directory().allusers,
+                                          f->session.options().friendlyname),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
         QVERIFY(!editor->autoreplyEnabled());
         edit(*editor);
@@ -218,8 +201,8 @@ private Q_SLOTS:
         QCOMPARE(probes(), rebuilds ? 1 : 0);
         QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") + ar3 + kCrLf));
         // Read back from the file: the target survives the reload.
-        QCOMPARE(session->options().ar[3], ar3);
-        QCOMPARE(session->options().ar3temp, ar3.mid(12));
+        QCOMPARE(f->session.options().ar[3], ar3);
+        QCOMPARE(f->session.options().ar3temp, ar3.mid(12));
         if (!ar3.isEmpty())
             QVERIFY(targetChanged.count() >= 1);
     }
@@ -228,7 +211,7 @@ private Q_SLOTS:
     // sends nothing and leaves the files alone.
     void cancelRestoresFromTheFiles()
     {
-        const QString buttonsBefore = readFile(session->buttons().path());
+        const QString buttonsBefore = readFile(f->session.buttons().path());
         const QString settingsBefore = settingsText();
 
         QCOMPARE(editor->setButtonCaption(1, QStringLiteral("Coffee?")), ButtonSet::Look::SendNow);
@@ -242,18 +225,18 @@ private Q_SLOTS:
 
         editor->cancel();
 
-        QCOMPARE(session->buttons().caption(1), QStringLiteral("Patient arrived?"));
-        QCOMPARE(session->buttons().caption(13), QStringLiteral("Take Message"));
-        QVERIFY(session->buttons().sendImmediately(13));
-        QVERIFY(session->buttons().sendImmediately(2));
-        QCOMPARE(session->buttons().dialogLook(13), ButtonSet::Look::SendNow);
-        QVERIFY(!session->options().entersend);
-        QVERIFY(session->options().ar[3].isEmpty());
-        QVERIFY(session->options().ar3temp.isEmpty());
+        QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
+        QCOMPARE(f->session.buttons().caption(13), QStringLiteral("Take Message"));
+        QVERIFY(f->session.buttons().sendImmediately(13));
+        QVERIFY(f->session.buttons().sendImmediately(2));
+        QCOMPARE(f->session.buttons().dialogLook(13), ButtonSet::Look::SendNow);
+        QVERIFY(!f->session.options().entersend);
+        QVERIFY(f->session.options().ar[3].isEmpty());
+        QVERIFY(f->session.options().ar3temp.isEmpty());
         QVERIFY(!editor->acchanged());
         QVERIFY(!editor->fwdchange());
-        QVERIFY(sent.isEmpty());
-        QCOMPARE(readFile(session->buttons().path()), buttonsBefore);
+        QVERIFY(f->sent.isEmpty());
+        QCOMPARE(readFile(f->session.buttons().path()), buttonsBefore);
         QCOMPARE(settingsText(), settingsBefore);
     }
 
@@ -263,20 +246,20 @@ private Q_SLOTS:
     {
         bindSockets();
         editor->setFlag(&Options::replytoall, true);
-        prompter->inputAnswer = QStringLiteral("47613");
+        f->prompter.inputAnswer = QStringLiteral("47613");
         QSignalSpy stats(editor.get(), &SettingsEditor::statsChanged);
 
         editor->changeListeningPort();
-        QCOMPARE(prompter->boxes.first().title, QStringLiteral("Change your Ports"));
+        QCOMPARE(f->prompter.boxes.first().title, QStringLiteral("Change your Ports"));
         QCOMPARE(editor->portlisten(), 47613);
         QCOMPARE(stats.count(), 1);
 
         editor->cancel();
-        QCOMPARE(session->options().listenPort, 47613);
-        QCOMPARE(session->options().sendPort, kSend);
-        QVERIFY(session->options().replytoall);
-        QCOMPARE(session->transport().localListenPort(), 47613);
-        QCOMPARE(session->transport().listeningState(), 1);
+        QCOMPARE(f->session.options().listenPort, 47613);
+        QCOMPARE(f->session.options().sendPort, kSend);
+        QVERIFY(f->session.options().replytoall);
+        QCOMPARE(f->session.transport().localListenPort(), 47613);
+        QCOMPARE(f->session.transport().listeningState(), 1);
         QVERIFY(settingsText().contains(QStringLiteral("[LISTENINGPORT       ]=47613") + kCrLf));
     }
 
@@ -298,20 +281,20 @@ private Q_SLOTS:
         QFETCH(QString, message);
         // A folder in the file's place: no rewrite can replace it.
         QVERIFY(QFile::remove(path(blocked)));
-        QVERIFY(QDir(dir->path()).mkdir(blocked));
+        QVERIFY(QDir(f->dir.path()).mkdir(blocked));
 
         editor->setFlag(&Options::hidetip, true);
         editor->setButtonCaption(3, QStringLiteral("X-ray ready"));
         QVERIFY(!editor->save());
 
-        QCOMPARE(prompter->messages().size(), 1);
-        QVERIFY(prompter->messages().first().startsWith(message));
-        QVERIFY(session->options().hidetip);
-        QCOMPARE(session->buttons().caption(3), QStringLiteral("X-ray ready"));
+        QCOMPARE(f->prompter.messages().size(), 1);
+        QVERIFY(f->prompter.messages().first().startsWith(message));
+        QVERIFY(f->session.options().hidetip);
+        QCOMPARE(f->session.buttons().caption(3), QStringLiteral("X-ray ready"));
         if (blocked == QLatin1String("settings.txt")) {
-            QVERIFY(sent.isEmpty());
+            QVERIFY(f->sent.isEmpty());
             QVERIFY(editor->acchanged());
-            QVERIFY(session->log().lstMessages().isEmpty());
+            QVERIFY(f->session.log().lstMessages().isEmpty());
         }
     }
 
@@ -377,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(editor->portlisten(), kListen);
         QCOMPARE(editor->portsend(), kSend);
 
-        session->setStatus(QStringLiteral("Network Error"));
+        f->session.setStatus(QStringLiteral("Network Error"));
         editor->activate();
         QVERIFY(editor->localinfo().endsWith(
             QStringLiteral("\r\nNetwork Error:\r\nNo network connection")));
@@ -417,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(editor->transfer(), installed);
         if (installed)
             QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("started.txt"))),
-                                      dir->path() + QLatin1Char('|') + dir->path(), 5000);
+                                      f->dir.path() + QLatin1Char('|') + f->dir.path(), 5000);
     }
 
     void soundFileRule_data()
@@ -437,11 +420,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, chosen);
         QFETCH(bool, taken);
-        const QString before = session->options().wavefile;
+        const QString before = f->session.options().wavefile;
         QCOMPARE(editor->chooseWavefile(chosen), taken);
-        QCOMPARE(session->options().wavefile, taken ? QDir::toNativeSeparators(chosen) : before);
+        QCOMPARE(f->session.options().wavefile, taken ? QDir::toNativeSeparators(chosen) : before);
         QCOMPARE(editor->acchanged(), taken);
-        QVERIFY(prompter->boxes.isEmpty());
+        QVERIFY(f->prompter.boxes.isEmpty());
     }
 
     // The name box: an answer becomes the upper-case name, is announced and stored at once;
@@ -466,27 +449,28 @@ private Q_SLOTS:
         QFETCH(bool, given);
         QFETCH(QString, answer);
         QFETCH(QString, name);
-        prompter->inputGiven = given;
-        prompter->inputAnswer = answer;
+        f->prompter.inputGiven = given;
+        f->prompter.inputAnswer = answer;
         QSignalSpy stats(editor.get(), &SettingsEditor::statsChanged);
 
         editor->changeName();
 
-        QCOMPARE(prompter->boxes.size(), 1);
-        QCOMPARE(prompter->boxes.first().text, QStringLiteral("Please enter your name:\r\n"));
-        QCOMPARE(prompter->boxes.first().title,
+        QCOMPARE(f->prompter.boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.first().text, QStringLiteral("Please enter your name:\r\n"));
+        QCOMPARE(f->prompter.boxes.first().title,
                  QStringLiteral("Change your Vantrell Messenger Name"));
-        QCOMPARE(prompter->boxes.first().defaultText, QStringLiteral("ME"));
-        QCOMPARE(session->options().friendlyname, name);
+        QCOMPARE(f->prompter.boxes.first().defaultText, QStringLiteral("ME"));
+        QCOMPARE(f->session.options().friendlyname, name);
         QCOMPARE(stats.count(), 1);
         const bool changed = name != QLatin1String("ME");
-        QCOMPARE(sent, changed ? QStringList{QStringLiteral("***") + kMe + QLatin1Char('=') + name}
-                               : QStringList());
+        QCOMPARE(f->sent, changed
+                              ? QStringList{QStringLiteral("***") + kMe + QLatin1Char('=') + name}
+                              : QStringList());
         QCOMPARE(settingsText().contains(QStringLiteral("[MY NAME             ]=") + name + kCrLf),
                  true);
         // Cancel of the dialog afterwards keeps the name: it was stored.
         editor->cancel();
-        QCOMPARE(session->options().friendlyname, name);
+        QCOMPARE(f->session.options().friendlyname, name);
     }
 
     // Auto Clean: users.txt keeps only the own entry at once; Save then re-reads it.
@@ -496,11 +480,11 @@ private Q_SLOTS:
         QCOMPARE(readFile(path(QStringLiteral("users.txt"))), kMe + QStringLiteral("=ME") + kCrLf);
         QVERIFY(editor->acchanged());
         QCOMPARE(probes(), 1);
-        QCOMPARE(session->directory().userlist.size(), 3);
+        QCOMPARE(f->session.directory().userlist.size(), 3);
 
         QVERIFY(editor->save());
-        QCOMPARE(session->directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
-        QVERIFY(session->directory().allusers.isEmpty());
+        QCOMPARE(f->session.directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
+        QVERIFY(f->session.directory().allusers.isEmpty());
         QCOMPARE(probes(), 2);
     }
 
@@ -517,25 +501,25 @@ private Q_SLOTS:
     {
         QFETCH(bool, yes);
         bindSockets();
-        QVERIFY(session->loadgroups());
+        QVERIFY(f->session.loadgroups());
         QVERIFY(TextFile::writeLines(path(QStringLiteral("hist.dat")), {QStringLiteral("\"x\"")}));
         const QStringList data{QStringLiteral("settings.txt"), QStringLiteral("users.txt"),
                                QStringLiteral("buttons.txt"), QStringLiteral("groups.txt")};
         for (const QString &name : data)
             QVERIFY2(QFile::exists(path(name)), qPrintable(name));
         int stateDuringQuestion = -1;
-        prompter->duringQuestion = [&] {
+        f->prompter.duringQuestion = [&] {
             stateDuringQuestion =
-                session->transport().listeningState() + session->transport().sendingState();
+                f->session.transport().listeningState() + f->session.transport().sendingState();
         };
-        prompter->questionAnswer = yes ? Prompter::Answer::Yes : Prompter::Answer::No;
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+        f->prompter.questionAnswer = yes ? Prompter::Answer::Yes : Prompter::Answer::No;
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         QCOMPARE(editor->resetAllData(), yes);
 
-        QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
-        QCOMPARE(prompter->boxes.first().text, QStringLiteral("Are you Sure?"));
-        QCOMPARE(prompter->boxes.first().title, QStringLiteral("Reset All"));
+        QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
+        QCOMPARE(f->prompter.boxes.first().text, QStringLiteral("Are you Sure?"));
+        QCOMPARE(f->prompter.boxes.first().title, QStringLiteral("Reset All"));
         QCOMPARE(stateDuringQuestion, 0);
         for (const QString &name : data)
             QCOMPARE(QFile::exists(path(name)), !yes);
@@ -543,18 +527,18 @@ private Q_SLOTS:
         QCOMPARE(quit.count(), yes ? 1 : 0);
         QCOMPARE(editor->ending(), yes);
         if (yes) {
-            QCOMPARE(prompter->messages(),
+            QCOMPARE(f->prompter.messages(),
                      QStringList{QStringLiteral("Please Restart Vantrell Messenger")});
-            QCOMPARE(session->transport().listeningState(), 0);
-            QCOMPARE(session->transport().sendingState(), 0);
-            QVERIFY(session->receiveQueue().boxopen());
+            QCOMPARE(f->session.transport().listeningState(), 0);
+            QCOMPARE(f->session.transport().sendingState(), 0);
+            QVERIFY(f->session.receiveQueue().boxopen());
         } else {
-            QVERIFY(prompter->messages().isEmpty());
-            QCOMPARE(session->transport().listeningState(), 1);
-            QCOMPARE(session->transport().sendingState(), 1);
-            QCOMPARE(session->transport().localListenPort(), kListen);
-            QCOMPARE(session->transport().remoteSendPort(), kSend);
-            QVERIFY(!session->receiveQueue().boxopen());
+            QVERIFY(f->prompter.messages().isEmpty());
+            QCOMPARE(f->session.transport().listeningState(), 1);
+            QCOMPARE(f->session.transport().sendingState(), 1);
+            QCOMPARE(f->session.transport().localListenPort(), kListen);
+            QCOMPARE(f->session.transport().remoteSendPort(), kSend);
+            QVERIFY(!f->session.receiveQueue().boxopen());
         }
     }
 };

@@ -4,13 +4,12 @@
 // redirects, and Yes ending for the installer with this run's history saved and no sign-off.
 #include "messenger/app/messenger.h"
 #include "messenger/app/updatecheck.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QHash>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -104,14 +103,11 @@ class TestUpdateCheck final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ScriptedPrompter> prompter;
-    std::unique_ptr<Messenger> session;
+    std::unique_ptr<TestSupport::SessionFixture<ScriptedPrompter>> f;
     std::unique_ptr<UpdateCheck> check;
     std::unique_ptr<HttpServer> server;
     QList<QUrl> opened;
     QList<bool> busy;
-    QStringList sent;
 
     void serve(const QByteArray &version, int whatsNewStatus, const QByteArray &whatsNew)
     {
@@ -132,24 +128,15 @@ class TestUpdateCheck final : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { qputenv("COMPUTERNAME", "pc1"), qputenv("USERNAME", "me"); }
-
     void init()
     {
         REQUIRE_PRIVATE_NETWORK();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        TestSupport::isolateUser(dir->path());
-        prompter = std::make_unique<ScriptedPrompter>(
-            [this] { return session->receiveQueue().boxopen(); });
-        session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->options().friendlyname = QStringLiteral("ME");
-        session->outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
+        f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(TestSupport::kMeAtPc1);
+        QVERIFY(f->dir.isValid());
+        TestSupport::isolateUser(f->dir.path());
+        f->session.options().friendlyname = QStringLiteral("ME");
         server = std::make_unique<HttpServer>();
-        check = std::make_unique<UpdateCheck>(*session);
+        check = std::make_unique<UpdateCheck>(f->session);
         check->host = server->url();
         check->openUrl = [this](const QUrl &url) {
             opened << url;
@@ -158,16 +145,13 @@ private Q_SLOTS:
         check->busyPointer = [this](bool on) { busy << on; };
         opened.clear();
         busy.clear();
-        sent.clear();
     }
 
     void cleanup()
     {
         check.reset();
         server.reset();
-        session.reset();
-        prompter.reset();
-        dir.reset();
+        f.reset();
     }
 
     void outcome_data()
@@ -250,13 +234,13 @@ private Q_SLOTS:
         serve(version, whatsNewStatus, whatsNew);
         runCheck();
         QCOMPARE(server->requested, (QStringList{"/sw/vtmversion.htm", "/sw/vtmwhatsnew.htm"}));
-        QCOMPARE(prompter->boxes.size(), 1);
-        const ScriptedPrompter::Box box = prompter->boxes.first();
+        QCOMPARE(f->prompter.boxes.size(), 1);
+        const ScriptedPrompter::Box box = f->prompter.boxes.first();
         QCOMPARE(box.kind, kind);
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Updater"));
         QVERIFY(box.held);
-        QVERIFY(!session->receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxopen());
         // No (the prompter's answer) ends nothing.
         QVERIFY(opened.isEmpty());
     }
@@ -265,7 +249,7 @@ private Q_SLOTS:
     {
         runCheck();
         QCOMPARE(server->requested, QStringList{"/sw/vtmversion.htm"});
-        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
     }
 
     void serverDown()
@@ -274,8 +258,8 @@ private Q_SLOTS:
         server.reset();
         check->host = url;
         runCheck();
-        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
-        QVERIFY(prompter->boxes.first().held);
+        QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
+        QVERIFY(f->prompter.boxes.first().held);
     }
 
     // A host that takes the connection and never answers: the time-out ends the wait, for
@@ -297,12 +281,12 @@ private Q_SLOTS:
             server->silent = true;
         }
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.size(), 1);
         if (versionAnswers) {
-            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
-            QVERIFY(!prompter->boxes.first().text.contains(kDashes));
+            QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
+            QVERIFY(!f->prompter.boxes.first().text.contains(kDashes));
         } else {
-            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+            QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
         }
     }
 
@@ -352,12 +336,12 @@ private Q_SLOTS:
         // Only the limit can end these downloads.
         check->timeoutMs = 10 * 60 * 1000;
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.size(), 1);
         if (path == UpdateCheck::versionPath) {
-            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+            QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
         } else {
-            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
-            QVERIFY(!prompter->boxes.first().text.contains(kDashes));
+            QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
+            QVERIFY(!f->prompter.boxes.first().text.contains(kDashes));
             QVERIFY(check->whatsnew.isEmpty());
         }
     }
@@ -370,8 +354,8 @@ private Q_SLOTS:
             "All new" + QByteArray(UpdateCheck::whatsNewLimit - 8, '~') + "!";
         serve(version, 200, whatsNew);
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 1);
-        QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+        QCOMPARE(f->prompter.boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
         QCOMPARE(check->whatsnew, QString::fromLatin1(whatsNew));
     }
 
@@ -401,27 +385,27 @@ private Q_SLOTS:
         server->pages.insert(UpdateCheck::versionPath, moved);
         server->pages.insert(QStringLiteral("/sw/moved.htm"), {200, "99.0.0"});
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.size(), 1);
         QVERIFY(other.requested.isEmpty());
         if (followed) {
-            QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
+            QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
             QVERIFY(server->requested.contains(QStringLiteral("/sw/moved.htm")));
         } else {
-            QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+            QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
         }
     }
 
     // A host that is no web host is not asked at all.
     void hostOtherThanHttp()
     {
-        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("sw")));
-        QFile version(dir->filePath(QStringLiteral("sw/vtmversion.htm")));
+        QVERIFY(QDir(f->dir.path()).mkpath(QStringLiteral("sw")));
+        QFile version(f->dir.filePath(QStringLiteral("sw/vtmversion.htm")));
         QVERIFY(version.open(QIODevice::WriteOnly));
         QVERIFY(version.write("99.0.0") == 6);
         version.close();
-        check->host = QUrl::fromLocalFile(dir->path()).toString();
+        check->host = QUrl::fromLocalFile(f->dir.path()).toString();
         runCheck();
-        QCOMPARE(prompter->messages(), QStringList{UpdateCheck::failureMessage()});
+        QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
     }
 
     // A second request while one runs is not a second check.
@@ -434,7 +418,7 @@ private Q_SLOTS:
         check->checkForUpdates();
         QVERIFY(over.wait(20000));
         QCOMPARE(over.size(), 1);
-        QCOMPARE(prompter->boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.size(), 1);
         QCOMPARE(busy, (QList<bool>{true, false}));
     }
 
@@ -444,33 +428,33 @@ private Q_SLOTS:
     {
         check->installer = UpdateCheck::Installer::WindowsInstaller;
         serve("99.0.0", 200, "All new");
-        prompter->questionAnswer = Prompter::Answer::Yes;
-        QVERIFY(session->transport().bindListening(47611));
-        session->history().addRow(History::receivedRow(
+        f->prompter.questionAnswer = Prompter::Answer::Yes;
+        QVERIFY(f->session.transport().bindListening(47611));
+        f->session.history().addRow(History::receivedRow(
             QDateTime::currentDateTime(), QStringLiteral("Ann"),
             QStringLiteral("ANN> before the update"), kMe, QStringLiteral("Ann Msg")));
-        session->setHistoryLoaded(true);
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+        f->session.setHistoryLoaded(true);
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 2);
-        QCOMPARE(prompter->boxes.at(1).kind, QStringLiteral("message"));
-        QCOMPARE(prompter->boxes.at(1).text, QStringLiteral("This program will close now."));
-        QVERIFY(prompter->boxes.at(1).held);
+        QCOMPARE(f->prompter.boxes.size(), 2);
+        QCOMPARE(f->prompter.boxes.at(1).kind, QStringLiteral("message"));
+        QCOMPARE(f->prompter.boxes.at(1).text, QStringLiteral("This program will close now."));
+        QVERIFY(f->prompter.boxes.at(1).held);
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/vtmupdate.exe"))});
         QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/vtmupdate.exe"));
         QCOMPARE(check->whatsnew, QStringLiteral("All new"));
         QCOMPARE(quit.size(), 1);
-        QCOMPARE(sent, QStringList());
-        QCOMPARE(session->transport().listeningState(), 0);
+        QCOMPARE(f->sent, QStringList());
+        QCOMPARE(f->session.transport().listeningState(), 0);
 
         History stored;
-        QVERIFY(stored.load(dir->filePath(QStringLiteral("hist.dat"))));
+        QVERIFY(stored.load(f->dir.filePath(QStringLiteral("hist.dat"))));
         QCOMPARE(stored.rows().size(), 1);
         QCOMPARE(stored.rows().first()[HistoryRow::MessageMain],
                  QStringLiteral("before the update"));
-        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("settings.txt"))));
-        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("users.txt"))));
+        QVERIFY(QFile::exists(f->dir.filePath(QStringLiteral("settings.txt"))));
+        QVERIFY(QFile::exists(f->dir.filePath(QStringLiteral("users.txt"))));
     }
 
     // Where the desktop's software installer brings new versions (Linux): the offer says so,
@@ -481,14 +465,14 @@ private Q_SLOTS:
         QCOMPARE(check->installer, UpdateCheck::platformInstaller());
         check->installer = UpdateCheck::Installer::SoftwareInstaller;
         serve("99.0.0", 200, "All new");
-        prompter->questionAnswer = Prompter::Answer::Yes;
-        QVERIFY(session->transport().bindListening(47611));
-        QSignalSpy quit(session.get(), &Messenger::quitRequested);
+        f->prompter.questionAnswer = Prompter::Answer::Yes;
+        QVERIFY(f->session.transport().bindListening(47611));
+        QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         runCheck();
-        QCOMPARE(prompter->boxes.size(), 1);
-        QCOMPARE(prompter->boxes.first().kind, QStringLiteral("question"));
-        const QString text = prompter->boxes.first().text;
+        QCOMPARE(f->prompter.boxes.size(), 1);
+        QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
+        const QString text = f->prompter.boxes.first().text;
         QVERIFY2(text.endsWith(QStringLiteral("\n\n(Note: Install the new version with your "
                                               "software installer)\n\nWould you like to "
                                               "download now?")),
@@ -497,9 +481,9 @@ private Q_SLOTS:
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/linux.htm"))});
         QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/linux.htm"));
         QCOMPARE(quit.size(), 0);
-        QCOMPARE(session->transport().listeningState(), 1);
-        QCOMPARE(sent, QStringList());
-        QVERIFY(!session->receiveQueue().boxopen());
+        QCOMPARE(f->session.transport().listeningState(), 1);
+        QCOMPARE(f->sent, QStringList());
+        QVERIFY(!f->session.receiveQueue().boxopen());
     }
 
     // Windows copies end for the vendor's installer; every other desktop installs packages.
@@ -528,7 +512,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         qputenv("VTMESSENGER_UPDATE_URL", value);
         QCOMPARE(UpdateCheck::vendorHost(), host);
-        QCOMPARE(UpdateCheck(*session).host, host);
+        QCOMPARE(UpdateCheck(f->session).host, host);
         qunsetenv("VTMESSENGER_UPDATE_URL");
         QVERIFY(UpdateCheck::vendorHost().startsWith(QLatin1String("http")));
         QVERIFY(!UpdateCheck::vendorHost().endsWith(QLatin1Char('/')));

@@ -4,10 +4,13 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/autoresponder.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace
 {
@@ -21,41 +24,31 @@ class TestAutoResponder : public QObject
     Q_OBJECT
 
 private:
-    QScopedPointer<QTemporaryDir> folder;
-    SilentPrompter prompter;
-    QScopedPointer<Messenger> session;
+    std::unique_ptr<TestSupport::SessionFixture<SilentPrompter>> f;
     QStringList sent;
 
-    AutoResponder &responder() { return session->autoResponder(); }
+    AutoResponder &responder() { return f->session.autoResponder(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "mypc");
-        qputenv("USERNAME", "me");
-    }
-
     void init()
     {
-        folder.reset(new QTemporaryDir);
-        QVERIFY(folder->isValid());
-        session.reset(new Messenger(folder->path(), prompter,
-                                    [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }));
-        session->options().friendlyname = QStringLiteral("ME");
-        session->options().autoresmaster = true;
-        session->options().ar[1] = QStringLiteral("Back at 2");
-        session->options().ar[3] = QStringLiteral("Forward to: Ann");
-        session->directory().refreshUser();
-        session->directory().userlist = {kBob + QStringLiteral("=BOB"),
-                                         kAnn + QStringLiteral("=ANN"),
-                                         QStringLiteral("[PC3\\JOANN]=JOANN")};
-        session->popupSlots().popupcount();
+        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(
+            TestSupport::kMeAtMyPc, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        QVERIFY(f->dir.isValid());
+        f->seedDirectory(QStringLiteral("ME"),
+                         {kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN"),
+                          QStringLiteral("[PC3\\JOANN]=JOANN")});
+        f->session.options().autoresmaster = true;
+        f->session.options().ar[1] = QStringLiteral("Back at 2");
+        f->session.options().ar[3] = QStringLiteral("Forward to: Ann");
+        f->session.popupSlots().popupcount();
         sent.clear();
         responder().setSender([this](const QString &datagram) {
             sent.append(datagram);
             return true;
         });
     }
+    void cleanup() { f.reset(); }
 
     // The forward-target list and what a choice writes: oneself is never offered (whatever
     // the case), and only the first entry means "no target".
@@ -102,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
 
         QVERIFY(responder().switchOn(1));
-        QVERIFY(session->away());
-        QCOMPARE(session->options().autorespond, QStringLiteral("Back at 2"));
+        QVERIFY(f->session.away());
+        QCOMPARE(f->session.options().autorespond, QStringLiteral("Back at 2"));
         QCOMPARE(responder().checkedEntry(), 1);
         QCOMPARE(responder().noticeText(), QStringLiteral("Auto Respond On: Back at 2"));
         QVERIFY(responder().noticeVisible());
@@ -112,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 1);
 
         responder().switchOff();
-        QVERIFY(!session->away());
+        QVERIFY(!f->session.away());
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
         QVERIFY(!responder().noticeVisible());
         QCOMPARE(responder().toggleText(), QStringLiteral("Enable Auto Respond"));
@@ -120,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 2);
 
         // Off with a message window open: the tray shows the message look.
-        session->popupSlots().choose();
+        f->session.popupSlots().choose();
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Message);
     }
 
@@ -162,8 +155,8 @@ private Q_SLOTS:
         if (away)
             QVERIFY(responder().switchOn(1));
         for (int i = 0; i < open; ++i)
-            session->popupSlots().choose();
-        session->popupSlots().popupcount();
+            f->session.popupSlots().choose();
+        f->session.popupSlots().popupcount();
         QCOMPARE(int(responder().trayLook(AutoResponder::TrayEvent(event))), look);
     }
 
@@ -181,10 +174,10 @@ private Q_SLOTS:
     {
         QFETCH(int, entry);
         QFETCH(bool, allowed);
-        session->options().autoresmaster = allowed;
+        f->session.options().autoresmaster = allowed;
         QVERIFY(!responder().switchOn(entry));
-        QVERIFY(!session->away());
-        QCOMPARE(session->options().autorespond, QStringLiteral("I'm away from my desk"));
+        QVERIFY(!f->session.away());
+        QCOMPARE(f->session.options().autorespond, QStringLiteral("I'm away from my desk"));
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
     }
 
@@ -244,24 +237,24 @@ private Q_SLOTS:
         QFETCH(QStringList, datagrams);
         QFETCH(QStringList, rows);
 
-        session->options().autoreply = autoreply;
+        f->session.options().autoreply = autoreply;
         QVERIFY(responder().switchOn(entry));
         responder().handle(Datagram::Message{true, sender, recipient, body});
         QCOMPARE(sent, datagrams);
         QStringList kinds;
-        for (const HistoryRow &row : session->history().rows())
+        for (const HistoryRow &row : f->session.history().rows())
             kinds.append(row.kind());
         QCOMPARE(kinds, rows);
         // Nothing is shown: no window taken, no log entry.
-        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
     }
 
     void historyRowsOfAForward()
     {
-        session->options().autoreply = true;
+        f->session.options().autoreply = true;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hello, there")});
-        const QList<HistoryRow> &rows = session->history().rows();
+        const QList<HistoryRow> &rows = f->session.history().rows();
         QCOMPARE(rows.size(), 2);
         for (const HistoryRow &row : rows) {
             QCOMPARE(row[HistoryRow::Index], QStringLiteral("20240305140709"));
@@ -273,13 +266,13 @@ private Q_SLOTS:
             QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Forward to: Ann"));
             QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:07 pm"));
         }
-        QCOMPARE(session->history().current(), 1);
+        QCOMPARE(f->session.history().current(), 1);
     }
 
     void forwardTargetNotInTheDirectoryReachesNobody()
     {
-        session->options().ar[3] = QStringLiteral("Forward to: Gone");
-        session->options().autoreply = false;
+        f->session.options().ar[3] = QStringLiteral("Forward to: Gone");
+        f->session.options().autoreply = false;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hi")});
         QCOMPARE(sent, QStringList({kBob + QStringLiteral("[---]-- Msg auto fwded by ME --") +
@@ -289,18 +282,18 @@ private Q_SLOTS:
     void theDispatcherHandsAwayMessagesHere()
     {
         QVERIFY(responder().switchOn(0));
-        session->receiveQueue().enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
-        session->dispatcher().tick();
+        f->session.receiveQueue().enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
+        f->session.dispatcher().tick();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().startsWith(kMe + kBob + QStringLiteral(":RE: BOB> are you there?")));
-        QVERIFY(session->receiveQueue().isEmpty());
+        QVERIFY(f->session.receiveQueue().isEmpty());
     }
 
     void twoCopiesForwardingToEachOtherStop()
     {
         // A second copy, ANN, forwards to ME while ME forwards to ANN.
         QTemporaryDir annFolder;
-        Messenger ann(annFolder.path(), prompter);
+        Messenger ann(annFolder.path(), f->prompter);
         ann.options().friendlyname = QStringLiteral("ANN");
         ann.options().autoresmaster = true;
         ann.options().autoreply = false;
@@ -312,7 +305,7 @@ private Q_SLOTS:
             annSent.append(datagram);
             return true;
         });
-        session->options().autoreply = false;
+        f->session.options().autoreply = false;
         QVERIFY(responder().switchOn(3));
         QVERIFY(ann.autoResponder().switchOn(3));
 
@@ -330,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(passes, 3);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(annSent.size(), 1);
-        QCOMPARE(session->history().rows().size(), 2); // forwarded, then kept when it came back
+        QCOMPARE(f->session.history().rows().size(), 2); // forwarded, then kept when it came back
     }
 };
 

@@ -2,31 +2,25 @@
 // hostile sender names, and "Cannot create file" for every failure.
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/savedmessage.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-using TestSupport::RecordingPrompter;
 
 namespace
 {
 // A session whose own name is ANN, saving on Thursday 7 March 2024 at 14:05:09 a message
 // received at 09:15 am from Bob Smith; the editor start is recorded, not run.
-struct Fixture {
-    QTemporaryDir dir;
-    RecordingPrompter prompter;
-    QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
-    Messenger session;
+struct Fixture : TestSupport::SessionFixture<> {
     QStringList opened;
     bool openerWorks = true;
 
-    Fixture() : session(dir.path(), prompter, [this] { return now; })
+    Fixture()
+        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        prompter.queue = &session.receiveQueue();
         session.options().friendlyname = QStringLiteral("ANN");
         PopupState &window = session.popupSlots().state(4);
         window.messagefrom = QStringLiteral("Bob Smith");
@@ -43,11 +37,6 @@ struct Fixture {
                                         return openerWorks;
                                     });
     }
-    static QByteArray bytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 const QByteArray kSeparator = QByteArray(60, '-') + "\r\n";
@@ -61,11 +50,6 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-    }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 
@@ -99,7 +83,7 @@ private Q_SLOTS:
             "\r\nMessage:\r\nBOB SMITH> Patient arrived?\r\nANN> Yes\r\n\r\n" + responsePart +
             "\r\n" + kSeparator + "\r\n\r\nSaved to:\r\n" +
             QDir::toNativeSeparators(path).toUtf8() + "\r\n\r\n";
-        QCOMPARE(Fixture::bytes(path), expected);
+        QCOMPARE(TestFiles::bytes(path), expected);
         QCOMPARE(f->opened, QStringList{path});
         QVERIFY(f->prompter.messages.isEmpty());
     }
@@ -115,7 +99,7 @@ private Q_SLOTS:
             "Saved : Thu Mar 7, 2024 2:05 pm\r\n" +
             kSeparator + "03-07-24:02:01p\r\nMsg to   BOB\r\n\tRoom ready\r\n" + kSeparator +
             "\r\n\r\nSaved to:\r\n" + QDir::toNativeSeparators(path).toUtf8() + "\r\n\r\n";
-        QCOMPARE(Fixture::bytes(path), expected);
+        QCOMPARE(TestFiles::bytes(path), expected);
     }
 
     // A hostile sender name never writes outside the folder.
@@ -139,8 +123,8 @@ private Q_SLOTS:
         const QString second = saver.savePopup(4);
         QCOMPARE(second, first);
         QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
-        QVERIFY(Fixture::bytes(second).contains("BOB SMITH> second\r\n"));
-        QVERIFY(!Fixture::bytes(second).contains("Patient arrived?"));
+        QVERIFY(TestFiles::bytes(second).contains("BOB SMITH> second\r\n"));
+        QVERIFY(!TestFiles::bytes(second).contains("Patient arrived?"));
     }
 
     // A missing Documents folder is made along with the messages folder.

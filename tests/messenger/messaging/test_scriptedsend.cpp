@@ -6,14 +6,11 @@
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/recipientmatch.h"
 #include "messenger/messaging/scriptedsend.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-using TestSupport::RecordingPrompter;
 
 namespace
 {
@@ -23,33 +20,15 @@ const QString kDora = QStringLiteral("[PC4\\DORA]");
 const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + QStringLiteral("1");
 
 // A session with three users on the list, own name ANN, one group, every datagram captured.
-struct Fixture {
-    QTemporaryDir dir;
-    RecordingPrompter prompter;
-    QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
-    Messenger session;
-    QStringList sent;
-    bool failing = false;
-
-    Fixture() : session(dir.path(), prompter, [this] { return now; })
+struct Fixture : TestSupport::SessionFixture<> {
+    Fixture()
+        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        prompter.queue = &session.receiveQueue();
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB STONE"),
-                                        kCarl + QStringLiteral("=CARL"),
-                                        kDora + QStringLiteral("=DORA")};
-        session.directory().allusers = {QStringLiteral("Bob Stone"), QStringLiteral("Carl"),
-                                        QStringLiteral("Dora")};
-        session.outbox().sendHook = [this](const QString &text, SocketError *err) {
-            if (failing) {
-                err->number = Transport::noRouteNumber;
-                err->description = Transport::noRouteText;
-                return false;
-            }
-            sent << text;
-            return true;
-        };
+        seedDirectory(
+            QStringLiteral("ANN"),
+            {kBob + QStringLiteral("=BOB STONE"), kCarl + QStringLiteral("=CARL"),
+             kDora + QStringLiteral("=DORA")},
+            {QStringLiteral("Bob Stone"), QStringLiteral("Carl"), QStringLiteral("Dora")});
         session.setResetPortsHook([] {});
         session.sender().groupList = {kGroupEntry};
         session.sender().groupMembers = [](int number) {
@@ -91,12 +70,6 @@ class TestScriptedSend : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-    }
-
     void sameAsTyped_data()
     {
         QTest::addColumn<ScriptedMessage>("typed");
@@ -220,7 +193,9 @@ private Q_SLOTS:
     void networkErrorIsTold()
     {
         Fixture f;
-        f.failing = true;
+        f.failFrom = 0;
+        f.failure.number = Transport::noRouteNumber;
+        f.failure.description = Transport::noRouteText;
         f.sender().setComposeText(QStringLiteral("draft"));
         ScriptedMessage message;
         message.all = true;

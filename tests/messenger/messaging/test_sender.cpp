@@ -6,15 +6,12 @@
 #include "messenger/messaging/sender.h"
 #include "messenger/records/history.h"
 #include "messenger/settings/buttonset.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-using TestSupport::RecordingPrompter;
 
 namespace
 {
@@ -26,34 +23,16 @@ const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + Q
 
 // A session with three known users on the list, own name ANN, and every datagram captured.
 // From send number `failFrom` on, sends fail with `failure`.
-struct Fixture {
-    QTemporaryDir dir;
-    RecordingPrompter prompter;
-    QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
-    Messenger session;
-    QStringList sent;
-    int failFrom = -1;
-    SocketError failure;
+struct Fixture : TestSupport::SessionFixture<> {
     int portResets = 0;
 
-    Fixture() : session(dir.path(), prompter, [this] { return now; })
+    Fixture()
+        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        prompter.queue = &session.receiveQueue();
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB"),
-                                        kCarl + QStringLiteral("=CARL"),
-                                        kDora + QStringLiteral("=DORA")};
-        session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl"),
-                                        QStringLiteral("Dora")};
-        session.outbox().sendHook = [this](const QString &text, SocketError *err) {
-            if (failFrom >= 0 && sent.size() >= failFrom) {
-                *err = failure;
-                return false;
-            }
-            sent << text;
-            return true;
-        };
+        seedDirectory(QStringLiteral("ANN"),
+                      {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL"),
+                       kDora + QStringLiteral("=DORA")},
+                      {QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Dora")});
         session.setResetPortsHook([this] { ++portResets; });
         session.sender().groupList = {kGroupEntry};
         session.sender().groupMembers = [](int number) {
@@ -137,11 +116,6 @@ private Q_SLOTS:
         QCOMPARE(recall.group, group);
     }
 
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-    }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 

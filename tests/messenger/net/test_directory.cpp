@@ -1,7 +1,8 @@
 // The user directory and presence: reply counts, adding and renaming users, the visible list,
 // sign-off, the two lookups and the recipient selection.
-#include "messenger/settings/options.h"
 #include "messenger/net/directory.h"
+#include "messenger/settings/options.h"
+#include "tests/support/identity.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,11 +22,7 @@ private:
     Options options;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "mypc");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { TestSupport::useIdentity(TestSupport::kMeAtMyPc); }
 
     void init()
     {

@@ -6,10 +6,10 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -36,23 +36,20 @@ class TestDispatcher : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    SilentPrompter prompter;
-    QDateTime now;
-    std::unique_ptr<Messenger> session;
+    std::unique_ptr<TestSupport::SessionFixture<SilentPrompter>> f;
     QList<Datagram::Message> awayMessages;
 
     // Queues one datagram and runs one tick, as the pacing timer would.
     void feed(const QString &datagram)
     {
-        session->receiveQueue().enqueue(datagram);
-        session->dispatcher().tick();
+        f->session.receiveQueue().enqueue(datagram);
+        f->session.dispatcher().tick();
     }
 
     QString logtemp() const
     {
         QString text;
-        TextFile::read(session->log().currentFile(), &text);
+        TextFile::read(f->session.log().currentFile(), &text);
         return text;
     }
 
@@ -60,44 +57,34 @@ private:
     {
         int busy = 0;
         for (int n = 0; n < PopupSlots::SlotCount; ++n)
-            busy += session->popupSlots().isBusy(n) ? 1 : 0;
+            busy += f->session.popupSlots().isBusy(n) ? 1 : 0;
         return busy;
     }
 
     int msgFromEntries() const
     {
         int count = 0;
-        for (const QString &entry : session->log().lstMessages())
+        for (const QString &entry : f->session.log().lstMessages())
             count += entry.mid(16).startsWith(QLatin1String("Msg from ")) ? 1 : 0;
         return count;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        now = kEvening;
-        session = std::make_unique<Messenger>(dir->path(), prompter, [this] { return now; });
-        session->options().friendlyname = QStringLiteral("ME");
-        session->options().soundon = false;
+        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(TestSupport::kMeAtPc1,
+                                                                          kEvening);
+        QVERIFY(f->dir.isValid());
+        f->session.options().friendlyname = QStringLiteral("ME");
+        f->session.options().soundon = false;
         awayMessages.clear();
-        session->setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
-        QCOMPARE(session->directory().user, kMe);
+        f->session.setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
+        QCOMPARE(f->session.directory().user, kMe);
     }
 
-    void cleanup()
-    {
-        session.reset();
-        dir.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // What the socket delivers passes the session's filter before it is queued: whatever the
     // dispatcher would only throw away never takes a place in the queue.
@@ -130,8 +117,8 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, kept);
-        session->options().myown = showown;
-        ReceiveQueue &queue = session->receiveQueue();
+        f->session.options().myown = showown;
+        ReceiveQueue &queue = f->session.receiveQueue();
         queue.setBoxOpen(true);
         QCOMPARE(queue.arrive(datagram), kept);
         QCOMPARE(queue.cue(), kept ? QStringList{datagram} : QStringList{});
@@ -139,7 +126,7 @@ private Q_SLOTS:
         // What was kept is what the dispatcher acts on.
         queue.setBoxOpen(false);
         const int before = msgFromEntries();
-        session->dispatcher().tick();
+        f->session.dispatcher().tick();
         if (kept && !datagram.startsWith(QLatin1Char('*')) &&
             !datagram.startsWith(QLatin1Char('-')))
             QCOMPARE(msgFromEntries(), before + 1);
@@ -147,27 +134,27 @@ private Q_SLOTS:
 
     void holdKeepsTheDatagramUntilReleased()
     {
-        ReceiveQueue &queue = session->receiveQueue();
+        ReceiveQueue &queue = f->session.receiveQueue();
         queue.setBoxOpen(true);
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
-        session->dispatcher().tick();
+        f->session.dispatcher().tick();
         QCOMPARE(queue.cue().size(), 2);
         QCOMPARE(busySlots(), 0);
-        QVERIFY(session->log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().lstMessages().isEmpty());
         QVERIFY(!queue.timerActive());
 
         queue.setBoxOpen(false);
         QVERIFY(queue.timerActive());
-        session->dispatcher().tick();
+        f->session.dispatcher().tick();
         QCOMPARE(queue.cue().size(), 1);
-        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> first"));
-        session->dispatcher().tick();
+        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> first"));
+        f->session.dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(session->popupSlots().state(1).message, QStringLiteral("ANN> second"));
+        QCOMPARE(f->session.popupSlots().state(1).message, QStringLiteral("ANN> second"));
         QVERIFY(!queue.timerActive());
         // Nothing left: a further tick changes nothing.
-        session->dispatcher().tick();
+        f->session.dispatcher().tick();
         QCOMPARE(busySlots(), 2);
     }
 
@@ -176,7 +163,7 @@ private Q_SLOTS:
     // sender (shown under the identity then), and the presence is handled after it in order.
     void messageForMeOvertakesWaitingPresence()
     {
-        ReceiveQueue &queue = session->receiveQueue();
+        ReceiveQueue &queue = f->session.receiveQueue();
         queue.setQueueBounds(3, 1000);
         queue.setBoxOpen(true);
         // Replies, as an announcement would make this copy answer on the wire.
@@ -189,37 +176,37 @@ private Q_SLOTS:
         QVERIFY(queue.arrive(kAnn + kMe + QStringLiteral("ANN> are you there?")));
         queue.setBoxOpen(false);
 
-        QSignalSpy filled(session.get(), &Messenger::popupFilled);
-        session->dispatcher().tick();
+        QSignalSpy filled(&f->session, &Messenger::popupFilled);
+        f->session.dispatcher().tick();
         QCOMPARE(filled.count(), 1);
-        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> are you there?"));
-        QCOMPARE(session->popupSlots().state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
+        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> are you there?"));
+        QCOMPARE(f->session.popupSlots().state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
         QCOMPARE(queue.cue(), presence);
         QCOMPARE(queue.drops().presence, quint64(1));
         QCOMPARE(queue.drops().messages, quint64(0));
         for (int i = 0; i < presence.size(); ++i)
-            session->dispatcher().tick();
+            f->session.dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(session->directory().userlist,
+        QCOMPARE(f->session.directory().userlist,
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
 
     void presenceGoesToTheDirectory()
     {
-        QSignalSpy status(session.get(), &Messenger::statusChanged);
-        session->log().add(QStringLiteral("unsaved"));
+        QSignalSpy status(&f->session, &Messenger::statusChanged);
+        f->session.log().add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
-        QVERIFY(session->receiveQueue().isEmpty());
-        QCOMPARE(session->directory().userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QVERIFY(f->session.receiveQueue().isEmpty());
+        QCOMPARE(f->session.directory().userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
-        QVERIFY(TextFile::read(dir->filePath(QStringLiteral("users.txt")), &users));
+        QVERIFY(TextFile::read(f->dir.filePath(QStringLiteral("users.txt")), &users));
         QCOMPARE(users, kAnn + QStringLiteral("=ANN LEE") + kCrLf);
         // The reply that follows shows Ann; her sign-off takes her off the list again.
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(session->directory().allusers, QStringList{QStringLiteral("Ann Lee")});
+        QCOMPARE(f->session.directory().allusers, QStringList{QStringLiteral("Ann Lee")});
         feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(session->directory().allusers.isEmpty());
+        QVERIFY(f->session.directory().allusers.isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
         // Presence is no message: no window, no log save.
@@ -243,20 +230,20 @@ private Q_SLOTS:
     void malformedDatagramsAreRemovedWithoutEffect()
     {
         QFETCH(QString, datagram);
-        QSignalSpy sent(&session->directory(), &Directory::send);
-        session->receiveQueue().enqueue(datagram);
-        session->dispatcher().tick();
-        QVERIFY(session->receiveQueue().isEmpty());
-        QVERIFY(session->directory().userlist.isEmpty());
+        QSignalSpy sent(&f->session.directory(), &Directory::send);
+        f->session.receiveQueue().enqueue(datagram);
+        f->session.dispatcher().tick();
+        QVERIFY(f->session.receiveQueue().isEmpty());
+        QVERIFY(f->session.directory().userlist.isEmpty());
         QCOMPARE(busySlots(), 0);
-        QVERIFY(session->log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().lstMessages().isEmpty());
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
-        session->receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
-        session->dispatcher().tick();
-        QVERIFY(session->receiveQueue().isEmpty());
+        f->session.receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
+        f->session.dispatcher().tick();
+        QVERIFY(f->session.receiveQueue().isEmpty());
         QCOMPARE(busySlots(), 1);
-        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> after"));
+        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> after"));
     }
 
     void addresseeFilter_data()
@@ -283,25 +270,25 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, shown);
-        session->options().myown = showown;
-        QSignalSpy filled(session.get(), &Messenger::popupFilled);
+        f->session.options().myown = showown;
+        QSignalSpy filled(&f->session, &Messenger::popupFilled);
         feed(datagram);
-        QVERIFY(session->receiveQueue().isEmpty());
+        QVERIFY(f->session.receiveQueue().isEmpty());
         QCOMPARE(filled.count(), shown ? 1 : 0);
         QCOMPARE(busySlots(), shown ? 1 : 0);
         QCOMPARE(msgFromEntries(), shown ? 1 : 0);
-        QCOMPARE(session->history().rows().size(), shown ? 1 : 0);
+        QCOMPARE(f->session.history().rows().size(), shown ? 1 : 0);
         QVERIFY(awayMessages.isEmpty());
         // Shown or not, a message datagram ends with the log saved.
-        QVERIFY(QFile::exists(session->log().currentFile()));
+        QVERIFY(QFile::exists(f->session.log().currentFile()));
     }
 
     void awayHandsTheMessageOver()
     {
-        session->setAway(true);
-        QSignalSpy filled(session.get(), &Messenger::popupFilled);
-        QSignalSpy sound(session.get(), &Messenger::playSound);
-        session->options().soundon = true;
+        f->session.setAway(true);
+        QSignalSpy filled(&f->session, &Messenger::popupFilled);
+        QSignalSpy sound(&f->session, &Messenger::playSound);
+        f->session.options().soundon = true;
         feed(kAnn + kMe + QStringLiteral("ANN> are you there?"));
         feed(kAnn + kBob + QStringLiteral("ANN> not for me"));
         QCOMPARE(awayMessages.size(), 1);
@@ -312,8 +299,8 @@ private Q_SLOTS:
         QCOMPARE(sound.count(), 0);
         QCOMPARE(busySlots(), 0);
         QCOMPARE(msgFromEntries(), 0);
-        QVERIFY(session->history().rows().isEmpty());
-        QVERIFY(QFile::exists(session->log().currentFile()));
+        QVERIFY(f->session.history().rows().isEmpty());
+        QVERIFY(QFile::exists(f->session.log().currentFile()));
     }
 
     void shownMessage_data()
@@ -352,14 +339,14 @@ private Q_SLOTS:
         QFETCH(QString, shownName);
         QFETCH(QString, caption);
         QFETCH(QString, marker);
-        session->directory().userlist = directory;
-        now = QDateTime(kEvening.date(), time);
-        session->options().soundon = true;
-        PopupState &window = session->popupSlots().state(0);
+        f->session.directory().userlist = directory;
+        f->now = QDateTime(kEvening.date(), time);
+        f->session.options().soundon = true;
+        PopupState &window = f->session.popupSlots().state(0);
         window.temp = QStringLiteral("half-typed answer");
         window.broadcast = QStringLiteral("(Sent to ALL)");
-        QSignalSpy filled(session.get(), &Messenger::popupFilled);
-        QSignalSpy sound(session.get(), &Messenger::playSound);
+        QSignalSpy filled(&f->session, &Messenger::popupFilled);
+        QSignalSpy sound(&f->session, &Messenger::playSound);
 
         const QString body = QStringLiteral("ANN> Room 2 is ready\r\nfor you");
         feed(kAnn + recipient + body);
@@ -373,15 +360,15 @@ private Q_SLOTS:
         QCOMPARE(window.caption, caption);
         QCOMPARE(window.broadcast, marker);
         QCOMPARE(window.temp, QString());
-        QCOMPARE(session->popupSlots().popups().last(),
-                 now.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral("popup0"));
-        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("9"));
+        QCOMPARE(f->session.popupSlots().popups().last(),
+                 f->now.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral("popup0"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("9"));
 
-        const QString entry = session->log().lstMessages().last();
+        const QString entry = f->session.log().lstMessages().last();
         QCOMPARE(entry.mid(16), logEntry(logName, body));
         QVERIFY2(logtemp().contains(logEntry(logName, body)), qPrintable(logtemp()));
 
-        const HistoryRow row = session->history().currentRow();
+        const HistoryRow row = f->session.history().currentRow();
         QCOMPARE(row[HistoryRow::User], shownName);
         QCOMPARE(row[HistoryRow::Caption], caption);
         QCOMPARE(row[HistoryRow::Addressee], recipient);
@@ -390,12 +377,12 @@ private Q_SLOTS:
     void stampsOfTheShownMessage()
     {
         feed(kAnn + kMe + QStringLiteral("ANN> hi"));
-        QCOMPARE(session->log().lstMessages().last().left(16), kEveningStamp);
-        const HistoryRow row = session->history().currentRow();
+        QCOMPARE(f->session.log().lstMessages().last().left(16), kEveningStamp);
+        const HistoryRow row = f->session.history().currentRow();
         QCOMPARE(row[HistoryRow::Index], QStringLiteral("20081021221530"));
         QCOMPARE(row[HistoryRow::Date], QStringLiteral("10/21/08 10:15 pm"));
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("From"));
-        QCOMPARE(session->popupSlots().popups().last(), QStringLiteral("081021221530popup0"));
+        QCOMPARE(f->session.popupSlots().popups().last(), QStringLiteral("081021221530popup0"));
     }
 
     void historyRowSplitsTheBody_data()
@@ -420,11 +407,11 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, head);
         QFETCH(QString, main);
-        session->history().addRow(HistoryRow()); // an older row: the new one must become current
+        f->session.history().addRow(HistoryRow()); // an older row: the new one must become current
         feed(kAnn + kMe + body);
-        QCOMPARE(session->history().rows().size(), 2);
-        QCOMPARE(session->history().current(), 1);
-        const HistoryRow row = session->history().currentRow();
+        QCOMPARE(f->session.history().rows().size(), 2);
+        QCOMPARE(f->session.history().current(), 1);
+        const HistoryRow row = f->session.history().currentRow();
         QCOMPARE(row[HistoryRow::MessageHead], head);
         QCOMPARE(row[HistoryRow::MessageMain], main);
         QCOMPARE(row[HistoryRow::Reply], QString());
@@ -445,45 +432,45 @@ private Q_SLOTS:
         QFETCH(bool, option);
         QFETCH(bool, before);
         QFETCH(bool, after);
-        session->options().replytoall = option;
-        session->popupSlots().state(0).replyToAll = before;
+        f->session.options().replytoall = option;
+        f->session.popupSlots().state(0).replyToAll = before;
         feed(kAnn + QStringLiteral("[ALL]ANN> lunch"));
-        QCOMPARE(session->popupSlots().state(0).replyToAll, after);
+        QCOMPARE(f->session.popupSlots().state(0).replyToAll, after);
     }
 
     void directMessageInAWindowThatShowedABroadcastHasNoMarker()
     {
         feed(kAnn + QStringLiteral("[ALL]ANN> (To All) lunch"));
-        QCOMPARE(session->popupSlots().state(0).broadcast, QStringLiteral("(Sent to ALL)"));
-        session->popupSlots().free(0);
+        QCOMPARE(f->session.popupSlots().state(0).broadcast, QStringLiteral("(Sent to ALL)"));
+        f->session.popupSlots().free(0);
         feed(kAnn + kMe + QStringLiteral("ANN> just you"));
-        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> just you"));
-        QCOMPARE(session->popupSlots().state(0).broadcast, QString());
+        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> just you"));
+        QCOMPARE(f->session.popupSlots().state(0).broadcast, QString());
     }
 
     void eleventhMessageReusesTheOldestWindow()
     {
         for (int i = 0; i < PopupSlots::SlotCount; ++i) {
-            now = kEvening.addSecs(i);
+            f->now = kEvening.addSecs(i);
             feed(kAnn + kMe + QStringLiteral("ANN> message %1").arg(i));
-            QCOMPARE(session->popupSlots().state(i).message,
+            QCOMPARE(f->session.popupSlots().state(i).message,
                      QStringLiteral("ANN> message %1").arg(i));
         }
-        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("0"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("0"));
         // Slot 3 is closed and reopened: it is now the newest, slot 0 stays the oldest.
-        session->popupSlots().free(3);
+        f->session.popupSlots().free(3);
         feed(kAnn + kMe + QStringLiteral("ANN> into three"));
-        QCOMPARE(session->popupSlots().state(3).message, QStringLiteral("ANN> into three"));
+        QCOMPARE(f->session.popupSlots().state(3).message, QStringLiteral("ANN> into three"));
 
-        QSignalSpy filled(session.get(), &Messenger::popupFilled);
+        QSignalSpy filled(&f->session, &Messenger::popupFilled);
         feed(kAnn + kMe + QStringLiteral("ANN> eleventh"));
         QCOMPARE(filled.count(), 1);
         QCOMPARE(filled.at(0).at(0).toInt(), 0);
-        QCOMPARE(session->popupSlots().state(0).message, QStringLiteral("ANN> eleventh"));
+        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> eleventh"));
         feed(kAnn + kMe + QStringLiteral("ANN> twelfth"));
-        QCOMPARE(session->popupSlots().state(1).message, QStringLiteral("ANN> twelfth"));
-        QCOMPARE(session->popupSlots().pucount(), QStringLiteral("0"));
-        QCOMPARE(session->popupSlots().popups().size(), PopupSlots::SlotCount);
+        QCOMPARE(f->session.popupSlots().state(1).message, QStringLiteral("ANN> twelfth"));
+        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("0"));
+        QCOMPARE(f->session.popupSlots().popups().size(), PopupSlots::SlotCount);
         QCOMPARE(msgFromEntries(), 13);
     }
 
@@ -508,13 +495,13 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, away);
         QFETCH(bool, saved);
-        session->setAway(away);
-        session->log().add(QStringLiteral("earlier entry"));
+        f->session.setAway(away);
+        f->session.log().add(QStringLiteral("earlier entry"));
         feed(datagram);
         QCOMPARE(logtemp().contains(QLatin1String("earlier entry")), saved);
         if (saved) {
             QStringList lines;
-            for (const QString &entry : session->log().lstMessages())
+            for (const QString &entry : f->session.log().lstMessages())
                 lines += entry.split(kCrLf);
             QCOMPARE(logtemp(), lines.join(kCrLf) + kCrLf);
         }

@@ -3,6 +3,7 @@
 #include "messenger/net/directory.h"
 #include "messenger/net/usersfile.h"
 #include "messenger/settings/options.h"
+#include "tests/support/identity.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -19,11 +20,7 @@ private:
     QScopedPointer<QTemporaryDir> folder;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "mypc");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { TestSupport::useIdentity(TestSupport::kMeAtMyPc); }
 
     void init()
     {

@@ -6,16 +6,19 @@
 // desktop's accessibility bus reads (tests/atspi reads the bus itself).
 #include "common/ui/accessibility.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
+#include "messenger/app/updatecheck.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,7 +30,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -184,39 +186,24 @@ QStringList misnamedIn(QWidget *window)
     return faults;
 }
 
-class NoPrompter final : public Prompter
-{
-public:
-    void message(const QString &, const QString &) override {}
-    Answer question(const QString &, const QString &, bool) override { return Answer::Cancel; }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
-struct Fixture {
-    QTemporaryDir dir;
-    NoPrompter prompter;
-    Messenger session;
+// Every box is answered Cancel, as a person would close it.
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
     std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
-        session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        prompter.cancelEveryBox();
+        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
-            SessionViews::trayParts(session, *updates, *window, *windows));
+            ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         window->show();
@@ -236,12 +223,7 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-        Accessibility::install();
-    }
+    void initTestCase() { Accessibility::install(); }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 
@@ -284,7 +266,7 @@ private Q_SLOTS:
         });
         QTest::newRow("settings dialog") << Opener([](Fixture &x) -> QWidget * {
             auto *dialog = new SettingsDialog(
-                SessionViews::settingsParts(*x.settingsEditor, x.session), x.window.get());
+                ViewParts::settingsDialog(*x.settingsEditor, partsOf(x.session)), x.window.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->show();
             return dialog;
@@ -375,7 +357,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, object);
         QFETCH(QString, name);
-        SettingsDialog dialog(SessionViews::settingsParts(*f->settingsEditor, f->session));
+        SettingsDialog dialog(ViewParts::settingsDialog(*f->settingsEditor, partsOf(f->session)));
         auto *widget = dialog.findChild<QWidget *>(object);
         QVERIFY2(widget, qPrintable(object));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);

@@ -8,10 +8,11 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/widgets/tabwalk.h"
 
@@ -31,25 +32,15 @@ namespace
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 
-struct Fixture {
-    QTemporaryDir dir;
-    TestSupport::RecordingPrompter prompter;
-    Messenger session;
-    QStringList sent;
+struct Fixture : TestSupport::SessionFixture<> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
         session.options().autoresmaster = true;
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
-        session.outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
+        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
         Groups &groups = session.groups();
         const QString reception =
             QStringLiteral("ANN RECEPTION") + QString(30, u' ') + QStringLiteral("1");
@@ -57,8 +48,8 @@ struct Fixture {
         groups.usedgroups[1] = true;
         groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
         groups.mainList = {reception};
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
@@ -95,8 +86,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
         // The program's own look: its paddings and font size decide what fits.
         qApp->setStyleSheet(MainWindow::applicationStyle());
     }
@@ -161,7 +150,7 @@ private Q_SLOTS:
             QTest::addRow("settings dialog, %s", qPrintable(tabs.at(tab)))
                 << Opener([](Fixture &x) -> QWidget * {
                        auto *dialog = new SettingsDialog(
-                           SessionViews::settingsParts(*x.settingsEditor, x.session),
+                           ViewParts::settingsDialog(*x.settingsEditor, partsOf(x.session)),
                            x.window.get());
                        dialog->setAttribute(Qt::WA_DeleteOnClose);
                        dialog->show();

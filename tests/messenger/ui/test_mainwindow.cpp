@@ -9,9 +9,10 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -33,59 +33,18 @@ const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCarl = QStringLiteral("[PC3\\CARL]");
 
-// Answers questions from a script and records every box with the hold state while open.
-class ScriptedPrompter final : public Prompter
-{
-public:
-    ReceiveQueue *queue = nullptr;
-    QList<Answer> answers;
-    QStringList texts;
-    QStringList titles;
-    QList<bool> held;
-
-    void message(const QString &text, const QString &title) override { record(text, title); }
-    Answer question(const QString &text, const QString &title, bool) override
-    {
-        record(text, title);
-        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
-    }
-    bool input(const QString &prompt, const QString &title, const QString &, QString *) override
-    {
-        record(prompt, title);
-        return false;
-    }
-
-private:
-    void record(const QString &text, const QString &title)
-    {
-        texts << text;
-        titles << title;
-        held << (queue && queue->boxopen());
-    }
-};
-
-struct Fixture {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    QDateTime now{QDate(2024, 3, 7), QTime(14, 5, 9)};
-    Messenger session;
-    QStringList sent;
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
 
-    Fixture() : session(dir.path(), prompter, [this] { return now; })
+    Fixture()
+        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        prompter.queue = &session.receiveQueue();
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB"),
-                                        kCarl + QStringLiteral("=CARL")};
-        session.outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        prompter.cancelEveryBox();
+        seedDirectory(QStringLiteral("ANN"),
+                      {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL")});
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         window->show();
@@ -130,11 +89,6 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-    }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 
@@ -399,14 +353,14 @@ private Q_SLOTS:
         QFETCH(bool, visible);
         QFETCH(bool, quits);
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
-        f->prompter.answers = {Prompter::Answer(answer)};
+        f->prompter.questionAnswer = Prompter::Answer(answer);
         QTest::mouseClick(f->child<QPushButton>("LumoButton3"), Qt::LeftButton);
-        QCOMPARE(f->prompter.texts,
+        QCOMPARE(f->prompter.texts(),
                  QStringList{QStringLiteral(
                      "Do you want Vantrell Messenger to continue running in the background?\r\n"
                      "\r\n  Yes - Minimize to Tray (run in background)\r\n   No - Terminate")});
-        QCOMPARE(f->prompter.titles, QStringList{QStringLiteral("Exit Vantrell Messenger")});
-        QCOMPARE(f->prompter.held, QList<bool>{true});
+        QCOMPARE(f->prompter.titles(), QStringList{QStringLiteral("Exit Vantrell Messenger")});
+        QCOMPARE(f->prompter.held(), QList<bool>{true});
         QCOMPARE(f->window->isVisible(), visible);
         QCOMPARE(quit.size(), quits ? 1 : 0);
         QCOMPARE(f->session.minimizedToTray(), answer == int(Prompter::Answer::Yes));
@@ -564,12 +518,12 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, rowsLeft);
         f->receive(QStringLiteral("BOB> hi"));
-        f->prompter.answers = {Prompter::Answer(answer)};
+        f->prompter.questionAnswer = Prompter::Answer(answer);
         HistoryWindow *history = f->windows->historyWindow();
         history->clearCompose();
-        QCOMPARE(f->prompter.texts, QStringList{QStringLiteral("Are you sure?")});
-        QCOMPARE(f->prompter.titles, QStringList{QStringLiteral("Clear History")});
-        QCOMPARE(f->prompter.held, QList<bool>{true});
+        QCOMPARE(f->prompter.texts(), QStringList{QStringLiteral("Are you sure?")});
+        QCOMPARE(f->prompter.titles(), QStringList{QStringLiteral("Clear History")});
+        QCOMPARE(f->prompter.held(), QList<bool>{true});
         QCOMPARE(f->session.history().rows().size(), rowsLeft);
         QCOMPARE(f->child<QTreeWidget>("ListView1", history)->topLevelItemCount(), rowsLeft);
         QCOMPARE(f->child<QTextEdit>("message", history)->toPlainText().isEmpty(), rowsLeft == 0);

@@ -6,15 +6,15 @@
 #include "common/text.h"
 #include "messenger/app/messenger.h"
 #include "messenger/records/history.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -27,26 +27,17 @@ const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-struct Fixture {
-    QTemporaryDir dir;
-    SilentPrompter prompter;
-    Messenger session;
-    QStringList sent;
+struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
     std::unique_ptr<MessageWindow> windows[PopupSlots::RecallWindow + 1];
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
-        session.directory().allusers = {QStringLiteral("Bob")};
-        session.outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
+        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")},
+                      {QStringLiteral("Bob")});
         session.loadbuttons();
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            windows[i] = std::make_unique<MessageWindow>(SessionViews::messageParts(session), i);
+            windows[i] =
+                std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(session)), i);
     }
 
     // A message from Bob arrives and is shown; returns the window it went into.
@@ -77,11 +68,6 @@ private:
     std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
-    }
     void init() { f = std::make_unique<Fixture>(); }
     void cleanup() { f.reset(); }
 

@@ -11,10 +11,11 @@
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/widgets/screenfit.h"
 
@@ -36,21 +37,15 @@ const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCleo = QStringLiteral("[PC3\\CLEO]");
 const QString kDan = QStringLiteral("[PC4\\DAN]");
 
-struct Fixture {
-    QTemporaryDir dir;
-    TestSupport::RecordingPrompter prompter;
-    Messenger session;
+struct Fixture : TestSupport::SessionFixture<> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
         session.options().autoresmaster = true;
-        session.directory().refreshUser();
-        session.directory().userlist = {kBob + QStringLiteral("=BOB")};
-        session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
         // Group names as long as an office uses; the group lists must show them whole.
         Groups &groups = session.groups();
         const QString blanks(30, u' ');
@@ -60,8 +55,8 @@ struct Fixture {
         groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
         groups.group[2] = {QStringLiteral("DR. HARRISON-WELLS")};
         groups.mainList = groups.List1;
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
         session.loadbuttons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
@@ -106,8 +101,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
         // The program's own look: its paddings and font size decide what fits.
         qApp->setStyleSheet(MainWindow::applicationStyle());
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -144,7 +137,7 @@ private Q_SLOTS:
         }) << QStringList{QStringLiteral("closebtn"), QStringLiteral("copyprint")};
         QTest::newRow("settings dialog") << Opener([](Fixture &x) -> QWidget * {
             auto *dialog = new SettingsDialog(
-                SessionViews::settingsParts(*x.settingsEditor, x.session), x.window.get());
+                ViewParts::settingsDialog(*x.settingsEditor, partsOf(x.session)), x.window.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->show();
             return dialog;

@@ -5,8 +5,9 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,16 +44,19 @@ class TestSettingsDialog : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<SilentPrompter> prompter;
-    std::unique_ptr<Messenger> session;
+    std::unique_ptr<TestSupport::SessionFixture<SilentPrompter>> f;
     std::unique_ptr<SettingsEditor> editor;
     std::unique_ptr<QWidget> mainWindow;
 
-    SettingsDialog::Parts parts() { return {*editor, session->directory(), *session}; }
-    QStringList sent;
+    SettingsDialog::Parts parts()
+    {
+        return ViewParts::settingsDialog(*editor, partsOf(f->session));
+    }
 
-    QString settingsText() const { return readFile(dir->filePath(QStringLiteral("settings.txt"))); }
+    QString settingsText() const
+    {
+        return readFile(f->dir.filePath(QStringLiteral("settings.txt")));
+    }
 
     template <class T> T *child(SettingsDialog *dialog, const QString &name)
     {
@@ -81,36 +84,24 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "me");
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        TestSupport::isolateUser(dir->path());
+        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(TestSupport::kMeAtPc1);
+        QVERIFY(f->dir.isValid());
+        TestSupport::isolateUser(f->dir.path());
         Options stored;
         stored.friendlyname = QStringLiteral("ME");
         stored.listenPort = 47621;
         stored.sendPort = 47622;
         stored.autostartup = false;
-        QVERIFY(SettingsFile::save(SettingsFile::path(dir->path()), stored, 0, 0));
+        QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), stored, 0, 0));
 
-        sent.clear();
-        prompter = std::make_unique<SilentPrompter>();
-        session = std::make_unique<Messenger>(dir->path(), *prompter);
-        session->outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent.append(text);
-            return true;
-        };
-        session->loadbuttons();
-        session->reloadSettingsAndUsers();
-        session->directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
-        editor = std::make_unique<SettingsEditor>(*session);
+        f->session.loadbuttons();
+        f->session.reloadSettingsAndUsers();
+        f->session.directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
+        editor = std::make_unique<SettingsEditor>(f->session);
         mainWindow = std::make_unique<QWidget>();
     }
 
@@ -118,21 +109,19 @@ private Q_SLOTS:
     {
         mainWindow.reset();
         editor.reset();
-        session.reset();
-        prompter.reset();
-        dir.reset();
+        f.reset();
     }
 
     // A check box clicked and Save clicked: stored, the list rebuilt and probed, hidden;
     // while open the queue was held and the monitor rested, both restored afterwards.
     void saveByClicks()
     {
-        session->monitor().start();
+        f->session.monitor().start();
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
         SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = session->receiveQueue().boxopen();
-            monitorWhileOpen = session->monitor().isActive();
+            heldWhileOpen = f->session.receiveQueue().boxopen();
+            monitorWhileOpen = f->session.monitor().isActive();
             QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
             auto *showme = child<QCheckBox>(d, QStringLiteral("showme"));
             QVERIFY(showme && showme->isChecked());
@@ -144,12 +133,12 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
-        QVERIFY(!session->receiveQueue().boxopen());
-        QVERIFY(session->monitor().isActive());
-        QVERIFY(!session->options().showme);
+        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(f->session.monitor().isActive());
+        QVERIFY(!f->session.options().showme);
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
-        QCOMPARE(sent, QStringList{kProbe});
-        QVERIFY(session->directory().allusers.isEmpty());
+        QCOMPARE(f->sent, QStringList{kProbe});
+        QVERIFY(f->session.directory().allusers.isEmpty());
     }
 
     // Typing an emergency caption on the Response Buttons tab turns the row red at once;
@@ -166,14 +155,14 @@ private Q_SLOTS:
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
         });
         QVERIFY(colourWhileTyping.contains(kRed));
-        QCOMPARE(session->buttons().caption(13), QStringLiteral("Fire Emergency"));
-        QVERIFY(readFile(session->buttons().path())
+        QCOMPARE(f->session.buttons().caption(13), QStringLiteral("Fire Emergency"));
+        QVERIFY(readFile(f->session.buttons().path())
                     .contains(QStringLiteral("\"Fire Emergency\",\"Please take a message\",1")));
         QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("qsend13"))
                     ->styleSheet()
                     .contains(kGreen));
         // Button edits alone send no probe.
-        QVERIFY(sent.isEmpty());
+        QVERIFY(f->sent.isEmpty());
     }
 
     // Cancel by click, and the window's X, both discard the edits and put the stored values
@@ -205,10 +194,10 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
         QVERIFY(colourWhileTyping.contains(kRed));
-        QCOMPARE(session->buttons().caption(1), QStringLiteral("Patient arrived?"));
-        QVERIFY(!session->options().entersend);
-        QVERIFY(sent.isEmpty());
-        QVERIFY(!session->receiveQueue().boxopen());
+        QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
+        QVERIFY(!f->session.options().entersend);
+        QVERIFY(f->sent.isEmpty());
+        QVERIFY(!f->session.receiveQueue().boxopen());
 
         QString captionShown;
         bool entersendShown = true;
@@ -239,7 +228,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, installed);
         QFETCH(QString, heading);
-        const QString program = dir->filePath(QStringLiteral("cfgrelay"));
+        const QString program = f->dir.filePath(QStringLiteral("cfgrelay"));
         if (installed) {
             QFile file(program);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -11,9 +11,10 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/traywidget.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,34 +37,7 @@ namespace
 {
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
 
-class ScriptedPrompter final : public Prompter
-{
-public:
-    ReceiveQueue *queue = nullptr;
-    QStringList texts;
-    QList<bool> held;
-
-    void message(const QString &text, const QString &) override
-    {
-        texts << text;
-        held << (queue && queue->boxopen());
-    }
-    Answer question(const QString &text, const QString &, bool) override
-    {
-        texts << text;
-        return Answer::Cancel;
-    }
-    bool input(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-};
-
-struct Fixture {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    Messenger session;
-    QStringList sent;
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     QList<QUrl> opened;
     bool openSucceeds = true;
     QStringList played;
@@ -73,20 +47,15 @@ struct Fixture {
     std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
-        prompter.queue = &session.receiveQueue();
-        session.options().friendlyname = QStringLiteral("ANN");
-        session.directory().refreshUser();
-        session.outbox().sendHook = [this](const QString &text, SocketError *) {
-            sent << text;
-            return true;
-        };
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        window = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        prompter.cancelEveryBox();
+        seedDirectory(QStringLiteral("ANN"), {});
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
-            SessionViews::trayParts(session, *updates, *window, *windows));
+            ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
         tray->menus().openUrl = [this](const QUrl &url) {
             opened << url;
             return openSucceeds;
@@ -180,8 +149,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("COMPUTERNAME", "pc1");
-        qputenv("USERNAME", "ann");
         // The saved-messages folder lies in the documents folder of this home.
         qputenv("HOME", home_.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
@@ -491,7 +458,7 @@ private Q_SLOTS:
         QVERIFY(history->isVisible());
         QVERIFY(!f->session.history().wasopen());
         QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
-        QVERIFY(f->prompter.texts.isEmpty());
+        QVERIFY(f->prompter.texts().isEmpty());
     }
 
     void leftClickDuringStartUp_data()
@@ -508,9 +475,9 @@ private Q_SLOTS:
         f->session.history().setWasopen(true);
         f->windows->historyWindow()->hide();
         f->tray->trayIcon().leftClick();
-        QCOMPARE(f->prompter.texts,
+        QCOMPARE(f->prompter.texts(),
                  QStringList{QStringLiteral("Vantrell Messenger is still starting: 55")});
-        QCOMPARE(f->prompter.held, QList<bool>{true});
+        QCOMPARE(f->prompter.held(), QList<bool>{true});
         QVERIFY(f->window->isVisible());
         // With "/m" the history stays closed; otherwise it comes back.
         QCOMPARE(f->windows->historyWindow()->isVisible(), !silent);
@@ -528,8 +495,12 @@ private Q_SLOTS:
             values << signal.at(0).toInt();
         QCOMPARE(values, (QList<int>{20, 30, 40, 50, 55, 60, 70, 80, 100, 15}));
         QVERIFY(f->session.startupComplete());
+        // The first run asks for the name (cancelled) and nothing else; the click asks nothing.
+        for (const TestSupport::ScriptedPrompter::Box &box : std::as_const(f->prompter.boxes))
+            QCOMPARE(box.kind, QStringLiteral("input"));
+        const qsizetype boxes = f->prompter.boxes.size();
         f->tray->trayIcon().leftClick();
-        QVERIFY(f->prompter.texts.isEmpty());
+        QCOMPARE(f->prompter.boxes.size(), boxes);
         QVERIFY(f->window->isVisible());
         f->session.transport().close();
     }
@@ -682,10 +653,9 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QVERIFY(over.wait(20000));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(f->prompter.texts, QStringList{UpdateCheck::failureMessage()});
-        QCOMPARE(f->prompter.held, QList<bool>{true});
-        f->prompter.texts.clear();
-        f->prompter.held.clear();
+        QCOMPARE(f->prompter.texts(), QStringList{UpdateCheck::failureMessage()});
+        QCOMPARE(f->prompter.held(), QList<bool>{true});
+        f->prompter.boxes.clear();
 
         f->tray->menus().menutools(TrayMenus::ViewLogs)->trigger();
         QVERIFY(f->windows->logWindow()->isVisible());
@@ -719,7 +689,7 @@ private Q_SLOTS:
         f->tray->menus().menutools(TrayMenus::OpenSavedFolder)->trigger();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
-        QCOMPARE(f->prompter.texts,
+        QCOMPARE(f->prompter.texts(),
                  opens ? QStringList() : QStringList{QStringLiteral("Cannot find folder")});
     }
 
