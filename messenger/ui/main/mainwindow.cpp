@@ -61,8 +61,6 @@ constexpr int kExtraHeight = 110;
 
 using Text::toLf;
 
-using ViewHelpers::colourCss;
-
 } // namespace
 
 MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
@@ -210,7 +208,6 @@ void MainWindow::layOut(QGridLayout *quick)
     auto *composeHead = new QHBoxLayout;
     auto *composeLabel = new QLabel(QStringLiteral("Message"), this);
     composeLabel->setObjectName(QStringLiteral("composelabel"));
-    composeLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
     composeHead->addWidget(composeLabel);
     composeHead->addStretch(1);
     composeHead->addWidget(notice_);
@@ -318,20 +315,10 @@ void MainWindow::buildTitleBar()
     title_->setObjectName(QStringLiteral("title"));
     title_->setToolTip(QStringLiteral("Click to visit web site"));
     title_->setCursor(Qt::PointingHandCursor);
-    title_->setStyleSheet(QStringLiteral(
-        "color: white; font-size: 13pt; font-weight: bold; background: transparent;"));
-    const QString titleButton = QStringLiteral(
-        "QPushButton { background: transparent; color: white; border: 1px solid transparent;"
-        " border-radius: 4px; padding: 2px 8px; font-weight: bold; }"
-        "QPushButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); "
-        "}"
-        "QPushButton:pressed { background: rgba(255,255,255,80); }"
-        "QPushButton:focus { border: 2px solid #ffd166; }");
     auto make = [&](const QString &caption, const QString &name, const QString &tip) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setStyleSheet(titleButton);
         // Reached with Tab like every other button; a screen reader says the tooltip, which
         // names what "-" and "X" do.
         b->setAccessibleName(tip);
@@ -451,7 +438,7 @@ QString MainWindow::applicationStyle()
     QFile file(QStringLiteral(":/resources/style.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll()) + ViewHelpers::buttonLookRules();
 }
 
 // --- Session state into the controls ---
@@ -497,15 +484,7 @@ void MainWindow::applyButtons()
         qb->setEnabled(parts_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
-        const QString disabled = style.look == ButtonSet::Look::Empty
-                                     ? colourCss(ButtonSet::background(style.look))
-                                     : QStringLiteral("#e6e9ee");
-        qb->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
-                           "QPushButton:hover { border-color: #1d3557; }"
-                           "QPushButton:disabled { background: %3; color: #9aa7b8; }")
-                .arg(colourCss(ButtonSet::background(style.look)),
-                     colourCss(ButtonSet::foreground(style.look)), disabled));
+        ViewHelpers::setButtonLook(qb, style.look);
     }
 }
 
@@ -735,11 +714,10 @@ void MainWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!background_.isNull()) {
         const int band = std::min(kTitleBand, background_.height());
-        painter.drawPixmap(QRect(0, 0, width(), kTitleBand + 1), background_,
-                           QRect(0, 0, background_.width(), band));
-        painter.drawPixmap(QRect(0, kTitleBand + 1, width(), height() - kTitleBand - 1),
-                           background_,
-                           QRect(0, band, background_.width(), background_.height() - band));
+        painter.drawImage(QRect(0, 0, width(), kTitleBand + 1), background_,
+                          QRect(0, 0, background_.width(), band));
+        painter.drawImage(QRect(0, kTitleBand + 1, width(), height() - kTitleBand - 1), background_,
+                          QRect(0, band, background_.width(), background_.height() - band));
     } else {
         painter.fillRect(rect(), QColor(0xe8, 0xf0, 0xfa));
         painter.fillRect(QRect(0, 0, width(), kTitleBand), QColor(0x2a, 0x64, 0xad));

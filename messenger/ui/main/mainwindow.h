@@ -5,7 +5,7 @@
 // are the WindowHost's.
 #include "messenger/settings/settingsfile.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -147,7 +147,9 @@ private:
 
     Parts parts_;
     WindowHost &windows_;
-    QPixmap background_;
+    // The painted background as the picture holds it: 8 bits a pixel through its colour
+    // table, a quarter of the memory of a screen-ready copy; it is converted where painted.
+    QImage background_;
     QLabel *title_;
     QPushButton *settings_;
     QPushButton *auto_;
