@@ -473,6 +473,7 @@ class OfficeRun:
         self.drops = {kind: 0 for kind, _ in DROP_KINDS}
         self.copies_dropping_presence = 0
         self.socket_drops = 0
+        self.cpu_s = 0.0  # processor time of all copies together
 
 
 def run_office(bench, n, deadline):
@@ -504,6 +505,7 @@ def run_office(bench, n, deadline):
         run.rss_mb.append(rss_kb(p.pid) / 1024.0)
         run.pss_mb.append(pss_kb(p.pid) / 1024.0)
         run.socket_drops += socket_drops(p.pid)
+        run.cpu_s += sum(c for c, _ in thread_counters(p.pid).values()) / 1e9
     run.complete = sum(1 for p in copies if len(p.copy.users()) >= n)
     with bench.tap.cond:
         trace = list(bench.tap.arrivals[mark:])
@@ -671,6 +673,9 @@ def main():
             table.row("  N=%d: other drops: messages, not for the copy, socket" % n, "",
                       "%d, %d, %d" % (run.drops["messages"], run.drops["unwanted"],
                                       run.socket_drops), "", "", None)
+            table.row("  N=%d: processor time of all copies" % n, "",
+                      fmt(run.cpu_s, "s"), "%.0f%% of 2 cores" % (
+                          100.0 * run.cpu_s / (2 * (run.real or 60 + 4 * n))), "", None)
             table.row("  N=%d: memory per copy (RSS / PSS, median)" % n, "",
                       "%s / %s" % (fmt(statistics.median(run.rss_mb), "MB"),
                                    fmt(statistics.median(run.pss_mb), "MB")),
