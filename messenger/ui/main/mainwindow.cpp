@@ -714,10 +714,11 @@ void MainWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!background_.isNull()) {
         const int band = std::min(kTitleBand, background_.height());
-        painter.drawImage(QRect(0, 0, width(), kTitleBand + 1), background_,
-                          QRect(0, 0, background_.width(), band));
-        painter.drawImage(QRect(0, kTitleBand + 1, width(), height() - kTitleBand - 1), background_,
-                          QRect(0, band, background_.width(), background_.height() - band));
+        painter.drawPixmap(QRect(0, 0, width(), kTitleBand + 1), background_,
+                           QRect(0, 0, background_.width(), band));
+        painter.drawPixmap(QRect(0, kTitleBand + 1, width(), height() - kTitleBand - 1),
+                           background_,
+                           QRect(0, band, background_.width(), background_.height() - band));
     } else {
         painter.fillRect(rect(), QColor(0xe8, 0xf0, 0xfa));
         painter.fillRect(QRect(0, 0, width(), kTitleBand), QColor(0x2a, 0x64, 0xad));

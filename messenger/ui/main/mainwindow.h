@@ -5,7 +5,7 @@
 // are the WindowHost's.
 #include "messenger/settings/settingsfile.h"
 
-#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -147,9 +147,7 @@ private:
 
     Parts parts_;
     WindowHost &windows_;
-    // The painted background as the picture holds it: 8 bits a pixel through its colour
-    // table, a quarter of the memory of a screen-ready copy; it is converted where painted.
-    QImage background_;
+    QPixmap background_;
     QLabel *title_;
     QPushButton *settings_;
     QPushButton *auto_;
