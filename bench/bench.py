@@ -149,12 +149,14 @@ def thread_counters(pid):
 
 def counters_between(before, after):
     """CPU ns and switches spent between two readings: a thread's growth, or all of a thread
-    that started meanwhile (one that ended meanwhile is not seen, so nothing is negative)."""
+    that started meanwhile. A thread that ended meanwhile (a pool's thread expiring) woke up
+    at least to end: it counts one switch; its processor time is not seen."""
     cpu = switches = 0
     for tid, (c1, s1) in after.items():
         c0, s0 = before.get(tid, (0, 0))
         cpu += c1 - c0
         switches += s1 - s0
+    switches += sum(1 for tid in before if tid not in after)
     return cpu, switches
 
 
@@ -593,7 +595,9 @@ def main():
                 if r == 0:
                     # The start-up's last screen work (the first network monitor tick puts
                     # the caption on the status line) is over after 5 s; idle starts then.
-                    bench.settle(5.5)
+                    # The reference has no such tick: a quick run measures it at once.
+                    if kind == "vt" or not args.quick:
+                        bench.settle(5.5)
                     idle[kind] = bench.idle(prog, idle_s)
                     if kind == "vt":
                         latency = bench.latency(prog, samples)
