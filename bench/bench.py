@@ -130,7 +130,9 @@ def rss_kb(pid):
 
 
 def thread_counters(pid):
-    """{thread id: (CPU ns, voluntary + involuntary context switches)} of every thread."""
+    """{thread id: (CPU ns, voluntary context switches)} of every thread. A thread switches
+    voluntarily each time it goes to sleep, so these count its wakeups; the involuntary ones
+    are the scheduler taking the processor away, which a loaded machine does at any time."""
     out = {}
     for tid in os.listdir("/proc/%d/task" % pid):
         try:
@@ -139,7 +141,7 @@ def thread_counters(pid):
             switches = 0
             with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
                 for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    if line.startswith("voluntary_ctxt_switches"):
                         switches += int(line.split()[1])
             out[tid] = (cpu, switches)
         except (FileNotFoundError, ProcessLookupError):
