@@ -14,6 +14,7 @@ exit status only says whether every measurement could be taken.
 import argparse
 import os
 import random
+import re
 import shutil
 import signal
 import statistics
@@ -129,7 +130,9 @@ def rss_kb(pid):
 
 
 def thread_counters(pid):
-    """{thread id: (CPU ns, voluntary + involuntary context switches)} of every thread."""
+    """{thread id: (CPU ns, voluntary context switches)} of every thread. A thread switches
+    voluntarily each time it goes to sleep, so these count its wakeups; the involuntary ones
+    are the scheduler taking the processor away, which a loaded machine does at any time."""
     out = {}
     for tid in os.listdir("/proc/%d/task" % pid):
         try:
@@ -138,7 +141,7 @@ def thread_counters(pid):
             switches = 0
             with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
                 for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    if line.startswith("voluntary_ctxt_switches"):
                         switches += int(line.split()[1])
             out[tid] = (cpu, switches)
         except (FileNotFoundError, ProcessLookupError):
@@ -148,12 +151,14 @@ def thread_counters(pid):
 
 def counters_between(before, after):
     """CPU ns and switches spent between two readings: a thread's growth, or all of a thread
-    that started meanwhile (one that ended meanwhile is not seen, so nothing is negative)."""
+    that started meanwhile. A thread that ended meanwhile (a pool's thread expiring) woke up
+    at least to end: it counts one switch; its processor time is not seen."""
     cpu = switches = 0
     for tid, (c1, s1) in after.items():
         c0, s0 = before.get(tid, (0, 0))
         cpu += c1 - c0
         switches += s1 - s0
+    switches += sum(1 for tid in before if tid not in after)
     return cpu, switches
 
 
@@ -311,12 +316,24 @@ class Bench:
             time.sleep(0.15 + random.random() * 0.15)
         return samples
 
+    def shown_windows(self, prog):
+        """Message windows shown: "Msg from" entries of the messenger's log, "window N" lines
+        of the bare reference."""
+        if hasattr(prog, "identity"):
+            return self.msg_from_count(prog)
+        prog.out.flush()
+        text = office.read_text(os.path.join(prog.folder, "output.txt")) or ""
+        return text.count("window ")
+
     def open_windows(self, prog, count):
-        base = self.msg_from_count(prog)
+        """`count` messages to prog, each opening a window of its own (the bare reference
+        opens a plain window of a message window's size for each)."""
+        base = self.shown_windows(prog)
+        identity = getattr(prog, "identity", "[BENCH\\BARE]")
         for i in range(count):
-            self.tap.send(self.message(prog, 1000 + i))
+            self.tap.send("[BENCH\\TAP]%sTAP> bench message %d" % (identity, 1000 + i))
         end = time.monotonic() + 30
-        while self.msg_from_count(prog) < base + count:
+        while self.shown_windows(prog) < base + count:
             if time.monotonic() > end:
                 raise RuntimeError("the message windows did not all open")
             time.sleep(0.02)
@@ -396,9 +413,77 @@ def model_time(trace, starts, identities, t0):
     return (finish - t0) / 1e9
 
 
+def pss_kb(pid):
+    """The proportional set size: the program's own pages, and its share of the pages it
+    shares with others (libraries, and for copies of one program, each other)."""
+    try:
+        with open("/proc/%d/smaps_rollup" % pid) as f:
+            for line in f:
+                if line.startswith("Pss:"):
+                    return int(line.split()[1])
+    except (FileNotFoundError, ProcessLookupError, PermissionError):
+        pass
+    return 0
+
+
+def socket_drops(pid, port=4111):
+    """Datagrams the kernel dropped at the full receive buffer of pid's socket on port (in
+    the network namespace of pid's workstation)."""
+    total = 0
+    try:
+        with open("/proc/%d/net/udp" % pid) as f:
+            next(f)
+            for line in f:
+                w = line.split()
+                if len(w) >= 13 and int(w[1].split(":")[1], 16) == port:
+                    total += int(w[12])
+    except (FileNotFoundError, ProcessLookupError, StopIteration):
+        pass
+    return total
+
+
+DROP_KINDS = (("presence", re.compile(r"(\d+) presence datagram")),
+              ("messages", re.compile(r"(\d+) message\(s\)")),
+              ("unwanted", re.compile(r"(\d+) not for this copy")))
+
+
+def queue_drops(folder):
+    """{kind: count} of the drop reports in a copy's diagnostics. The first drop is reported
+    at once, later ones at most once a minute, so a count may be short but a kind that was
+    dropped at all is never missed."""
+    text = office.read_text(os.path.join(folder, "output.txt")) or ""
+    counts = {kind: 0 for kind, _ in DROP_KINDS}
+    for line in text.splitlines():
+        if "dropped on arrival" not in line:
+            continue
+        for kind, pattern in DROP_KINDS:
+            m = pattern.search(line)
+            if m:
+                counts[kind] += int(m.group(1))
+    return counts
+
+
+class OfficeRun:
+    """The figures of one office: seconds until every users.txt was full (None: not within
+    the deadline), the model's seconds, the datagrams, and per copy its memory and drops."""
+
+    def __init__(self, n):
+        self.n = n
+        self.real = self.model = None
+        self.datagrams = 0
+        self.rss_mb = []
+        self.pss_mb = []
+        self.complete = 0  # copies whose users.txt lists everybody
+        self.drops = {kind: 0 for kind, _ in DROP_KINDS}
+        self.copies_dropping_presence = 0
+        self.socket_drops = 0
+        self.cpu_s = 0.0  # processor time of all copies together
+
+
 def run_office(bench, n, deadline):
     """N copies started together; seconds until every users.txt lists all N, and the model's
     time for the datagram trace of the same run."""
+    run = OfficeRun(n)
     mark = bench.tap.mark()
     copies = []
     t0 = now_ns()
@@ -419,6 +504,13 @@ def run_office(bench, n, deadline):
             done_at = now_ns()
             break
         time.sleep(0.05)
+    # The memory when the office is complete (or at the deadline), the drops of the whole run.
+    for p in copies:
+        run.rss_mb.append(rss_kb(p.pid) / 1024.0)
+        run.pss_mb.append(pss_kb(p.pid) / 1024.0)
+        run.socket_drops += socket_drops(p.pid)
+        run.cpu_s += sum(c for c, _ in thread_counters(p.pid).values()) / 1e9
+    run.complete = sum(1 for p in copies if len(p.copy.users()) >= n)
     with bench.tap.cond:
         trace = list(bench.tap.arrivals[mark:])
     starts = []
@@ -427,10 +519,16 @@ def run_office(bench, n, deadline):
         starts.append(t if t is not None else t0)
     for p in copies:
         p.stop()
+        drops = queue_drops(p.folder)
+        for kind, count in drops.items():
+            run.drops[kind] += count
+        if drops["presence"]:
+            run.copies_dropping_presence += 1
     bench.next_ws = n + 1
-    real = None if done_at is None else (done_at - t0) / 1e9
-    model = model_time(trace, starts, [p.identity for p in copies], t0)
-    return real, model, len(trace)
+    run.real = None if done_at is None else (done_at - t0) / 1e9
+    run.model = model_time(trace, starts, [p.identity for p in copies], t0)
+    run.datagrams = len(trace)
+    return run
 
 
 # --- The table ------------------------------------------------------------------------------
@@ -477,62 +575,73 @@ def main():
     runs = 1 if args.quick else 5
     idle_s = 5 if args.quick else 30
     samples = 20 if args.quick else 100
-    office_sizes = [10] if args.quick else [10, 25, 50]
+    # An office of 100 takes minutes of both cores: never in a quick run.
+    office_sizes = [10] if args.quick else [10, 25, 50, 100]
 
     bench = Bench(args)
     table = Table()
     try:
-        # 1-3: start, memory, idle, for both programs, medians of `runs` starts.
-        figures = {}
-        for kind in ("bare", "vt"):
-            starts, rss = [], []
-            idle = None
-            for r in range(runs):
+        # 1-4: start, memory with the main window and with ten message windows, idle; the
+        # two programs take turns, medians of `runs` starts each.
+        starts = {"bare": [], "vt": []}
+        rss = {"bare": [], "vt": []}
+        rss10 = {"bare": [], "vt": []}
+        idle = {}
+        latency = []
+        for r in range(runs):
+            for kind in ("bare", "vt"):
                 prog, ms = bench.launch(kind)
-                starts.append(ms)
+                starts[kind].append(ms)
                 bench.settle()
-                rss.append(rss_kb(prog.pid) / 1024.0)
+                rss[kind].append(rss_kb(prog.pid) / 1024.0)
                 if r == 0:
                     # The start-up's last screen work (the first network monitor tick puts
                     # the caption on the status line) is over after 5 s; idle starts then.
-                    bench.settle(5.5)
-                    idle = bench.idle(prog, idle_s)
-                if r == 0 and kind == "vt":
-                    figures["latency"] = bench.latency(prog, samples)
-                    bench.open_windows(prog, 10)
-                    bench.settle()
-                    figures["rss10"] = rss_kb(prog.pid) / 1024.0
+                    # The reference has no such tick: a quick run measures it at once.
+                    if kind == "vt" or not args.quick:
+                        bench.settle(5.5)
+                    idle[kind] = bench.idle(prog, idle_s)
+                    if kind == "vt":
+                        latency = bench.latency(prog, samples)
+                bench.open_windows(prog, 10)
+                bench.settle()
+                rss10[kind].append(rss_kb(prog.pid) / 1024.0)
                 prog.stop()
-            figures[kind] = (statistics.median(starts), statistics.median(rss), idle)
+        med = {what: {kind: statistics.median(v[kind]) for kind in v}
+               for what, v in (("start", starts), ("rss", rss), ("rss10", rss10))}
 
-        bare_start, bare_rss, bare_idle = figures["bare"]
-        vt_start, vt_rss, vt_idle = figures["vt"]
-        per = "%d s" % idle_s
-        r = ratio(vt_start, bare_start)
-        table.row("start to first datagram", fmt(bare_start, "ms", 0), fmt(vt_start, "ms", 0),
-                  rfmt(r), "<= 1.30x", r is not None and r <= 1.3)
-        r = ratio(vt_rss, bare_rss)
-        table.row("RSS, main window", fmt(bare_rss, "MB"), fmt(vt_rss, "MB"), rfmt(r),
+        r = ratio(med["start"]["vt"], med["start"]["bare"])
+        table.row("start to first datagram (median of %d)" % runs,
+                  fmt(med["start"]["bare"], "ms", 1), fmt(med["start"]["vt"], "ms", 1),
+                  rfmt(r), "<= 1.10x", r is not None and r <= 1.1)
+        r = ratio(med["rss"]["vt"], med["rss"]["bare"])
+        table.row("RSS, main window", fmt(med["rss"]["bare"], "MB"), fmt(med["rss"]["vt"], "MB"),
+                  rfmt(r), "<= 1.15x", r is not None and r <= 1.15)
+        r = ratio(med["rss10"]["vt"], med["rss10"]["bare"])
+        table.row("RSS, ten message windows (bare: ten plain windows)",
+                  fmt(med["rss10"]["bare"], "MB"), fmt(med["rss10"]["vt"], "MB"), rfmt(r),
                   "<= 1.20x", r is not None and r <= 1.2)
-        r = ratio(figures["rss10"], bare_rss)
-        table.row("RSS, ten message windows", fmt(bare_rss, "MB"), fmt(figures["rss10"], "MB"),
-                  rfmt(r), "<= 1.35x", r is not None and r <= 1.35)
+        per = {kind: (med["rss10"][kind] - med["rss"][kind]) / 10.0 for kind in ("bare", "vt")}
+        table.row("  of which one window", fmt(per["bare"], "MB", 2), fmt(per["vt"], "MB", 2),
+                  rfmt(ratio(per["vt"], per["bare"])), "", None)
         # Scaled to 30 s so that a short run reads against the same targets.
         scale = 30.0 / idle_s
-        table.row("idle 30 s: CPU, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
-                  fmt(bare_idle[0] * scale, "ms", 2), fmt(vt_idle[0] * scale, "ms", 2), "",
-                  "< 1 ms", vt_idle[0] * scale < 1.0)
-        table.row("idle 30 s: wakeups, 7 s after start" + ("" if idle_s == 30 else " (from %s)" % per),
-                  "%.0f" % (bare_idle[1] * scale), "%.0f" % (vt_idle[1] * scale), "",
-                  "<= 6", vt_idle[1] * scale <= 6)
-        lat = figures["latency"]
-        p99 = percentile(lat, 99)
-        table.row("datagram to \"Msg from\", p99 (n=%d)" % len(lat), "",
-                  fmt(p99, "ms"), "median %.1f ms" % statistics.median(lat),
-                  "<= %.0f ms" % (TICK_MS + 6), p99 <= TICK_MS + 6)
+        note = "" if idle_s == 30 else " (from %d s)" % idle_s
+        (bare_cpu, bare_wake), (vt_cpu, vt_wake) = idle["bare"], idle["vt"]
+        table.row("idle 30 s: CPU, 7 s after start" + note, fmt(bare_cpu * scale, "ms", 2),
+                  fmt(vt_cpu * scale, "ms", 2), "", "< 0.5 ms", vt_cpu * scale < 0.5)
+        table.row("idle 30 s: wakeups, 7 s after start" + note, "%.0f" % (bare_wake * scale),
+                  "%.0f" % (vt_wake * scale), "", "<= 6", vt_wake * scale <= 6)
+        per_wake = lambda cpu, wake: "n/a" if not wake else "%.0f us" % (cpu * 1000.0 / wake)
+        table.row("idle: CPU per wakeup", per_wake(bare_cpu, bare_wake),
+                  per_wake(vt_cpu, vt_wake), "", "a few us", None)
+        p99 = percentile(latency, 99)
+        table.row("datagram to \"Msg from\", p99 (n=%d)" % len(latency), "",
+                  fmt(p99, "ms"), "median %.1f ms" % statistics.median(latency),
+                  "<= %.0f ms" % (TICK_MS + 4), p99 <= TICK_MS + 4)
         # The first ten messages each open a window of their own, the rest refill the
         # oldest one: the two parts tell the tick from the cost of a window's first showing.
-        first, rest = lat[:10], lat[10:]
+        first, rest = latency[:10], latency[10:]
         table.row("  of which the first ten (new windows), max", "", fmt(max(first), "ms"),
                   "median %.1f ms" % statistics.median(first), "", None)
         if rest:
@@ -541,6 +650,7 @@ def main():
                       "median %.1f ms" % statistics.median(rest), "", None)
 
         # 5: a 10 MB logtemp.txt left by a crash.
+        vt_start, vt_rss = med["start"]["vt"], med["rss"]["vt"]
         rec_starts, rec_rss = [], []
         for _ in range(1 if args.quick else 3):
             prog, ms = bench.launch("vt", prepare=lambda folder: big_log(folder, 10))
@@ -557,11 +667,25 @@ def main():
 
         # 6: the office.
         for n in office_sizes:
-            real, model, datagrams = run_office(bench, n, deadline=60 + 4 * n)
-            r = ratio(real, model)
-            table.row("office N=%d until all users.txt full (%d datagrams)" % (n, datagrams),
-                      fmt(model, "s", 2) + " (model)", fmt(real, "s", 2), rfmt(r), "<= 1.10x",
-                      r is not None and r <= 1.1)
+            run = run_office(bench, n, deadline=60 + 4 * n)
+            r = ratio(run.real, run.model)
+            table.row("office N=%d until all users.txt full (%d datagrams)" % (n, run.datagrams),
+                      fmt(run.model, "s", 2) + " (model)", fmt(run.real, "s", 2), rfmt(r),
+                      "<= 1.10x", r is not None and r <= 1.1)
+            table.row("  N=%d: copies complete, presence dropped at the bound" % n, "",
+                      "%d of %d, %d" % (run.complete, n, run.drops["presence"]),
+                      "in %d copies" % run.copies_dropping_presence, "all, 0",
+                      run.complete == n and run.drops["presence"] == 0)
+            table.row("  N=%d: other drops: messages, not for the copy, socket" % n, "",
+                      "%d, %d, %d" % (run.drops["messages"], run.drops["unwanted"],
+                                      run.socket_drops), "", "", None)
+            table.row("  N=%d: processor time of all copies" % n, "",
+                      fmt(run.cpu_s, "s"), "%.0f%% of 2 cores" % (
+                          100.0 * run.cpu_s / (2 * (run.real or 60 + 4 * n))), "", None)
+            table.row("  N=%d: memory per copy (RSS / PSS, median)" % n, "",
+                      "%s / %s" % (fmt(statistics.median(run.rss_mb), "MB"),
+                                   fmt(statistics.median(run.pss_mb), "MB")),
+                      "", "", None)
     finally:
         bench.close()
     table.show()

@@ -24,6 +24,9 @@ int Inbox::show(const Datagram::Message &message)
     if (options_.soundon)
         Q_EMIT playSound();
     log_.addMessage(ActivityLog::MessageKind::From, name, message.body);
+    // On file before the window, whose first showing takes milliseconds; the persist at the
+    // end of the message's handling does the rest as always.
+    log_.persistAdded();
 
     PopupSlots &slots = popupSlots_;
     slots.popupcount();

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace
 {
 const QString kCurrentName = QStringLiteral("logtemp.txt");
@@ -29,6 +34,15 @@ ActivityLog::ActivityLog(const QString &programFolder, Clock clock, QObject *par
       clock_(std::move(clock))
 {
     ensureFolder();
+    sync_.setMaxThreadCount(1);
+    // The thread stays, asleep, instead of ending and being started again later.
+    sync_.setExpiryTimeout(-1);
+}
+
+ActivityLog::~ActivityLog()
+{
+    // Whatever was appended is on the disk before the log goes.
+    sync_.waitForDone();
 }
 
 QString ActivityLog::currentFile() const
@@ -109,7 +123,62 @@ bool ActivityLog::writeCurrent() const
     ensureFolder();
     if (appendOnly_)
         return appendCurrent();
-    return TextFile::writeLines(currentFile(), lstMessages_);
+    if (appendToCurrent())
+        return true;
+    persisted_ = -1;
+    if (!TextFile::writeLines(currentFile(), lstMessages_))
+        return false;
+    const QFileInfo written(currentFile());
+    if (written.exists()) {
+        persisted_ = lstMessages_.size();
+        persistedSize_ = written.size();
+    }
+    return true;
+}
+
+bool ActivityLog::appendToCurrent() const
+{
+#ifdef Q_OS_UNIX
+    if (persisted_ < 0 || persisted_ > lstMessages_.size())
+        return false;
+    QFile file(currentFile());
+    // Opened only when it is there; its size tells whether it is still the file last written
+    // (it may have been removed, or changed by another program, since).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) ||
+        file.size() != persistedSize_)
+        return false;
+    QString text;
+    for (qsizetype i = persisted_; i < lstMessages_.size(); ++i)
+        text += lstMessages_.at(i) + kCrLf;
+    const QByteArray bytes = Codec::encode(text);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false; // the whole file is written instead, replacing what was cut
+    persisted_ = lstMessages_.size();
+    persistedSize_ += bytes.size();
+    syncCurrent();
+    return true;
+#else
+    return false;
+#endif
+}
+
+void ActivityLog::syncCurrent() const
+{
+#ifdef Q_OS_UNIX
+    // One wait is queued at a time; one that has started leaves the flag clear, so an append
+    // made while it waits queues the next.
+    if (syncQueued_.exchange(true))
+        return;
+    const QByteArray path = QFile::encodeName(currentFile());
+    sync_.start([this, path] {
+        syncQueued_ = false;
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::fdatasync(fd);
+        ::close(fd);
+    });
+#endif
 }
 
 bool ActivityLog::appendCurrent() const
@@ -132,6 +201,7 @@ bool ActivityLog::appendCurrent() const
 
 bool ActivityLog::removeCurrent() const
 {
+    persisted_ = -1;
     QFile file(currentFile());
     return !file.exists() || file.remove();
 }
@@ -153,6 +223,12 @@ bool ActivityLog::writeArchive() const
     return TextFile::write(path, text);
 }
 
+void ActivityLog::persistAdded()
+{
+    if (!appendOnly_ && persisted_ >= 0 && persisted_ < lstMessages_.size())
+        appendToCurrent();
+}
+
 bool ActivityLog::clearLog()
 {
     if (appendOnly_)
@@ -163,6 +239,7 @@ bool ActivityLog::clearLog()
             return false;
         }
         lstMessages_.clear();
+        listReplaced();
         Q_EMIT changed();
         return removeCurrent();
     }
@@ -271,6 +348,7 @@ bool ActivityLog::recoverUnfinished()
         return false;
     addShutdownCorrectly();
     lstMessages_.append(lines);
+    listReplaced();
     Q_EMIT changed();
     // The recovered list replaces logtemp.txt in one step instead of the file being deleted:
     // a second crash before the first persist would otherwise lose the old log for good.
@@ -286,6 +364,7 @@ bool ActivityLog::archiveAtExit()
         return false;
     }
     lstMessages_.clear();
+    listReplaced();
     Q_EMIT changed();
     return removeCurrent();
 }
@@ -296,10 +375,12 @@ bool ActivityLog::saveLog()
     if (!writeArchive()) {
         // Not saved: take back the entry that says it was.
         lstMessages_.removeLast();
+        listReplaced();
         Q_EMIT changed();
         return false;
     }
     lstMessages_.clear();
+    listReplaced();
     add(QStringLiteral(" Log Saved and cleared."));
     return true;
 }

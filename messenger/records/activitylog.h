@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 
 class ActivityLog final : public QObject
@@ -20,6 +22,7 @@ public:
     // `programFolder` holds the "logs" folder (created when missing); `clock` gives the time
     // of the stamps and archive names (the local time when empty).
     explicit ActivityLog(const QString &programFolder, Clock clock = {}, QObject *parent = nullptr);
+    ~ActivityLog() override;
 
     const QStringList &lstMessages() const { return lstMessages_; }
     QString logsFolder() const { return logsFolder_; }
@@ -44,7 +47,17 @@ public:
     // Persists the log: past 301 entries into a new archive (then the list is emptied and
     // logtemp.txt removed), otherwise into logtemp.txt. False on a file error; the entries
     // then stay in the list and, as far as it can be written, in logtemp.txt.
+    // logtemp.txt always ends up holding the whole list. When it already holds the list as it
+    // was at the last persist (same size, nothing taken out of the list since), the new
+    // entries are appended, and the wait until they are on the disk is done in the
+    // background: a message handled does not wait for the disk. Otherwise the file is
+    // replaced as a whole, once the new one is on the disk.
     bool clearLog();
+    // Appends the entries added since the last persist to logtemp.txt when appending is all
+    // a persist would do; otherwise leaves them to the next one. It never archives nor
+    // writes the whole file, so it may come before the persist that ends a message's
+    // handling without changing what the files hold afterwards.
+    void persistAdded();
     // Start-up: brings back the log of a run that did not exit cleanly (logtemp.txt present),
     // one entry per line, after a "shutdown correctly" entry, and writes that list back into
     // logtemp.txt at once, so the old log is on disk at every moment of the start-up. A log
@@ -89,10 +102,24 @@ private:
     bool archiveRecovered();
     bool removeCurrent() const;
     void ensureFolder() const;
+    // The list no longer begins with what logtemp.txt holds: the next persist replaces it.
+    void listReplaced() { persisted_ = -1; }
+    // Appends the entries added since the last persist; false when logtemp.txt is not as the
+    // last persist left it (or cannot be appended to), and the whole file must be written.
+    bool appendToCurrent() const;
+    // The disk write of what was appended, in the background.
+    void syncCurrent() const;
 
     QString logsFolder_;
     Clock clock_;
     QStringList lstMessages_;
     bool appendOnly_ = false;
     mutable qsizetype appended_ = 0; // entries of the list already appended
+    // The entries of the list that logtemp.txt holds as its whole content, and its size;
+    // -1: not known.
+    mutable qsizetype persisted_ = -1;
+    mutable qint64 persistedSize_ = -1;
+    // One thread that waits for the disk; it sleeps between persists.
+    mutable QThreadPool sync_;
+    mutable std::atomic<bool> syncQueued_{false};
 };

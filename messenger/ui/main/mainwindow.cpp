@@ -63,8 +63,6 @@ constexpr int kExtraHeight = 110;
 
 using Text::toLf;
 
-using ViewHelpers::colourCss;
-
 QString emptyQuickSendName(int button)
 {
     return QStringLiteral("Quick POP button %1 (empty)").arg(button);
@@ -222,7 +220,6 @@ void MainWindow::layOut(QGridLayout *quick)
     auto *composeHead = new QHBoxLayout;
     auto *composeLabel = new QLabel(QStringLiteral("Message"), this);
     composeLabel->setObjectName(QStringLiteral("composelabel"));
-    composeLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
     composeHead->addWidget(composeLabel);
     composeHead->addStretch(1);
     composeHead->addWidget(notice_);
@@ -349,20 +346,10 @@ void MainWindow::buildTitleBar()
     title_->setObjectName(QStringLiteral("title"));
     title_->setToolTip(QStringLiteral("Click to visit web site"));
     title_->setCursor(Qt::PointingHandCursor);
-    title_->setStyleSheet(QStringLiteral(
-        "color: white; font-size: 13pt; font-weight: bold; background: transparent;"));
-    const QString titleButton = QStringLiteral(
-        "QPushButton { background: transparent; color: white; border: 1px solid transparent;"
-        " border-radius: 4px; padding: 2px 8px; font-weight: bold; }"
-        "QPushButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,90); "
-        "}"
-        "QPushButton:pressed { background: rgba(255,255,255,80); }"
-        "QPushButton:focus { border: 2px solid #ffd166; }");
     auto make = [&](const QString &caption, const QString &name, const QString &tip) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setStyleSheet(titleButton);
         // Reached with Tab like every other button. A screen reader says the caption as the
         // name and the tooltip, which tells what "-" and "X" do, as the description.
         b->setAccessibleDescription(tip);
@@ -482,7 +469,7 @@ QString MainWindow::applicationStyle()
     QFile file(QStringLiteral(":/resources/style.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll()) + ViewHelpers::buttonLookRules();
 }
 
 // --- Session state into the controls ---
@@ -527,15 +514,7 @@ void MainWindow::applyButtons()
         qb->setEnabled(parts_.sender.quickSendAvailable(buttons, i));
         // An empty slot keeps its own light grey; a button that is only switched off for a
         // while (a forward being composed) greys out a little lighter.
-        const QString disabled = style.look == ButtonSet::Look::Empty
-                                     ? colourCss(ButtonSet::background(style.look))
-                                     : QStringLiteral("#e6e9ee");
-        qb->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
-                           "QPushButton:hover { border-color: #1d3557; }"
-                           "QPushButton:disabled { background: %3; color: #9aa7b8; }")
-                .arg(colourCss(ButtonSet::background(style.look)),
-                     colourCss(ButtonSet::foreground(style.look)), disabled));
+        ViewHelpers::setButtonLook(qb, style.look);
     }
 }
 

@@ -40,8 +40,6 @@ namespace
 using Text::toCrLf;
 using Text::toLf;
 
-using ViewHelpers::colourCss;
-
 } // namespace
 
 MessageWindow::MessageWindow(const Parts &parts, int index, QWidget *parent)
@@ -324,12 +322,7 @@ void MessageWindow::applyButtons()
                                   ? QStringLiteral("Quick response %1 (empty)").arg(button)
                                   : QString());
         qb->setEnabled(style.enabled);
-        qb->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: %2; padding: 2px 4px; }"
-                           "QPushButton:hover { border-color: #1d3557; }"
-                           "QPushButton:focus { border: 2px solid #f77f00; }")
-                .arg(colourCss(ButtonSet::background(style.look)),
-                     colourCss(ButtonSet::foreground(style.look))));
+        ViewHelpers::setButtonLook(qb, style.look);
     }
 }
 

@@ -1,6 +1,31 @@
 #include "viewhelpers.h"
 
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
+
+namespace
+{
+const char *const kLookProperty = "look";
+
+constexpr ButtonSet::Look kLooks[] = {ButtonSet::Look::SendNow, ButtonSet::Look::FillOnly,
+                                      ButtonSet::Look::Emergency, ButtonSet::Look::Empty};
+
+QString lookName(ButtonSet::Look look)
+{
+    switch (look) {
+    case ButtonSet::Look::SendNow:
+        return QStringLiteral("sendnow");
+    case ButtonSet::Look::FillOnly:
+        return QStringLiteral("fillonly");
+    case ButtonSet::Look::Emergency:
+        return QStringLiteral("emergency");
+    case ButtonSet::Look::Empty:
+        break;
+    }
+    return QStringLiteral("empty");
+}
+} // namespace
 
 QString ViewHelpers::colourCss(unsigned rgb)
 {
@@ -15,4 +40,39 @@ void ViewHelpers::setStaysOnTop(QWidget *window, bool on)
         window->show();
     if (!on)
         window->lower();
+}
+
+QString ViewHelpers::buttonLookRules()
+{
+    // Each rule outranks the general button rules above it (by its attribute, or by coming
+    // later at the same rank), so a look keeps its colours while hovered, pressed or
+    // switched off; the focus ring stays on top of a hovered look.
+    QString rules;
+    for (const ButtonSet::Look look : kLooks) {
+        const QString button = QStringLiteral("QPushButton[look=\"%1\"]").arg(lookName(look));
+        const QString disabled = look == ButtonSet::Look::Empty
+                                     ? colourCss(ButtonSet::background(look))
+                                     : QStringLiteral("#e6e9ee");
+        rules += QStringLiteral("%1 { background: %2; color: %3; padding: 2px 4px; }\n"
+                                "%1:hover { border-color: #1d3557; }\n"
+                                "%1:focus { border: 2px solid #f77f00; }\n"
+                                "QWidget#main %1:hover { border-color: #1d3557; }\n"
+                                "QWidget#main %1:disabled { background: %4; color: #9aa7b8; }\n")
+                     .arg(button, colourCss(ButtonSet::background(look)),
+                          colourCss(ButtonSet::foreground(look)), disabled);
+    }
+    return rules;
+}
+
+void ViewHelpers::setButtonLook(QPushButton *button, ButtonSet::Look look)
+{
+    const QString name = lookName(look);
+    if (button->property(kLookProperty).toString() == name)
+        return;
+    button->setProperty(kLookProperty, name);
+    // A style sheet reads properties when it styles a widget: style it again.
+    QStyle *style = button->style();
+    style->unpolish(button);
+    style->polish(button);
+    button->update();
 }

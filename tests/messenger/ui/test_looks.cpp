@@ -1,0 +1,170 @@
+// What the program's style sheet gives the windows: the colours of the quick-send buttons
+// (main window) and the quick responses (message windows) as they are painted, green for
+// "send at once", yellow for "fill in", red for an emergency button of the main window, grey
+// for an empty slot, a lighter grey for a main window button that is only switched off for a
+// while; and the white, bold title band of the main window. The looks are shared by all
+// windows, so the test also changes a look after the windows exist.
+#include "messenger/app/messenger.h"
+#include "messenger/settings/buttonset.h"
+#include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/windowhost.h"
+#include "messenger/ui/message/messagewindow.h"
+#include "tests/support/sessionviews.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+struct Fixture {
+    QTemporaryDir dir;
+    SilentPrompter prompter;
+    Messenger session;
+    std::unique_ptr<WindowHost> windows;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<MessageWindow> popup;
+
+    Fixture() : session(dir.path(), prompter)
+    {
+        session.options().friendlyname = QStringLiteral("ANN");
+        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
+        main = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
+        popup = std::make_unique<MessageWindow>(SessionViews::messageParts(session), 0);
+    }
+
+    // Puts `slots` into buttons.txt and loads it, as a change in the settings dialog does.
+    void loadButtons(const QList<QPair<int, ButtonSet::Slot>> &slots)
+    {
+        ButtonSet &buttons = session.buttons();
+        for (int i = 1; i <= ButtonSet::SlotCount; ++i)
+            buttons.setSlot(i, ButtonSet::Slot());
+        for (const auto &[i, slot] : slots)
+            buttons.setSlot(i, slot);
+        QVERIFY(buttons.saveButtons());
+        session.loadbuttons();
+    }
+
+    QPushButton *button(int i) const
+    {
+        QWidget *window = i <= ButtonSet::MainSlots ? static_cast<QWidget *>(main.get())
+                                                    : static_cast<QWidget *>(popup.get());
+        return window->findChild<QPushButton *>(QStringLiteral("qb%1").arg(i));
+    }
+
+    // The background as painted: a point of the button's top inside its border, above the
+    // caption.
+    static QColor background(QPushButton *button)
+    {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(image.width() / 2, 3);
+    }
+};
+} // namespace
+
+class TestLooks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qApp->setStyleSheet(MainWindow::applicationStyle()); }
+
+    void colours_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("sendNow");
+        QTest::addColumn<bool>("composingForward");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("enabled");
+        const QColor green(0x80, 0xff, 0x80), yellow(0xff, 0xff, 0x80), red(0xff, 0, 0);
+        const QColor grey(0xe0, 0xe0, 0xe0), offForAWhile(0xe6, 0xe9, 0xee);
+        const QString lunch = QStringLiteral("Lunch");
+        QTest::newRow("main, send at once") << 1 << lunch << true << false << green << true;
+        QTest::newRow("main, fill in") << 2 << lunch << false << false << yellow << true;
+        QTest::newRow("main, emergency")
+            << 12 << QStringLiteral("Emergency") << true << false << red << true;
+        QTest::newRow("main, empty") << 5 << QString() << false << false << grey << false;
+        QTest::newRow("main, off while a forward is composed")
+            << 3 << lunch << true << true << offForAWhile << false;
+        QTest::newRow("main, empty while a forward is composed")
+            << 4 << QString() << true << true << grey << false;
+        QTest::newRow("response, send at once") << 13 << lunch << true << false << green << true;
+        QTest::newRow("response, fill in") << 24 << lunch << false << false << yellow << true;
+        QTest::newRow("response, no emergency colour")
+            << 14 << QStringLiteral("Emergency") << false << false << yellow << true;
+        QTest::newRow("response, empty") << 15 << QString() << false << false << grey << false;
+    }
+    void colours()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, caption);
+        QFETCH(bool, sendNow);
+        QFETCH(bool, composingForward);
+        QFETCH(QColor, colour);
+        QFETCH(bool, enabled);
+        Fixture f;
+        // Another look first: the windows must follow a change of an existing button.
+        f.loadButtons({{slot, {QStringLiteral("Other"), QStringLiteral("other"), !sendNow}}});
+        f.loadButtons({{slot, {caption, QStringLiteral("text"), sendNow}}});
+        if (composingForward)
+            f.session.sender().forwardFromWindow(0);
+        f.main->show();
+        f.popup->show();
+        QPushButton *button = f.button(slot);
+        QVERIFY(button);
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(Fixture::background(button), colour);
+    }
+
+    // Every message window shows the same looks, the ones built before a change as well as
+    // one built after it.
+    void allWindowsFollowAChange()
+    {
+        Fixture f;
+        f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), true}}});
+        auto later = std::make_unique<MessageWindow>(SessionViews::messageParts(f.session), 1);
+        f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), false}}});
+        f.popup->show();
+        later->show();
+        const QColor yellow(0xff, 0xff, 0x80);
+        QCOMPARE(Fixture::background(f.button(13)), yellow);
+        QCOMPARE(Fixture::background(later->findChild<QPushButton *>(QStringLiteral("qb13"))),
+                 yellow);
+    }
+
+    // The title band: the product's name large, bold and white, its buttons white on the
+    // painted blue (a disabled one too), the compose box's caption bold.
+    void titleBand()
+    {
+        Fixture f;
+        f.main->show();
+        auto *title = f.main->findChild<QLabel *>(QStringLiteral("title"));
+        QVERIFY(title);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(title->font().pointSize(), 13);
+        QVERIFY(title->font().bold());
+        for (const char *name : {"LumoButton1", "LumoButton2", "LumoButton3", "LumoButton4"}) {
+            auto *button = f.main->findChild<QPushButton *>(QString::fromLatin1(name));
+            QVERIFY2(button, name);
+            button->ensurePolished();
+            QCOMPARE(
+                button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::ButtonText),
+                QColor(Qt::white));
+            QVERIFY(button->font().bold());
+        }
+        auto *caption = f.main->findChild<QLabel *>(QStringLiteral("composelabel"));
+        QVERIFY(caption);
+        QVERIFY(caption->font().bold());
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0x1d, 0x35, 0x57));
+        QCOMPARE(caption->font().pointSize(), 9);
+    }
+};
+
+QTEST_MAIN(TestLooks)
+#include "test_looks.moc"
