@@ -7,34 +7,31 @@
 #include "messenger/app/messenger.h"
 #include "messenger/settings/buttonset.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
-#include "tests/support/sessionviews.h"
+#include "tests/support/sessionfixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace
 {
-struct Fixture {
-    QTemporaryDir dir;
-    SilentPrompter prompter;
-    Messenger session;
+struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<MessageWindow> popup;
 
-    Fixture() : session(dir.path(), prompter)
+    Fixture()
     {
         session.options().friendlyname = QStringLiteral("ANN");
-        windows = std::make_unique<WindowHost>(SessionViews::windowParts(session));
-        main = std::make_unique<MainWindow>(SessionViews::mainParts(session), *windows);
-        popup = std::make_unique<MessageWindow>(SessionViews::messageParts(session), 0);
+        windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
+        main = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
+        popup = std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(session)), 0);
     }
 
     // Puts `slots` into buttons.txt and loads it, as a change in the settings dialog does.
@@ -127,7 +124,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), true}}});
-        auto later = std::make_unique<MessageWindow>(SessionViews::messageParts(f.session), 1);
+        auto later =
+            std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(f.session)), 1);
         f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), false}}});
         f.popup->show();
         later->show();
