@@ -40,6 +40,11 @@
 
 namespace
 {
+// The column headings of the two button tabs.
+const QString kCaptionColumn = QStringLiteral("Button Text");
+const QString kMessageColumn = QStringLiteral("Message Text");
+const QString kSendNowColumn = QStringLiteral("Send Immediate");
+
 using SettingsKeys::Id;
 using ViewHelpers::colourCss;
 
@@ -372,49 +377,11 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
         label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
         return label;
     };
-    const QString captionColumn = QStringLiteral("Button Text");
-    const QString messageColumn = QStringLiteral("Message Text");
-    const QString sendNowColumn = QStringLiteral("Send Immediate");
-    grid->addWidget(header(captionColumn), 0, 1);
-    grid->addWidget(header(messageColumn), 0, 2);
-    grid->addWidget(header(sendNowColumn), 0, 3, Qt::AlignHCenter);
-
-    for (int row = 1; row <= ButtonSet::MainSlots; ++row) {
-        const int i = firstSlot + row - 1;
-        auto *number = makeLabel(QString::number(row), page, QStringLiteral("qslabel%1").arg(i));
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *caption = new QLineEdit(page);
-        caption->setObjectName(QStringLiteral("qsend%1").arg(i));
-        caption->setMinimumWidth(160);
-        auto *message = new QLineEdit(page);
-        message->setObjectName(QStringLiteral("qsendtext%1").arg(i));
-        auto *sendNow = new QCheckBox(page);
-        sendNow->setObjectName(QStringLiteral("qsendi%1").arg(i));
-        // Named by what the column holds and the row's number; the column's heading is the
-        // description.
-        caption->setAccessibleName(QStringLiteral("Caption %1").arg(row));
-        caption->setAccessibleDescription(captionColumn);
-        message->setAccessibleName(QStringLiteral("Message %1").arg(row));
-        message->setAccessibleDescription(messageColumn);
-        sendNow->setAccessibleName(QStringLiteral("Send at once %1").arg(row));
-        sendNow->setAccessibleDescription(sendNowColumn);
-        qsend_[std::size_t(i)] = caption;
-        qsendtext_[std::size_t(i)] = message;
-        qsendi_[std::size_t(i)] = sendNow;
-        grid->addWidget(number, row, 0);
-        grid->addWidget(caption, row, 1);
-        grid->addWidget(message, row, 2);
-        grid->addWidget(sendNow, row, 3, Qt::AlignHCenter);
-
-        connect(caption, &QLineEdit::textEdited, this, [this, i](const QString &text) {
-            setRowLook(i, editor_.setButtonCaption(i, text));
-        });
-        connect(message, &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { editor_.setButtonMessage(i, text); });
-        connect(sendNow, &QCheckBox::clicked, this, [this, i](bool checked) {
-            setRowLook(i, editor_.setButtonSendImmediately(i, checked));
-        });
-    }
+    grid->addWidget(header(kCaptionColumn), 0, 1);
+    grid->addWidget(header(kMessageColumn), 0, 2);
+    grid->addWidget(header(kSendNowColumn), 0, 3, Qt::AlignHCenter);
+    for (int row = 1; row <= ButtonSet::MainSlots; ++row)
+        addButtonRow(grid, page, row, firstSlot + row - 1);
     grid->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(page);
@@ -423,6 +390,44 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
     layout->addLayout(buildButtonNotes(page, sendTab));
     layout->addStretch();
     return page;
+}
+
+// One row of a button tab: the row's number, the caption, the message and "send at once" of
+// button slot `i`.
+void SettingsDialog::addButtonRow(QGridLayout *grid, QWidget *page, int row, int i)
+{
+    auto *number = makeLabel(QString::number(row), page, QStringLiteral("qslabel%1").arg(i));
+    number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *caption = new QLineEdit(page);
+    caption->setObjectName(QStringLiteral("qsend%1").arg(i));
+    caption->setMinimumWidth(160);
+    auto *message = new QLineEdit(page);
+    message->setObjectName(QStringLiteral("qsendtext%1").arg(i));
+    auto *sendNow = new QCheckBox(page);
+    sendNow->setObjectName(QStringLiteral("qsendi%1").arg(i));
+    // Named by what the column holds and the row's number; the column's heading is the
+    // description.
+    caption->setAccessibleName(QStringLiteral("Caption %1").arg(row));
+    caption->setAccessibleDescription(kCaptionColumn);
+    message->setAccessibleName(QStringLiteral("Message %1").arg(row));
+    message->setAccessibleDescription(kMessageColumn);
+    sendNow->setAccessibleName(QStringLiteral("Send at once %1").arg(row));
+    sendNow->setAccessibleDescription(kSendNowColumn);
+    qsend_[std::size_t(i)] = caption;
+    qsendtext_[std::size_t(i)] = message;
+    qsendi_[std::size_t(i)] = sendNow;
+    grid->addWidget(number, row, 0);
+    grid->addWidget(caption, row, 1);
+    grid->addWidget(message, row, 2);
+    grid->addWidget(sendNow, row, 3, Qt::AlignHCenter);
+
+    connect(caption, &QLineEdit::textEdited, this,
+            [this, i](const QString &text) { setRowLook(i, editor_.setButtonCaption(i, text)); });
+    connect(message, &QLineEdit::textEdited, this,
+            [this, i](const QString &text) { editor_.setButtonMessage(i, text); });
+    connect(sendNow, &QCheckBox::clicked, this, [this, i](bool checked) {
+        setRowLook(i, editor_.setButtonSendImmediately(i, checked));
+    });
 }
 
 QVBoxLayout *SettingsDialog::buildButtonNotes(QWidget *page, bool sendTab)

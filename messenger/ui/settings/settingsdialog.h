@@ -15,6 +15,7 @@
 
 class Directory;
 class QBoxLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -76,6 +77,7 @@ private:
     QHBoxLayout *buildSoundRow(QWidget *page);
     QGroupBox *buildBehaviourBox(QWidget *page);
     QWidget *buildButtonTab(int firstSlot, bool sendTab);
+    void addButtonRow(QGridLayout *grid, QWidget *page, int row, int i);
     // The notes under a button tab's grid.
     QVBoxLayout *buildButtonNotes(QWidget *page, bool sendTab);
     QWidget *buildAutoRespTab();
