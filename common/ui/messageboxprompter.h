@@ -33,7 +33,7 @@ private:
     // answered at once with `silentAnswer`.
     int run(QDialog &box, const QString &title, int silentAnswer);
 
-    QWidget *parent_;
+    QWidget *parent_ = nullptr;
     QDialog *open_ = nullptr; // the box now running, if any
     int openSilentAnswer_ = 0;
     bool withoutAPerson_ = false;

@@ -66,19 +66,19 @@ private:
     void searchAllRunning(bool running);
 
     LogViewer &viewer_;
-    QTreeWidget *fileList_;
-    QPlainTextEdit *textPane_;
-    QLabel *statusLine_;
-    QPushButton *previousPartButton_;
-    QPushButton *nextPartButton_;
-    QLineEdit *searchText_;
-    QPushButton *searchAllButton_;
-    QLabel *resultLabel_;
-    QPushButton *deleteButton_;
-    QPushButton *refreshButton_;
-    QPushButton *savePrintButton_;
-    QPushButton *openSavedButton_;
-    QPushButton *closeButton_;
+    QTreeWidget *fileList_ = nullptr;
+    QPlainTextEdit *textPane_ = nullptr;
+    QLabel *statusLine_ = nullptr;
+    QPushButton *previousPartButton_ = nullptr;
+    QPushButton *nextPartButton_ = nullptr;
+    QLineEdit *searchText_ = nullptr;
+    QPushButton *searchAllButton_ = nullptr;
+    QLabel *resultLabel_ = nullptr;
+    QPushButton *deleteButton_ = nullptr;
+    QPushButton *refreshButton_ = nullptr;
+    QPushButton *savePrintButton_ = nullptr;
+    QPushButton *openSavedButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     // Where the shown text's CR LF pairs are, to map its positions into the document.
     QList<qsizetype> lineEnds_;
     // The shown text with LF line ends, how much of it is in the pane, and which showing the

@@ -56,6 +56,6 @@ private:
     Boxes &boxes_;
     Session &session_;
     QString viewerProgram_;
-    QListWidget *list_;
-    QTextEdit *viewer_;
+    QListWidget *list_ = nullptr;
+    QTextEdit *viewer_ = nullptr;
 };

@@ -23,6 +23,6 @@ public:
     void comeBack();
 
 private:
-    QProgressBar *ProgressBar1_;
+    QProgressBar *ProgressBar1_ = nullptr;
     bool steppedBack_ = false;
 };

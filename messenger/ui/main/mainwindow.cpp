@@ -612,7 +612,8 @@ void MainWindow::pressQuickSend(int i)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == allusers_->viewport() || watched == list1_->viewport()) {
+    if ((allusers_ && watched == allusers_->viewport()) ||
+        (list1_ && watched == list1_->viewport())) {
         // A click changes the selection while its button is down or as it comes up.
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick)

@@ -149,28 +149,30 @@ private:
     Parts parts_;
     WindowHost &windows_;
     QPixmap background_;
-    QLabel *title_;
-    QPushButton *settings_;
-    QPushButton *auto_;
-    QPushButton *minimize_;
-    QPushButton *exit_;
-    QTabWidget *tabs_;
-    QListWidget *allusers_;
-    QListWidget *list1_;
-    QCheckBox *checkallusers_;
-    QPlainTextEdit *messagetext_;
-    QLabel *notice_;
-    QLabel *entlabel1_;
-    QLabel *entlabel2_;
-    QPushButton *send_;
-    QPushButton *clear_;
+    // Built by the constructor; null until then (the event filter sees events of the
+    // controls built first).
+    QLabel *title_ = nullptr;
+    QPushButton *settings_ = nullptr;
+    QPushButton *auto_ = nullptr;
+    QPushButton *minimize_ = nullptr;
+    QPushButton *exit_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    QListWidget *allusers_ = nullptr;
+    QListWidget *list1_ = nullptr;
+    QCheckBox *checkallusers_ = nullptr;
+    QPlainTextEdit *messagetext_ = nullptr;
+    QLabel *notice_ = nullptr;
+    QLabel *entlabel1_ = nullptr;
+    QLabel *entlabel2_ = nullptr;
+    QPushButton *send_ = nullptr;
+    QPushButton *clear_ = nullptr;
     std::array<QPushButton *, 12> qb_{};
-    QPushButton *history_button_;
-    QPushButton *lastRec_;
-    QPushButton *dissmissall_;
-    QCheckBox *soundon_;
-    QLabel *statustext_;
-    QProgressBar *traffic_;
+    QPushButton *history_button_ = nullptr;
+    QPushButton *lastRec_ = nullptr;
+    QPushButton *dissmissall_ = nullptr;
+    QCheckBox *soundon_ = nullptr;
+    QLabel *statustext_ = nullptr;
+    QProgressBar *traffic_ = nullptr;
 
     bool settingCompose_ = false;
     // A mouse button is down on the users or groups list (or was just released there).

@@ -37,6 +37,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QListWidget *fwdto_;
-    QPushButton *save_;
+    QListWidget *fwdto_ = nullptr;
+    QPushButton *save_ = nullptr;
 };
