@@ -26,6 +26,8 @@
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
 
+#include "tests/support/widgets/onscreentext.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +47,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTextDocument>
 
 #include <cstdio>
 #include <functional>
@@ -83,29 +84,6 @@ QString busPath(QObject *object)
     return busPath(QAccessible::queryAccessibleInterface(object));
 }
 
-// A caption as it shows: "&&" is one ampersand, a single one marks the shortcut letter.
-QString shownCaption(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text.at(i);
-    }
-    return shown;
-}
-
-QString shownText(const QLabel *label)
-{
-    if (label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText();
-    }
-    return label->text();
-}
-
 // What a person sees in the windows, by the bus path of each thing.
 QJsonObject onScreen(const QList<QWidget *> &windows)
 {
@@ -126,18 +104,18 @@ QJsonObject onScreen(const QList<QWidget *> &windows)
                 continue;
             if (auto *button = qobject_cast<QAbstractButton *>(widget);
                 button && !button->text().isEmpty())
-                add(busPath(widget), "caption", shownCaption(button->text()));
+                add(busPath(widget), "caption", OnScreenText::caption(button->text()));
             else if (auto *box = qobject_cast<QGroupBox *>(widget); box && !box->title().isEmpty())
-                add(busPath(widget), "caption", shownCaption(box->title()));
+                add(busPath(widget), "caption", OnScreenText::caption(box->title()));
             else if (auto *label = qobject_cast<QLabel *>(widget))
-                add(busPath(widget), "label", shownText(label));
+                add(busPath(widget), "label", OnScreenText::label(label));
             if (!widget->toolTip().isEmpty() && widget != window)
                 add(busPath(widget), "tooltip", widget->toolTip());
             if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
                 QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs);
                 for (int i = 0; i < tabs->count() && i < bar->childCount(); ++i)
                     add(busPath(bar->child(i)), "caption",
-                        shownCaption(tabs->tabText(i)).trimmed());
+                        OnScreenText::caption(tabs->tabText(i)).trimmed());
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
 #include "tests/support/sessionfixture.h"
+#include "tests/support/widgets/onscreentext.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -100,30 +100,6 @@ QStringList namelessIn(QObject *root)
     return nameless;
 }
 
-// A caption as it shows: "&&" is one ampersand, a single one marks the shortcut letter.
-QString shownCaption(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text.at(i);
-    }
-    return shown;
-}
-
-// What a label shows, as plain text.
-QString shownText(const QLabel *label)
-{
-    if (label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText();
-    }
-    return label->text();
-}
-
 // What a screen reader would get wrong in the visible part of the tree under `iface`, against
 // what the widgets show on screen.
 void collectMisnamed(QAccessibleInterface *iface, const QString &path, QStringList *faults)
@@ -135,14 +111,16 @@ void collectMisnamed(QAccessibleInterface *iface, const QString &path, QStringLi
     auto fault = [&](const QString &what) { faults->append(here + QStringLiteral(": ") + what); };
     auto *widget = qobject_cast<QWidget *>(iface->object());
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        const QString caption = shownCaption(button->text()).trimmed();
+        const QString caption = OnScreenText::caption(button->text()).trimmed();
         if (!name.trimmed().startsWith(caption))
             fault(QStringLiteral("named \"%1\", shows \"%2\"").arg(name, caption));
     }
     // A label that shows nothing may carry the name of the frame it stands in (Qt's rule).
-    if (auto *label = qobject_cast<QLabel *>(widget); label && !shownText(label).isEmpty()) {
-        if (name != shownText(label))
-            fault(QStringLiteral("named \"%1\", shows \"%2\"").arg(name, shownText(label)));
+    if (auto *label = qobject_cast<QLabel *>(widget);
+        label && !OnScreenText::label(label).isEmpty()) {
+        if (name != OnScreenText::label(label))
+            fault(
+                QStringLiteral("named \"%1\", shows \"%2\"").arg(name, OnScreenText::label(label)));
     }
     if (widget && !widget->toolTip().isEmpty() &&
         iface->text(QAccessible::Description) != widget->toolTip())
@@ -151,7 +129,7 @@ void collectMisnamed(QAccessibleInterface *iface, const QString &path, QStringLi
     if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
         for (int i = 0; i < tabs->count() && i < iface->childCount(); ++i) {
             const QString tab = iface->child(i)->text(QAccessible::Name);
-            if (!tab.trimmed().startsWith(shownCaption(tabs->tabText(i)).trimmed()))
+            if (!tab.trimmed().startsWith(OnScreenText::caption(tabs->tabText(i)).trimmed()))
                 fault(QStringLiteral("tab named \"%1\", shows \"%2\"").arg(tab, tabs->tabText(i)));
         }
     }
