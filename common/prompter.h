@@ -2,7 +2,7 @@
 // How a program asks a person something. Used by vtmessenger, cfgrelay and vtlogviewer: the
 // widget layer answers with message and input boxes (MessageBoxPrompter in common/ui); tests
 // answer with scripted replies. The messenger holds its receive queue around every call
-// (`boxopen`), exactly as around a modal box.
+// (`boxOpen`), exactly as around a modal box.
 #include <QString>
 
 #include <cstdio>

@@ -115,7 +115,7 @@ Messenger::StartResult startBehindSplash(Messenger &session, MessageBoxPrompter 
 void showMainWindow(MainWindow &window, const Messenger &session, bool silent)
 {
     window.placeAt(session.windowLeftTwips(), session.windowTopTwips());
-    if (silent || session.options().startminimized)
+    if (silent || session.options().startMinimized)
         window.minimizeToTray();
     else
         window.show();

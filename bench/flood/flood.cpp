@@ -108,7 +108,7 @@ Result runScenario(Messenger &session, int port, int count,
     clock.start();
 
     QMetaObject::Connection peak =
-        QObject::connect(&queue, &ReceiveQueue::cuetotalChanged, [&](const QString &) {
+        QObject::connect(&queue, &ReceiveQueue::queuedTextChanged, [&](const QString &) {
             result.peakQueue = qMax(result.peakQueue, queue.size());
         });
     // Connected after the session's own connection, so the message is queued by then.
@@ -199,11 +199,11 @@ int main(int argc, char **argv)
     qputenv("USERNAME", "me");
     QTemporaryDir folder;
     Options options;
-    options.friendlyname = QStringLiteral("ME");
+    options.displayName = QStringLiteral("ME");
     options.listenPort = 4111;
     options.sendPort = 4112;
-    options.soundon = false;
-    options.autostartup = false;
+    options.playSound = false;
+    options.startWithDesktop = false;
     if (!SettingsFile::save(SettingsFile::path(folder.path()), options, 0, 0))
         return 1;
     SilentPrompter prompter;

@@ -44,11 +44,11 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     connect(&directory_, &Directory::send, this, [this](const QString &text) { broadcast(text); });
     connect(&directory_, &Directory::statusText, this, &Messenger::setStatus);
     connect(&directory_, &Directory::directoryGrew, this, &Messenger::saveUsers);
-    connect(&directory_, &Directory::allusersChanged, &sender_, &Sender::usersChanged);
+    connect(&directory_, &Directory::visibleUsersChanged, &sender_, &Sender::usersChanged);
     connect(&sender_, &Sender::statusText, this, &Messenger::setStatus);
     // A hint for the person, which must not take the place of the network monitor's state.
     connect(&sender_, &Sender::noRecipientChosen, this, [this] {
-        if (statustext_ != NetworkMonitor::networkErrorText)
+        if (statusLine_ != NetworkMonitor::networkErrorText)
             setStatus(Sender::noRecipientText);
     });
     connect(&sender_, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
@@ -87,7 +87,7 @@ void Messenger::setSplashProgress(int value)
 
 void Messenger::setStatus(const QString &text)
 {
-    statustext_ = text;
+    statusLine_ = text;
     Q_EMIT statusChanged(text);
 }
 
@@ -97,9 +97,9 @@ void Messenger::setWindowPosition(double leftTwips, double topTwips)
     winTopTwips_ = topTwips;
 }
 
-void Messenger::testSound(const QString &wavefile)
+void Messenger::testSound(const QString &soundFile)
 {
-    Q_EMIT soundTestRequested(wavefile);
+    Q_EMIT soundTestRequested(soundFile);
 }
 
 void Messenger::setAutoStart(std::unique_ptr<AutoStartEntry> entry, const QString &program)
@@ -134,8 +134,8 @@ SavedMessage Messenger::savedMessage(const QString &folder, SavedMessage::Opener
 Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
 {
     setSplashProgress(20);
-    popupSlots_.popupcount();
-    loadbuttons();
+    popupSlots_.countFree();
+    loadButtons();
 
     if (!QFile::exists(SettingsFile::path(folder_)))
         setUpFirstRun(screenTwips);
@@ -150,10 +150,10 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     const QString shortcut = qEnvironmentVariable("USERPROFILE") +
                              QStringLiteral("\\Start Menu\\Programs\\Startup\\Tovik IM.lnk");
     if (QFile::exists(shortcut) && QFile::remove(shortcut))
-        options_.autostartup = true;
+        options_.startWithDesktop = true;
 #endif
     setSplashProgress(60);
-    loadgroups();
+    loadGroups();
     setSplashProgress(70);
 
     if (const auto stop = bindAtStart())
@@ -182,12 +182,12 @@ void Messenger::setUpFirstRun(const QSizeF &screenTwips)
                                QStringLiteral("Vantrell Messenger Setup"), Environment::userName(),
                                &answer);
     });
-    options_.friendlyname = given ? Codec::upper(answer) : QString();
+    options_.displayName = given ? Codec::upper(answer) : QString();
     directory_.refreshUser();
     setSplashProgress(40);
     const double left = (screenTwips.width() - SettingsFile::MainWindowWidth) / 2;
     const double top = (screenTwips.height() - SettingsFile::MainWindowHeight) / 2;
-    SettingsFile::writeDefaults(SettingsFile::path(folder_), options_.friendlyname, folder_, left,
+    SettingsFile::writeDefaults(SettingsFile::path(folder_), options_.displayName, folder_, left,
                                 top);
 }
 
@@ -219,7 +219,7 @@ std::optional<Messenger::StartResult> Messenger::announceAtStart()
                 return stopWithoutNetwork(outbox_.lastError());
             break;
         }
-        if (!directory_.allusers.isEmpty())
+        if (!directory_.visibleUsers.isEmpty())
             break;
     }
     return std::nullopt;
@@ -249,7 +249,7 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
             boxes_.message(NetworkMonitor::portText(taken));
         // The log of a run that did not end cleanly was taken out of logtemp.txt before the
         // binding; ending now without writing it back would lose it.
-        if (!log_.lstMessages().isEmpty())
+        if (!log_.entries().isEmpty())
             clearLog();
         Q_EMIT quitRequested();
         return StartResult::PortInUse;
@@ -328,7 +328,7 @@ void Messenger::reloadSettingsAndUsers()
     winTopTwips_ = qMax(0.0, winTopTwips_);
     Q_EMIT optionsApplied(result);
     applyAutoStart();
-    UsersFile(folder_).load(directory_, cachecleared_);
+    UsersFile(folder_).load(directory_, cacheCleared_);
 }
 
 void Messenger::saveUsers()
@@ -352,7 +352,7 @@ AutoStartEntry::Change Messenger::applyAutoStart()
     if (!autostartEntry_)
         return AutoStartEntry::Change::None;
     const AutoStartEntry::Change change =
-        autostartEntry_->apply(options_.autostartup, autostartProgram_);
+        autostartEntry_->apply(options_.startWithDesktop, autostartProgram_);
     // Nothing waits for the entry: the option stays as chosen and the next load or save
     // tries again; the failure is only noted.
     if (change == AutoStartEntry::Change::Failed)
@@ -367,7 +367,7 @@ void Messenger::askForNewName()
     const bool given = withBox([&] {
         return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
                                QStringLiteral("Change your Vantrell Messenger Name"),
-                               options_.friendlyname, &answer);
+                               options_.displayName, &answer);
     });
     // A name of blanks only would show as nobody in every list.
     if (!given || answer.trimmed().isEmpty())
@@ -375,15 +375,15 @@ void Messenger::askForNewName()
     // A line break would make every copy drop the announcement as malformed.
     answer.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    options_.friendlyname = Codec::upper(answer);
+    options_.displayName = Codec::upper(answer);
     directory_.refreshUser();
     directory_.announce();
     saveSettings();
 }
 
-ButtonSet::LoadResult Messenger::loadbuttons()
+ButtonSet::LoadResult Messenger::loadButtons()
 {
-    const ButtonSet::LoadResult result = buttons_.loadbuttons();
+    const ButtonSet::LoadResult result = buttons_.loadButtons();
     Q_EMIT buttonsLoaded();
     QString problem;
     if (result.status == ButtonSet::LoadResult::Status::ReadFailed)
@@ -403,7 +403,7 @@ ButtonSet::LoadResult Messenger::loadbuttons()
     return result;
 }
 
-bool Messenger::loadgroups()
+bool Messenger::loadGroups()
 {
     const bool ok = groups_.loadGroups();
     if (!ok && !silent_)

@@ -92,13 +92,13 @@ public:
     int splashProgress() const override { return splashProgress_; }
     void setSplashProgress(int value);
     // The known-users file was reset in this run.
-    bool usersCacheCleared() const { return cachecleared_; }
+    bool usersCacheCleared() const { return cacheCleared_; }
     // The stored history was read (guards the save at exit).
     bool historyLoaded() const { return historyLoaded_; }
     void setHistoryLoaded(bool loaded) { historyLoaded_ = loaded; }
     bool silent() const override { return silent_; }
     void setSilent(bool silent) { silent_ = silent; }
-    QString status() const override { return statustext_; }
+    QString status() const override { return statusLine_; }
     void setStatus(const QString &text) override;
     bool minimizedToTray() const override { return minimizedToTray_; }
     void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
@@ -138,8 +138,8 @@ public:
     void askForNewName();
     // The button set and the groups loaded from their files; a file that could not be
     // read, or is incomplete, is told in a box (not with "/m").
-    ButtonSet::LoadResult loadbuttons();
-    bool loadgroups() override;
+    ButtonSet::LoadResult loadButtons();
+    bool loadGroups() override;
 
     // Broadcasts one datagram through the outbox; false with `err` filled on a socket error.
     bool broadcast(const QString &text, SocketError *err = nullptr);
@@ -147,8 +147,8 @@ public:
     // SavedMessage takes them).
     SavedMessage savedMessage() override { return savedMessage(QString(), {}); }
     SavedMessage savedMessage(const QString &folder, SavedMessage::Opener opener);
-    void testSound(const QString &wavefile) override;
-    void setSoundOn(bool on) override { options_.soundon = on; }
+    void testSound(const QString &soundFile) override;
+    void setSoundOn(bool on) override { options_.playSound = on; }
     // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
     // test counts the calls instead.
     void setResetPortsHook(std::function<void()> hook) { resetPortsHook_ = std::move(hook); }
@@ -205,10 +205,10 @@ private:
 
     bool startupComplete_ = false;
     int splashProgress_ = 0;
-    bool cachecleared_ = false;
+    bool cacheCleared_ = false;
     bool historyLoaded_ = false;
     bool silent_ = false;
-    QString statustext_;
+    QString statusLine_;
     bool minimizedToTray_ = false;
     double winLeftTwips_ = 0;
     double winTopTwips_ = 0;

@@ -14,8 +14,8 @@ const QString NetworkMonitor::networkErrorText = QStringLiteral("Network Error")
 NetworkMonitor::NetworkMonitor(Messenger &session, QObject *parent)
     : QObject(parent), session_(session)
 {
-    Timer1.setInterval(defaultInterval);
-    connect(&Timer1, &QTimer::timeout, this, &NetworkMonitor::checkNetwork);
+    monitorTimer_.setInterval(defaultInterval);
+    connect(&monitorTimer_, &QTimer::timeout, this, &NetworkMonitor::checkNetwork);
 }
 
 NetworkMonitor::Pause::Pause(NetworkMonitor &monitor)
@@ -57,7 +57,7 @@ QString NetworkMonitor::stateName(int state)
 
 QString NetworkMonitor::captionText() const
 {
-    return QStringLiteral("QM - ") + Text::properCase(session_.options().friendlyname) +
+    return QStringLiteral("QM - ") + Text::properCase(session_.options().displayName) +
            QLatin1Char(' ') + stateName(session_.transport().listeningState());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The network monitor and the port management of a session. `Timer1` refreshes the caption
+// The network monitor and the port management of a session. `monitorTimer_` refreshes the caption
 // and the status line from the receiving socket's state, keeps a tray-minimised main window
 // hidden, and, while the status line reads "Network Error", probes the network until a
 // send gets through again. The port changes and "Reset Port" re-bind both sockets.
@@ -23,14 +23,14 @@ public:
     // status line and log.
     explicit NetworkMonitor(Messenger &session, QObject *parent = nullptr);
 
-    // --- Timer1 ---
-    void start() { Timer1.start(); }
-    void stop() { Timer1.stop(); }
-    bool isActive() const { return Timer1.isActive(); }
-    int interval() const { return Timer1.interval(); }
-    void setInterval(int ms) { Timer1.setInterval(ms); }
+    // --- monitorTimer_ ---
+    void start() { monitorTimer_.start(); }
+    void stop() { monitorTimer_.stop(); }
+    bool isActive() const { return monitorTimer_.isActive(); }
+    int interval() const { return monitorTimer_.interval(); }
+    void setInterval(int ms) { monitorTimer_.setInterval(ms); }
 
-    // Stops `Timer1` for its lifetime and starts it again afterwards if it was running
+    // Stops `monitorTimer_` for its lifetime and starts it again afterwards if it was running
     // (the start-up's message boxes, the settings dialog).
     class Pause final
     {
@@ -55,7 +55,7 @@ public:
     QString captionText() const;
     // The caption last set by a tick (empty before the first).
     QString caption() const { return caption_; }
-    // `allusers` and `List1`: disabled while the probe fails, enabled when it succeeds.
+    // `visibleUsers` and `groupNames`: disabled while the probe fails, enabled when it succeeds.
     bool listsEnabled() const { return listsEnabled_; }
 
     // --- Ports ---
@@ -66,7 +66,7 @@ public:
     void changeSendingPort();
     // "Reset Port": close and re-bind both sockets with the current
     // ports, then announce the user again. The send routines call it after every
-    // transmission when `Options::resetports` is on. False when a socket could not be bound
+    // transmission when `Options::resetPorts` is on. False when a socket could not be bound
     // (reported on the status line and in the activity log).
     bool resetPorts();
 
@@ -81,7 +81,7 @@ Q_SIGNALS:
     // probing shows it, as every error handler does).
     void hideMainWindow();
     void showMainWindow();
-    // Enable or disable the user list `allusers` and the group list `List1`.
+    // Enable or disable the user list `visibleUsers` and the group list `groupNames`.
     void listsEnabledChanged(bool enabled);
     // The ports in the options changed (the settings dialog's port fields show them).
     void portsChanged(int listenPort, int sendPort);
@@ -97,7 +97,7 @@ private:
     void setListsEnabled(bool enabled);
 
     Messenger &session_;
-    QTimer Timer1;
+    QTimer monitorTimer_;
     QString caption_;
     bool listsEnabled_ = true;
 };

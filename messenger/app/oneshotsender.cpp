@@ -28,10 +28,10 @@ OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Direct
                                                    bool withGroups)
 {
     // Read as it stands: the user cache is never reset here.
-    bool cachecleared = true;
-    UsersFile(folder).load(directory, cachecleared);
+    bool cacheCleared = true;
+    UsersFile(folder).load(directory, cacheCleared);
     // Every known user is listed as if it had answered the announcement, by the same rules.
-    const QStringList known = directory.userlist;
+    const QStringList known = directory.knownUsers;
     for (const QString &entry : known)
         directory.handlePresence(kPresenceReply + entry);
     GroupLists lists;

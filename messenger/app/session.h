@@ -40,13 +40,13 @@ public:
     // "Find Other Users": the list afresh from every copy that answers.
     virtual void findOtherUsers() = 0;
     // The group file read again; false (told in a box) when it could not be read.
-    virtual bool loadgroups() = 0;
+    virtual bool loadGroups() = 0;
     // The end of the program (the exit dialog's "No").
     virtual void shutdown() = 0;
     // "Save / Print" and "Copy / Print" over this session.
     virtual SavedMessage savedMessage() = 0;
     // The settings dialog's "Test": the sound file played now, whatever PLAYSOUND says.
-    virtual void testSound(const QString &wavefile) = 0;
+    virtual void testSound(const QString &soundFile) = 0;
     // The main window's "Sound On" (PLAYSOUND), stored with the next save.
     virtual void setSoundOn(bool on) = 0;
 
@@ -58,7 +58,7 @@ Q_SIGNALS:
     void autoResponseSwitchedOff();
     void playSound();
     // A sound file to play now (the settings dialog's "Test").
-    void soundTestRequested(const QString &wavefile);
+    void soundTestRequested(const QString &soundFile);
     // The start-up advanced; the splash window shows the value.
     void splashProgressChanged(int value);
     // A message went into window `slot`; the window shows its state.

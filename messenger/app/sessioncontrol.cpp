@@ -18,11 +18,11 @@ QString bareIdentity(const QString &identity)
 QByteArray SessionControl::listUsers(const Directory &directory)
 {
     QByteArray answer;
-    for (const QString &name : directory.allusers)
+    for (const QString &name : directory.visibleUsers)
         answer += ControlReply::row(
             {QStringLiteral("user"), name, bareIdentity(directory.lookupName(name))});
     return answer +
-           ControlReply::ok(QString::number(directory.allusers.size()) + QStringLiteral(" users"));
+           ControlReply::ok(QString::number(directory.visibleUsers.size()) + QStringLiteral(" users"));
 }
 
 QByteArray SessionControl::listGroups(const QStringList &groupList,

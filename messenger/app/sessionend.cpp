@@ -121,7 +121,7 @@ void SessionEnd::finish()
     if (ended_)
         return;
     // Still starting, or a box is still closing: once that is over.
-    if (!session_.startupComplete() || session_.receiveQueue().boxopen()) {
+    if (!session_.startupComplete() || session_.receiveQueue().boxOpen()) {
         QTimer::singleShot(50, this, &SessionEnd::finish);
         return;
     }

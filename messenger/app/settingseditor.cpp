@@ -37,20 +37,20 @@ SettingsEditor::SettingsEditor(Messenger &session, QObject *parent)
 
 void SettingsEditor::activate()
 {
-    acchanged_ = false;
+    autoResponseChanged_ = false;
     // Before the statistics go out: the views show the utility with them.
     transferAvailable_ = QFileInfo(transferProgram_).isFile();
-    ar3AtOpening_ = session_.options().ar[3];
-    getstats();
+    forwardResponseAtOpening_ = session_.options().autoResponses[3];
+    refreshDiagnostics();
 }
 
-void SettingsEditor::getstats()
+void SettingsEditor::refreshDiagnostics()
 {
     const Transport &transport = session_.transport();
-    portlisten_ = transport.localListenPort();
+    listeningPort_ = transport.localListenPort();
     // The listening socket's remote port is the sending port.
-    portsend_ = transport.remoteSendPort();
-    localinfo_ =
+    sendingPort_ = transport.remoteSendPort();
+    localDetails_ =
         diagnostics(Transport::localIp(), Transport::localHostName(), Environment::userName(),
                     transport.listeningState(), transport.sendingState(),
                     session_.status() == NetworkMonitor::networkErrorText);
@@ -109,21 +109,21 @@ bool SettingsEditor::transfer()
 void SettingsEditor::setFlag(bool Options::*flag, bool value)
 {
     session_.options().*flag = value;
-    acchanged_ = true;
+    autoResponseChanged_ = true;
 }
 
 void SettingsEditor::setFontSize(const QString &text)
 {
-    session_.options().msgfontsize = text;
-    acchanged_ = true;
+    session_.options().messageFontSize = text;
+    autoResponseChanged_ = true;
 }
 
 void SettingsEditor::setResponse(int i, const QString &text)
 {
     if (i < 0 || i > 2)
         return;
-    session_.options().ar[i] = text;
-    acchanged_ = true;
+    session_.options().autoResponses[i] = text;
+    autoResponseChanged_ = true;
 }
 
 bool SettingsEditor::isWaveFile(const QString &path)
@@ -131,28 +131,28 @@ bool SettingsEditor::isWaveFile(const QString &path)
     return path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
 }
 
-bool SettingsEditor::chooseWavefile(const QString &path)
+bool SettingsEditor::chooseSoundFile(const QString &path)
 {
     if (!isWaveFile(path))
         return false;
-    session_.options().wavefile = QDir::toNativeSeparators(path);
-    acchanged_ = true;
+    session_.options().soundFile = QDir::toNativeSeparators(path);
+    autoResponseChanged_ = true;
     return true;
 }
 
 // --- The forward target ---
 
-void SettingsEditor::forwardTargetSaved(const QString &ar3, const QString &ar3temp)
+void SettingsEditor::forwardTargetSaved(const QString &forwardResponse, const QString &forwardTarget)
 {
-    session_.options().ar[3] = ar3;
-    session_.options().ar3temp = ar3temp;
-    fwdchange_ = true;
+    session_.options().autoResponses[3] = forwardResponse;
+    session_.options().forwardTarget = forwardTarget;
+    forwardTargetEdited_ = true;
     Q_EMIT forwardTargetChanged();
 }
 
-bool SettingsEditor::autoreplyEnabled() const
+bool SettingsEditor::forwardSendsAutoResponseEnabled() const
 {
-    return !session_.options().ar3temp.isEmpty();
+    return !session_.options().forwardTarget.isEmpty();
 }
 
 // --- Edits of the button set ---
@@ -191,13 +191,13 @@ void SettingsEditor::changeName()
 void SettingsEditor::changeListeningPort()
 {
     session_.monitor().changeListeningPort();
-    getstats();
+    refreshDiagnostics();
 }
 
 void SettingsEditor::changeSendingPort()
 {
     session_.monitor().changeSendingPort();
-    getstats();
+    refreshDiagnostics();
 }
 
 // --- Admin ---
@@ -209,8 +209,8 @@ bool SettingsEditor::autoClean()
     const QString usersPath = session_.file(QStringLiteral("users.txt"));
     const bool written = TextFile::writeLines(
         usersPath,
-        {Codec::upper(directory.user + QLatin1Char('=') + session_.options().friendlyname)});
-    acchanged_ = true;
+        {Codec::upper(directory.user + QLatin1Char('=') + session_.options().displayName)});
+    autoResponseChanged_ = true;
     session_.announcePresence();
     if (!written)
         tell(QStringLiteral("The user list could not be cleaned: ") + kCrLf +
@@ -242,7 +242,7 @@ bool SettingsEditor::resetAllData()
             session_.setStatus(text);
             tell(text);
         }
-        getstats();
+        refreshDiagnostics();
         return false;
     }
 
@@ -305,14 +305,14 @@ bool SettingsEditor::save()
     }
     session.log().addSettingsSaved();
 
-    if (fwdchange_ || session.options().ar[3] != ar3AtOpening_)
-        acchanged_ = true;
-    fwdchange_ = false;
-    if (acchanged_) {
+    if (forwardTargetEdited_ || session.options().autoResponses[3] != forwardResponseAtOpening_)
+        autoResponseChanged_ = true;
+    forwardTargetEdited_ = false;
+    if (autoResponseChanged_) {
         session.findOtherUsers();
     }
-    acchanged_ = false;
-    ar3AtOpening_ = session.options().ar[3];
+    autoResponseChanged_ = false;
+    forwardResponseAtOpening_ = session.options().autoResponses[3];
     // The automatic-response label reads "Auto Respond On: " + the response in use.
     session.autoResponder().toggleAway();
 
@@ -321,17 +321,17 @@ bool SettingsEditor::save()
              QDir::toNativeSeparators(session.buttons().path()));
         return false;
     }
-    session.loadbuttons();
+    session.loadButtons();
     return true;
 }
 
 void SettingsEditor::cancel()
 {
-    fwdchange_ = false;
-    acchanged_ = false;
+    forwardTargetEdited_ = false;
+    autoResponseChanged_ = false;
     session_.reloadSettingsAndUsers();
-    session_.loadbuttons();
-    ar3AtOpening_ = session_.options().ar[3];
+    session_.loadButtons();
+    forwardResponseAtOpening_ = session_.options().autoResponses[3];
     Q_EMIT forwardTargetChanged();
     Q_EMIT statsChanged();
 }

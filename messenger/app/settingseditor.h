@@ -1,16 +1,16 @@
 #pragma once
-// The logic of the settings dialog: its `acchanged` and `fwdchange` flags, Save and Cancel,
+// The logic of the settings dialog: its `autoResponseChanged` and `forwardTargetEdited` flags, Save and Cancel,
 // the diagnostics, the "Change" buttons, the Admin tab's actions and the rules for the sound
 // file and the forward target. There is no copy of the options here: edits go straight into
 // the session's live options and button set, and Cancel puts the stored ones back from the
 // files. The dialog widget is a view over this class and owns no state of its own.
 //
 // Rules of the dialog:
-// - Coming back from the forward-target dialog does not clear `acchanged`: a check box
+// - Coming back from the forward-target dialog does not clear `autoResponseChanged`: a check box
 //   ticked before choosing (or cancelling) a target still takes effect at Save.
 // - A forward target that differs from the one in force when the dialog was opened counts
 //   as a change at Save, even when a later Cancel of the forward-target dialog cleared
-//   `fwdchange`; otherwise the new target is stored but its menu entry never follows.
+//   `forwardTargetEdited`; otherwise the new target is stored but its menu entry never follows.
 // - Save that cannot write the settings file or the button file says so in a box, keeps
 //   every edit (nothing is re-read from the old file) and leaves the dialog open.
 // - Reset All closes both sockets while "Are you Sure?" is open and, after No, binds again
@@ -44,22 +44,22 @@ public:
     // What the dialog shows: the live options and button set.
     const Options &options() const;
     const ButtonSet &buttons() const;
-    bool acchanged() const { return acchanged_; }
-    bool fwdchange() const { return fwdchange_; }
+    bool autoResponseChanged() const { return autoResponseChanged_; }
+    bool forwardTargetEdited() const { return forwardTargetEdited_; }
 
     // --- Opening and diagnostics ---
     // Runs the dialog (`show` fills and executes it) with the receive queue held and the
     // network monitor paused, after activate(). When Reset All ended the program, the queue
     // stays held and the monitor stopped: nothing may touch the files again.
     int runModal(const std::function<int()> &show);
-    // Every opening: refresh the diagnostics, clear `acchanged`, look for the transfer
+    // Every opening: refresh the diagnostics, clear `autoResponseChanged`, look for the transfer
     // utility. The forward target in force is noted (see the class comment).
     void activate();
-    // `getstats`: the port fields and the diagnostics text from the sockets and status line.
-    void getstats();
-    QString localinfo() const { return localinfo_; }
-    int portlisten() const { return portlisten_; }
-    int portsend() const { return portsend_; }
+    // `refreshDiagnostics`: the port fields and the diagnostics text from the sockets and status line.
+    void refreshDiagnostics();
+    QString localDetails() const { return localDetails_; }
+    int listeningPort() const { return listeningPort_; }
+    int sendingPort() const { return sendingPort_; }
     // The diagnostics text: version, address, host and user, then the two socket states,
     // or "Network Error:" and "No network connection" while the status line says so.
     static QString diagnostics(const QString &localIp, const QString &hostName,
@@ -82,26 +82,26 @@ public:
     // False when it could not be started (the dialog ignores that, as the program did).
     [[nodiscard]] bool transfer();
 
-    // --- Edits of the options; each sets `acchanged` ---
+    // --- Edits of the options; each sets `autoResponseChanged` ---
     void setFlag(bool Options::*flag, bool value);
     void setFontSize(const QString &text);
     // Automatic response text i, 0..2.
     void setResponse(int i, const QString &text);
     // The sound file chosen in the file dialog: taken only when the name ends in ".wav" (any
     // letter case); anything else, an empty choice included, is ignored. True when taken.
-    bool chooseWavefile(const QString &path);
+    bool chooseSoundFile(const QString &path);
     static bool isWaveFile(const QString &path);
 
     // --- The forward target ---
     // The forward-target dialog's Save wrote the fourth response and the target label.
-    void forwardTargetSaved(const QString &ar3, const QString &ar3temp);
+    void forwardTargetSaved(const QString &forwardResponse, const QString &forwardTarget);
     // Its Cancel.
-    void forwardTargetCancelled() { fwdchange_ = false; }
+    void forwardTargetCancelled() { forwardTargetEdited_ = false; }
     // "When forwarding, send Auto Response to orig. sender as well." is usable only with a
     // target set.
-    bool autoreplyEnabled() const;
+    bool forwardSendsAutoResponseEnabled() const;
 
-    // --- Edits of the button set (they do not set `acchanged`) ---
+    // --- Edits of the button set (they do not set `autoResponseChanged`) ---
     // Each returns the row's look now (the live colouring of a dialog row).
     ButtonSet::Look setButtonCaption(int i, const QString &caption);
     void setButtonMessage(int i, const QString &message);
@@ -109,11 +109,11 @@ public:
 
     // --- "Change" buttons; they store the settings at once ---
     void changeName();          // `askForNewName`, then the name field follows
-    void changeListeningPort(); // `changeListeningPort`, then `getstats`
-    void changeSendingPort();   // `changeSendingPort`, then `getstats`
+    void changeListeningPort(); // `changeListeningPort`, then `refreshDiagnostics`
+    void changeSendingPort();   // `changeSendingPort`, then `refreshDiagnostics`
 
     // --- Admin ---
-    // "Auto Clean": users.txt keeps only the own entry, `acchanged` is set, a probe goes out.
+    // "Auto Clean": users.txt keeps only the own entry, `autoResponseChanged` is set, a probe goes out.
     // False (told in a box) when the file could not be written.
     bool autoClean();
     // "Reset All Data". True when the answer was Yes: the data files are gone and the
@@ -130,20 +130,20 @@ public:
 Q_SIGNALS:
     // The diagnostics, the ports or the name changed.
     void statsChanged();
-    // The forward target changed (`ar3temp`, and so the enabled state of `autoreply`).
+    // The forward target changed (`forwardTarget`, and so the enabled state of `forwardSendsAutoResponse`).
     void forwardTargetChanged();
 
 private:
     void tell(const QString &text);
 
     Messenger &session_;
-    bool acchanged_ = false;
-    bool fwdchange_ = false;
+    bool autoResponseChanged_ = false;
+    bool forwardTargetEdited_ = false;
     bool ending_ = false;
     bool transferAvailable_ = false;
     QString transferProgram_;
-    QString localinfo_;
-    int portlisten_ = 0;
-    int portsend_ = 0;
-    QString ar3AtOpening_;
+    QString localDetails_;
+    int listeningPort_ = 0;
+    int sendingPort_ = 0;
+    QString forwardResponseAtOpening_;
 };

@@ -110,7 +110,7 @@ QString UpdateCheck::failureMessage()
            QStringLiteral("Try again later.");
 }
 
-QString UpdateCheck::question(const QString &versionText, const QString &whatsnew,
+QString UpdateCheck::question(const QString &versionText, const QString &whatsNew,
                               Installer installer)
 {
     const QString dashes(72, QLatin1Char('-'));
@@ -119,11 +119,11 @@ QString UpdateCheck::question(const QString &versionText, const QString &whatsne
     lines << QStringLiteral("An UPDATED version (") + versionText +
                  QStringLiteral(") is available!");
     lines << QString();
-    if (!whatsnew.isEmpty()) {
+    if (!whatsNew.isEmpty()) {
         lines << dashes;
         lines << QStringLiteral("What's NEW in version ") + versionText + QLatin1Char('?');
         lines << QString();
-        lines << QString(whatsnew).replace(QLatin1Char('~'), kLf);
+        lines << QString(whatsNew).replace(QLatin1Char('~'), kLf);
         lines << dashes;
     }
     lines << QString()
@@ -142,8 +142,8 @@ void UpdateCheck::checkForUpdates()
         return;
     running_ = true;
     versionText_.clear();
-    whatsnew.clear();
-    updateurl = host + (installer == Installer::WindowsInstaller ? installerPath : linuxPagePath);
+    whatsNew.clear();
+    updateUrl = host + (installer == Installer::WindowsInstaller ? installerPath : linuxPagePath);
     if (busyPointer)
         busyPointer(true);
     get(versionPath, versionLimit, &UpdateCheck::versionArrived);
@@ -262,7 +262,7 @@ void UpdateCheck::versionArrived(const Body &body)
 void UpdateCheck::whatsNewArrived(const Body &body)
 {
     if (body)
-        whatsnew = Codec::decode(*body).trimmed();
+        whatsNew = Codec::decode(*body).trimmed();
     conclude(versionText_);
 }
 
@@ -285,7 +285,7 @@ void UpdateCheck::conclude(const QString &result)
         return;
     }
     const Prompter::Answer answer = session_.withBox([&] {
-        return prompter.question(question(offered.text, whatsnew, installer), title, false);
+        return prompter.question(question(offered.text, whatsNew, installer), title, false);
     });
     if (answer != Prompter::Answer::Yes) {
         Q_EMIT finished();
@@ -294,14 +294,14 @@ void UpdateCheck::conclude(const QString &result)
     if (installer == Installer::SoftwareInstaller) {
         // The download page; this copy runs on until the package replaces it.
         if (openUrl)
-            openUrl(QUrl(updateurl));
+            openUrl(QUrl(updateUrl));
         Q_EMIT finished();
         return;
     }
     session_.withBox(
         [&] { prompter.message(QStringLiteral("This program will close now."), title); });
     if (openUrl)
-        openUrl(QUrl(updateurl));
+        openUrl(QUrl(updateUrl));
     Q_EMIT finished();
     session_.endForInstaller();
 }

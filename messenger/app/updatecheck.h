@@ -78,18 +78,18 @@ public:
     // "Vantrell Messenger v1.5.1" + LF + "This is the latest Version."
     static QString latestMessage();
     static QString failureMessage();
-    // The offer with its exact lines; `whatsnew` with "~" for line breaks. The note line
+    // The offer with its exact lines; `whatsNew` with "~" for line breaks. The note line
     // says how the new version is installed.
-    static QString question(const QString &versionText, const QString &whatsnew,
+    static QString question(const QString &versionText, const QString &whatsNew,
                             Installer installer = platformInstaller());
 
     // Set from vendorHost() on construction.
     QString host;
     Installer installer = platformInstaller();
     int timeoutMs = 10000;
-    // The main window's hidden `whatsnew` and `updateurl` labels.
-    QString whatsnew;
-    QString updateurl;
+    // The main window's hidden `whatsNew` and `updateUrl` labels.
+    QString whatsNew;
+    QString updateUrl;
     // The busy mouse pointer on (true) and off again; opening the installer's address.
     std::function<void(bool)> busyPointer;
     std::function<bool(const QUrl &)> openUrl;

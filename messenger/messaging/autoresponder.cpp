@@ -24,12 +24,12 @@ AutoResponder::AutoResponder(Options &options, bool &away, const Directory &dire
 
 bool AutoResponder::switchOn(int entry)
 {
-    if (!options_.autoresmaster || entry < 0 || entry >= OffEntry)
+    if (!options_.autoResponseAllowed || entry < 0 || entry >= OffEntry)
         return false;
-    const QString text = options_.ar[entry];
+    const QString text = options_.autoResponses[entry];
     if (text.isEmpty())
         return false;
-    options_.autorespond = text;
+    options_.autoResponse = text;
     checked_ = entry;
     away_ = true;
     toggleAway();
@@ -50,7 +50,7 @@ void AutoResponder::toggleAway()
 
 QString AutoResponder::noticeText() const
 {
-    return QStringLiteral("Auto Respond On: ") + options_.autorespond;
+    return QStringLiteral("Auto Respond On: ") + options_.autoResponse;
 }
 
 bool AutoResponder::noticeVisible() const
@@ -65,7 +65,7 @@ QString AutoResponder::toggleText() const
 
 AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
 {
-    const bool windowOpen = popupSlots_.pucount().toInt() < PopupSlots::SlotCount;
+    const bool windowOpen = popupSlots_.freeCountText().toInt() < PopupSlots::SlotCount;
     // Closing the last message window while away keeps the away look (and its "QM AWAY"
     // tip): away stays away whatever the window count.
     if (event == TrayEvent::AwayChanged && away_)
@@ -77,26 +77,26 @@ AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
 
 const QString AutoResponder::noTarget = QStringLiteral("None");
 
-QStringList AutoResponder::forwardChoices(const QStringList &allusers, const QString &friendlyname)
+QStringList AutoResponder::forwardChoices(const QStringList &visibleUsers, const QString &displayName)
 {
     QStringList out{noTarget};
-    const QString own = friendlyname.toLower();
-    for (const QString &name : allusers) {
+    const QString own = displayName.toLower();
+    for (const QString &name : visibleUsers) {
         if (name.toLower() != own)
             out.append(name);
     }
     return out;
 }
 
-void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *ar3,
-                                       QString *ar3temp)
+void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *forwardResponse,
+                                       QString *forwardTarget)
 {
     if (row <= 0 || row >= choices.size()) {
-        ar3->clear();
-        ar3temp->clear();
+        forwardResponse->clear();
+        forwardTarget->clear();
     } else {
-        *ar3 = forwardPrefix + choices.at(row);
-        *ar3temp = choices.at(row);
+        *forwardResponse = forwardPrefix + choices.at(row);
+        *forwardTarget = choices.at(row);
     }
 }
 
@@ -125,22 +125,22 @@ void AutoResponder::handle(const Datagram::Message &message)
     if (Datagram::isAutoResponse(message.body))
         return;
 
-    const QString text = options.autorespond;
+    const QString text = options.autoResponse;
     if (text.startsWith(forwardPrefix)) {
-        if (carriesForwardLine(message.body, options.friendlyname)) {
+        if (carriesForwardLine(message.body, options.displayName)) {
             record(HistoryRow::From, message);
             Q_EMIT forwardRefused(message.sender);
             return;
         }
         const QString target = directory_.lookupName(text.mid(forwardPrefix.size()));
         send_(Datagram::message(message.sender, target,
-                                Datagram::autoForwardBody(options.friendlyname, message.body)));
+                                Datagram::autoForwardBody(options.displayName, message.body)));
         record(HistoryRow::From, message);
-        if (!options.autoreply)
+        if (!options.forwardSendsAutoResponse)
             return;
     }
     send_(Datagram::message(user, message.sender,
-                            Datagram::autoResponseBody(message.body, options.friendlyname, text)));
+                            Datagram::autoResponseBody(message.body, options.displayName, text)));
     record(HistoryRow::AutoRepTo, message);
 }
 
@@ -148,6 +148,6 @@ void AutoResponder::record(const QString &kind, const Datagram::Message &message
 {
     const QString proper = Text::properCase(directory_.displayNameOf(message.sender));
     history_.addRow(History::autoResponseRow(clock_.now(), kind, proper, message.body,
-                                             message.recipient, options_.autorespond));
-    history_.selectit();
+                                             message.recipient, options_.autoResponse));
+    history_.selectNewest();
 }

@@ -75,15 +75,15 @@ public:
     // A message that concerns this copy while away (the session's `awayHandler`).
     void handle(const Datagram::Message &message);
 
-    // The forward-target choices: "None", then every user of `allusers` but the own display
+    // The forward-target choices: "None", then every user of `visibleUsers` but the own display
     // name (any case).
     static const QString noTarget; // "None"
-    static QStringList forwardChoices(const QStringList &allusers, const QString &friendlyname);
+    static QStringList forwardChoices(const QStringList &visibleUsers, const QString &displayName);
     // What saving entry `row` of `choices` writes: the fourth automatic response ("Forward
-    // to: " + the name) and the bare target name (`ar3temp`); both empty for row 0, "None".
+    // to: " + the name) and the bare target name (`forwardTarget`); both empty for row 0, "None".
     // By position: a user whose name reads "None" is still a user.
-    static void applyForwardChoice(const QStringList &choices, int row, QString *ar3,
-                                   QString *ar3temp);
+    static void applyForwardChoice(const QStringList &choices, int row, QString *forwardResponse,
+                                   QString *forwardTarget);
 
     // "-- Msg auto fwded by NAME --", the first line a forward adds.
     static QString forwardLine(const QString &name);

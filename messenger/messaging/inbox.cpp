@@ -21,7 +21,7 @@ int Inbox::show(const Datagram::Message &message)
     const QString name = directory_.displayNameOf(message.sender);
     const QString proper = Text::properCase(name);
 
-    if (options_.soundon)
+    if (options_.playSound)
         Q_EMIT playSound();
     log_.addMessage(ActivityLog::MessageKind::From, name, message.body);
     // On file before the window, whose first showing takes milliseconds; the persist at the
@@ -29,23 +29,23 @@ int Inbox::show(const Datagram::Message &message)
     log_.persistAdded();
 
     PopupSlots &slots = popupSlots_;
-    slots.popupcount();
+    slots.countFree();
     const int n = slots.choose();
     PopupState &window = slots.state(n);
-    window.punumber = n;
-    window.messagefrom = proper;
+    window.slot = n;
+    window.senderName = proper;
     window.message = message.body;
     window.caption = proper + QStringLiteral(" Msg ") +
                      DateTimeFormat::format(now, QLatin1String(DateTimeFormat::CaptionTime));
     window.broadcast = message.recipient == Datagram::everybody ? PopupSlots::sentToAll : QString();
-    if (options_.replytoall)
+    if (options_.replyToAll)
         window.replyToAll = true;
     window.temp.clear();
     Q_EMIT popupFilled(n);
 
     history_.addRow(
         History::receivedRow(now, proper, message.body, message.recipient, window.caption));
-    history_.selectit();
-    slots.popupcount();
+    history_.selectNewest();
+    slots.countFree();
     return n;
 }

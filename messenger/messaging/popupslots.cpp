@@ -20,10 +20,10 @@ int recordSlot(const QString &entry)
 } // namespace
 
 PopupSlots::PopupSlots(Clock clock, QObject *parent)
-    : QObject(parent), clock_(std::move(clock)), pucount_(QString::number(SlotCount))
+    : QObject(parent), clock_(std::move(clock)), freeCountText_(QString::number(SlotCount))
 {
     for (int i = 0; i <= SlotCount; ++i)
-        states_.at(std::size_t(i)).punumber = i;
+        states_.at(std::size_t(i)).slot = i;
     reset();
 }
 
@@ -42,15 +42,15 @@ bool PopupSlots::isBusy(int n) const
     return n >= 0 && n < SlotCount && wins_.at(n) == FreeToken;
 }
 
-int PopupSlots::popupcount()
+int PopupSlots::countFree()
 {
     int count = 0;
     for (int i = 0; i < SlotCount && i < popups_.size(); ++i) {
         if (popups_.at(i) == FreeToken)
             ++count;
     }
-    pucount_ = QString::number(count);
-    Q_EMIT pucountChanged(count);
+    freeCountText_ = QString::number(count);
+    Q_EMIT freeCountChanged(count);
     Q_EMIT closeAllEnabledChanged(count != SlotCount);
     return count;
 }
@@ -79,7 +79,7 @@ int PopupSlots::choose()
     wins_[n] = FreeToken;
     popups_.append(DateTimeFormat::format(clock_.now(), QLatin1String(DateTimeFormat::SlotDate)) +
                    QLatin1String("popup") + QString::number(n));
-    popupcount();
+    countFree();
     return n;
 }
 
@@ -102,8 +102,8 @@ void PopupSlots::release(int index, Release how)
 void PopupSlots::fillRecall(const HistoryRow &row, bool replyToAll)
 {
     PopupState &window = state(RecallWindow);
-    window.punumber = RecallWindow;
-    window.messagefrom = row[HistoryRow::User];
+    window.slot = RecallWindow;
+    window.senderName = row[HistoryRow::User];
     window.temp = row[HistoryRow::Reply];
     window.message = History::recallText(row);
     window.caption = row[HistoryRow::Caption];
@@ -121,7 +121,7 @@ void PopupSlots::free(int n)
     }
     popups_.append(FreeToken);
     wins_[n] = QString::number(n);
-    popupcount();
+    countFree();
 }
 
 void PopupSlots::dismissAll()
@@ -134,5 +134,5 @@ void PopupSlots::dismissAll()
         window.message.clear();
     }
     Q_EMIT allDismissed();
-    popupcount();
+    countFree();
 }

@@ -19,8 +19,8 @@ struct HistoryRow;
 
 // What one message window shows and keeps between uses of its slot.
 struct PopupState {
-    int punumber = 0;    // the window's slot number (10 for the recall window)
-    QString messagefrom; // the sender's display name in proper case (the reply goes to it)
+    int slot = 0;    // the window's slot number (10 for the recall window)
+    QString senderName; // the sender's display name in proper case (the reply goes to it)
     QString message;     // the conversation text
     QString caption;
     QString broadcast;       // the broadcast marker text (empty when not sent to all)
@@ -34,7 +34,7 @@ class PopupSlots final : public QObject
     Q_OBJECT
 public:
     static constexpr int SlotCount = 10;
-    // Index of the recall window `popuplast` among the window states.
+    // Index of the recall window among the window states.
     static constexpr int RecallWindow = 10;
 
     // `clock` stamps the slot records; the local time when none is given.
@@ -46,13 +46,13 @@ public:
     // Entry N is "N" while slot N is free and "-" while it is busy.
     const QStringList &wins() const { return wins_; }
     // The number of free slots as text ("0" .. "10"), as last counted.
-    const QString &pucount() const { return pucount_; }
+    const QString &freeCountText() const { return freeCountText_; }
 
-    // Counts the free slots, sets `pucount` and tells the tray and the menus.
-    int popupcount();
+    // Counts the free slots, sets `freeCountText` and tells the tray and the menus.
+    int countFree();
     // Takes the lowest free slot, or the oldest busy one when none is free; returns N.
     int choose();
-    // Frees slot n (a window's `punumber`); a slot that is not busy is left alone.
+    // Frees slot n (a window's `slot`); a slot that is not busy is left alone.
     void free(int n);
     // Back to ten free slots; the windows hide and their conversation is emptied.
     void dismissAll();
@@ -81,10 +81,10 @@ public:
     void setReplyToAll(int index, bool on) { state(index).replyToAll = on; }
 
 Q_SIGNALS:
-    // Every time `pucount` is set; the tray icon is idle when count >= 10.
-    void pucountChanged(int count);
+    // Every time `freeCountText` is set; the tray icon is idle when count >= 10.
+    void freeCountChanged(int count);
     // The tray entry "Close All POPups" is enabled when true and disabled when false; the
-    // `dissmissall` button is enabled when true and never disabled by the count.
+    // "Dismiss All" button is enabled when true and never disabled by the count.
     void closeAllEnabledChanged(bool enabled);
     // Dismiss all ran: every message window and the recall window hide.
     void allDismissed();
@@ -95,6 +95,6 @@ private:
     Clock clock_;
     QStringList popups_;
     QStringList wins_;
-    QString pucount_;
+    QString freeCountText_;
     std::array<PopupState, SlotCount + 1> states_;
 };

@@ -12,12 +12,12 @@ class Directory;
 namespace RecipientMatch
 {
 struct Users {
-    QList<int> rows;          // rows of `allusers`, in the order named, each once
+    QList<int> rows;          // rows of `visibleUsers`, in the order named, each once
     QString unknown;          // the first name that matched nothing; empty when all did
     QStringList closeMatches; // list entries close to `unknown`
 };
 
-// Resolves every name against the visible user list (`allusers`) and, for identities, the
+// Resolves every name against the visible user list (`visibleUsers`) and, for identities, the
 // directory behind it.
 Users users(const Directory &directory, const QStringList &names);
 

@@ -6,14 +6,14 @@
 
 int ReplyLogic::room(const QString &ownName, const QString &senderName, const QString &response)
 {
-    return messlen - int(senderName.size() + ownName.size() + response.size() + roomAllowance);
+    return maxLength - int(senderName.size() + ownName.size() + response.size() + roomAllowance);
 }
 
 ReplyLogic::Reply ReplyLogic::prepareReply(const QString &conversation, const QString &response,
                                            const QString &ownName, const QString &senderName)
 {
     Reply reply;
-    reply.response = response.left(messlen);
+    reply.response = response.left(maxLength);
     const int space = room(ownName, senderName, reply.response);
     QString quoted = conversation;
     if (quoted.size() > space) {
@@ -22,9 +22,9 @@ ReplyLogic::Reply ReplyLogic::prepareReply(const QString &conversation, const QS
         quoted = ownName + QLatin1Char('/') + senderName + QStringLiteral("> ... ") +
                  conversation.right(std::abs(space));
     }
-    reply.txtSendMessage = quoted + kCrLf + ownName + QStringLiteral("> ") + reply.response;
-    reply.tempreply = reply.response;
-    reply.temprec = conversation;
+    reply.text = quoted + kCrLf + ownName + QStringLiteral("> ") + reply.response;
+    reply.sentResponse = reply.response;
+    reply.conversation = conversation;
     return reply;
 }
 
@@ -44,6 +44,6 @@ QString ReplyLogic::replyTarget(const QString &senderName, const QString &broadc
 
 QString ReplyLogic::responseLabel(const QString &response)
 {
-    return response.size() > messlen ? QStringLiteral("Message length exceeded")
+    return response.size() > maxLength ? QStringLiteral("Message length exceeded")
                                      : QStringLiteral("Response");
 }

@@ -6,16 +6,16 @@
 
 namespace ReplyLogic
 {
-// The length limit of a message and of a response, in characters (`messlen`).
-inline constexpr int messlen = 970;
+// The length limit of a message and of a response, in characters (`maxLength`).
+inline constexpr int maxLength = 970;
 // The fixed part of the room rule: CR LF, "> " and the marker's share.
 inline constexpr int roomAllowance = 9;
 
 // What the window's Send hands to the reply routine.
 struct Reply {
-    QString txtSendMessage; // the quoted conversation + CR LF + own name + "> " + response
-    QString tempreply;      // the response as sent (cut to 970)
-    QString temprec;        // the whole conversation, never cut
+    QString text; // the quoted conversation + CR LF + own name + "> " + response
+    QString sentResponse;      // the response as sent (cut to 970)
+    QString conversation;        // the whole conversation, never cut
     QString response;       // the response box's text after the cut
 };
 

@@ -105,9 +105,9 @@ QString SavedMessage::savePopup(int index)
         return QString();
     const PopupState &window = popupSlots_.state(index);
     const QDateTime when = clock_.now();
-    const QString own = options_.friendlyname;
-    return save(messageFileName(when, window.messagefrom), [&](const QString &shownPath) {
-        return messageLines(shownPath, own, window.messagefrom, when, window.caption,
+    const QString own = options_.displayName;
+    return save(messageFileName(when, window.senderName), [&](const QString &shownPath) {
+        return messageLines(shownPath, own, window.senderName, when, window.caption,
                             window.message, window.temp);
     });
 }
@@ -116,7 +116,7 @@ QString SavedMessage::saveLog(const QString &viewerText)
 {
     const QDateTime when = clock_.now();
     directory_.refreshUser();
-    const QString own = options_.friendlyname;
+    const QString own = options_.displayName;
     const QString user = directory_.user;
     return save(logFileName(when), [&](const QString &shownPath) {
         return logLines(shownPath, own, user, when, viewerText);

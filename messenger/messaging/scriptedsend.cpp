@@ -26,7 +26,7 @@ public:
           all_(sender.allUsersChecked()), users_(sender.selectedUsers()),
           current_(sender.currentUser()), group_(sender.currentGroup()),
           fwd_(sender.compose().forwarding()), fwdCaption_(sender.compose().forwardCaption()),
-          allusers_(directory.allusers)
+          userList_(directory.visibleUsers)
     {
         // A forward being composed would make the send a forward of somebody else's message.
         if (fwd_)
@@ -41,10 +41,10 @@ public:
             sender_.setAllUsersChecked(all_);
         QList<int> rows;
         for (const QString &name : std::as_const(users_)) {
-            if (const qsizetype row = allusers_.indexOf(name); row >= 0)
+            if (const qsizetype row = userList_.indexOf(name); row >= 0)
                 rows << int(row);
         }
-        sender_.setUserSelection(rows, int(allusers_.indexOf(current_)));
+        sender_.setUserSelection(rows, int(userList_.indexOf(current_)));
         if (tab_ == Sender::GroupsTab || group_ >= 0)
             sender_.chooseGroup(group_);
         if (sender_.compose().text() != draft_)
@@ -63,7 +63,7 @@ private:
     int group_;
     bool fwd_;
     QString fwdCaption_;
-    const QStringList &allusers_;
+    const QStringList &userList_;
 };
 } // namespace
 
@@ -119,7 +119,7 @@ std::optional<ScriptedSend::Outcome> ScriptedSend::resolve(const ScriptedMessage
         }
         QStringList names;
         for (const int row : std::as_const(users.rows))
-            names << directory_.allusers.at(row);
+            names << directory_.visibleUsers.at(row);
         recipients->users = users;
         recipients->sentTo = names.join(QStringLiteral(", "));
     }

@@ -40,42 +40,42 @@ Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options
 
 void Sender::setAllUsersChecked(bool ticked)
 {
-    checkallusers_ = ticked;
+    allUsersChecked_ = ticked;
     Q_EMIT checkallusersChanged(ticked);
 }
 
 void Sender::setUserSelection(const QList<int> &rows, int currentRow)
 {
-    const QStringList &allusers = directory_.allusers;
+    const QStringList &visibleUsers = directory_.visibleUsers;
     QList<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     selectedUsers_.clear();
     for (const int row : std::as_const(sorted)) {
-        if (row >= 0 && row < allusers.size())
-            selectedUsers_.append(allusers.at(row));
+        if (row >= 0 && row < visibleUsers.size())
+            selectedUsers_.append(visibleUsers.at(row));
     }
     currentUser_ =
-        currentRow >= 0 && currentRow < allusers.size() ? allusers.at(currentRow) : QString();
+        currentRow >= 0 && currentRow < visibleUsers.size() ? visibleUsers.at(currentRow) : QString();
     directory_.selectUsers(sorted);
     Q_EMIT focusCompose();
 }
 
 int Sender::currentUserRow() const
 {
-    return currentUser_.isEmpty() ? -1 : int(directory_.allusers.indexOf(currentUser_));
+    return currentUser_.isEmpty() ? -1 : int(directory_.visibleUsers.indexOf(currentUser_));
 }
 
 // The visible list is emptied whenever a user is added and loses names at sign-off; the
 // selection goes with the names, so a send never reaches someone who took another's row.
 void Sender::pruneSelection()
 {
-    const QStringList &allusers = directory_.allusers;
+    const QStringList &visibleUsers = directory_.visibleUsers;
     selectedUsers_.erase(
         std::remove_if(selectedUsers_.begin(), selectedUsers_.end(),
-                       [&](const QString &name) { return !allusers.contains(name); }),
+                       [&](const QString &name) { return !visibleUsers.contains(name); }),
         selectedUsers_.end());
-    if (!allusers.contains(currentUser_))
+    if (!visibleUsers.contains(currentUser_))
         currentUser_.clear();
 }
 
@@ -138,19 +138,19 @@ void Sender::applyComposeRules()
     Q_EMIT noticeChanged(compose_.notice());
 }
 
-bool Sender::enterSends(bool entersend, Qt::KeyboardModifiers modifiers)
+bool Sender::enterSends(bool enterToSend, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool ctrlOnly = held == Qt::ControlModifier;
-    return entersend ? !ctrlOnly : ctrlOnly;
+    return enterToSend ? !ctrlOnly : ctrlOnly;
 }
 
 bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 {
-    if (!enterSends(options_.entersend, modifiers))
+    if (!enterSends(options_.enterToSend, modifiers))
         return false;
-    if (directory_.multiusers.isEmpty()) {
+    if (directory_.recipients.isEmpty()) {
         // Nothing is sent, but a keyboard user is told why the key only made a new line.
         Q_EMIT noRecipientChosen();
         return false;
@@ -175,7 +175,7 @@ void Sender::endForward()
 
 void Sender::resetPortsIfOn()
 {
-    if (options_.resetports)
+    if (options_.resetPorts)
         Q_EMIT resetPortsRequested();
 }
 
@@ -231,10 +231,10 @@ void Sender::sendMessage()
         setComposeText(compose_.text().left(compose_.limit()));
     Q_EMIT autoResponseOffRequested();
 
-    // `multiusers` = the selected users, in list order.
+    // `recipients` = the selected users, in list order.
     QList<int> rows;
     for (const QString &name : std::as_const(selectedUsers_))
-        rows.append(int(directory.allusers.indexOf(name)));
+        rows.append(int(directory.visibleUsers.indexOf(name)));
     directory.selectUsers(rows);
     directory.refreshUser();
 
@@ -248,7 +248,7 @@ void Sender::sendMessage()
         log_.clearLog();
         resetPortsIfOn();
         Q_EMIT focusCompose();
-    } else if (checkallusers_) {
+    } else if (allUsersChecked_) {
         sendToEverybody();
     } else {
         sendToUsers();
@@ -265,7 +265,7 @@ void Sender::sendToGroup()
     const Directory &directory = directory_;
     const QString name = groupName(currentGroup_);
     const QString text = compose_.text();
-    const QString body = Datagram::composeBody(options_.friendlyname, text);
+    const QString body = Datagram::composeBody(options_.displayName, text);
     const QStringList members =
         groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
     for (const QString &member : members) {
@@ -289,7 +289,7 @@ void Sender::sendToEverybody()
 {
     const Directory &directory = directory_;
     setAllUsersChecked(false);
-    const QString text = Datagram::toAllBody(options_.friendlyname, compose_.text());
+    const QString text = Datagram::toAllBody(options_.displayName, compose_.text());
     if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
         return;
     const QString all = QStringLiteral("ALL");
@@ -307,12 +307,12 @@ void Sender::sendToEverybody()
 void Sender::sendToUsers()
 {
     const Directory &directory = directory_;
-    if (currentUserRow() < 0 || directory.multiusers.isEmpty()) {
+    if (currentUserRow() < 0 || directory.recipients.isEmpty()) {
         resetPortsIfOn();
         return;
     }
     const QString text = compose_.text();
-    const QStringList recipients = directory.multiusers;
+    const QStringList recipients = directory.recipients;
     for (const QString &name : recipients) {
         const QString identity = directory.lookupName(name);
         if (compose_.forwarding()) {
@@ -324,7 +324,7 @@ void Sender::sendToUsers()
                 return;
             log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
-            const QString body = Datagram::composeBody(options_.friendlyname, text);
+            const QString body = Datagram::composeBody(options_.displayName, text);
             if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
                 return;
             log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
@@ -382,12 +382,12 @@ void Sender::sendReply()
     } else if (tab_ != UsersTab) {
         log_.clearLog();
         return;
-    } else if (checkallusers_) {
+    } else if (allUsersChecked_) {
         target = QStringLiteral("ALL");
         identity = Datagram::everybody;
         setAllUsersChecked(false);
         compose_.setReplyText(
-            Datagram::replyToAllBody(options_.friendlyname, compose_.replyText()));
+            Datagram::replyToAllBody(options_.displayName, compose_.replyText()));
     } else {
         target = currentUser_;
         // No user chosen either: there is nobody to send to.
@@ -436,7 +436,7 @@ void Sender::addRepliedRow(const QString &target)
 {
     history_.addRow(
         History::repliedRow(now(), target, compose_.replyConversation(), compose_.replyResponse()));
-    history_.selectit();
+    history_.selectNewest();
 }
 
 // --- Message windows ---
@@ -447,14 +447,14 @@ void Sender::replyFromWindow(int index)
         return;
     PopupState &window = popupSlots_.state(index);
     const ReplyLogic::Reply reply = ReplyLogic::prepareReply(
-        window.message, window.temp, options_.friendlyname, window.messagefrom);
+        window.message, window.temp, options_.displayName, window.senderName);
     if (window.temp != reply.response) {
         window.temp = reply.response;
         Q_EMIT responseChanged(index);
     }
-    compose_.prepareReply(reply.txtSendMessage, reply.temprec, reply.tempreply);
+    compose_.prepareReply(reply.text, reply.conversation, reply.sentResponse);
     window.response =
-        ReplyLogic::replyTarget(window.messagefrom, window.broadcast, window.replyToAll);
+        ReplyLogic::replyTarget(window.senderName, window.broadcast, window.replyToAll);
 
     sendReply();
 
@@ -469,8 +469,8 @@ void Sender::forwardFromWindow(int index)
     if (index < 0 || index > PopupSlots::RecallWindow)
         return;
     PopupState &window = popupSlots_.state(index);
-    setComposeText(ReplyLogic::forwardText(window.message, options_.friendlyname));
-    compose_.startForward(Codec::upper(window.messagefrom));
+    setComposeText(ReplyLogic::forwardText(window.message, options_.displayName));
+    compose_.startForward(Codec::upper(window.senderName));
     Q_EMIT quickSendEnabledChanged(false);
     popupSlots_.release(index, PopupSlots::Release::Answered);
     Q_EMIT hideWindow(index);
@@ -516,7 +516,7 @@ void Sender::pressQuickSend(const ButtonSet &buttons, int i)
 
 bool Sender::functionKey(const ButtonSet &buttons, int i)
 {
-    if (directory_.multiusers.isEmpty() || !quickSendAvailable(buttons, i))
+    if (directory_.recipients.isEmpty() || !quickSendAvailable(buttons, i))
         return false;
     pressQuickSend(buttons, i);
     return true;

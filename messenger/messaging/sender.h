@@ -28,7 +28,7 @@ class Sender final : public QObject
 {
     Q_OBJECT
 public:
-    // The recipient tabs (`SSTab1`).
+    // The recipient tabs of the main window.
     enum Tab { UsersTab = 0, GroupsTab = 1 };
 
     // `away` is the session's away flag (a send switches it off through
@@ -49,10 +49,10 @@ public:
     // --- Recipient choice ---
     int tab() const { return tab_; }
     void setTab(int tab) { tab_ = tab; }
-    bool allUsersChecked() const { return checkallusers_; }
+    bool allUsersChecked() const { return allUsersChecked_; }
     // "Send to All Users": while ticked the user list is disabled.
     void setAllUsersChecked(bool ticked);
-    // A click on the user list: the selected rows and the current row of `allusers`.
+    // A click on the user list: the selected rows and the current row of `visibleUsers`.
     void setUserSelection(const QList<int> &rows, int currentRow);
     // The user list's current row, or -1 (also after the list was emptied).
     int currentUserRow() const;
@@ -60,7 +60,7 @@ public:
     // The selected user-list entries.
     QStringList selectedUsers() const { return selectedUsers_; }
 
-    // The group list (`List1`): entries "name" + 30 blanks + the group's digit, set by
+    // The group list (`groupNames`): entries "name" + 30 blanks + the group's digit, set by
     // whoever owns the groups, with the member names of a group number.
     QStringList groupList;
     std::function<QStringList(int groupNumber)> groupMembers;
@@ -92,7 +92,7 @@ public:
     static const QString noRecipientText;
     // The Enter rule of both text boxes: with "Press ENTER to Send" on, everything but
     // exactly Ctrl sends; with it off, exactly Ctrl sends. Keypad and Meta do not count.
-    static bool enterSends(bool entersend, Qt::KeyboardModifiers modifiers);
+    static bool enterSends(bool enterToSend, Qt::KeyboardModifiers modifiers);
 
     // --- Routines ---
     // "Send": the compose text to the chosen users, everybody or a group.
@@ -182,8 +182,8 @@ private:
     Clock clock_;
     Compose compose_;
     int tab_ = UsersTab;
-    bool checkallusers_ = false;
-    QStringList selectedUsers_; // the selected `allusers` entries
+    bool allUsersChecked_ = false;
+    QStringList selectedUsers_; // the selected `visibleUsers` entries
     QString currentUser_;       // the user list's current entry
     int currentGroup_ = -1;
 };

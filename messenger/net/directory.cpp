@@ -59,19 +59,19 @@ void Directory::refreshUser()
 
 QString Directory::ownName() const
 {
-    return Codec::upper(options_.friendlyname);
+    return Codec::upper(options_.displayName);
 }
 
 void Directory::announce()
 {
     refreshUser();
-    Q_EMIT send(Datagram::announce(user, options_.friendlyname));
+    Q_EMIT send(Datagram::announce(user, options_.displayName));
 }
 
 void Directory::signOff()
 {
     refreshUser();
-    Q_EMIT send(Datagram::signOff(user, options_.friendlyname));
+    Q_EMIT send(Datagram::signOff(user, options_.displayName));
 }
 
 bool Directory::handlePresence(const QString &datagram)
@@ -84,15 +84,15 @@ bool Directory::handlePresence(const QString &datagram)
     const QString &name = presence.name;
 
     if (presence.marker == Datagram::signOffMarker) {
-        for (const QString &entry : std::as_const(userlist)) {
+        for (const QString &entry : std::as_const(knownUsers)) {
             if (!entry.contains(id) || Codec::upper(namePart(entry)) != name)
                 continue;
-            const qsizetype before = allusers.size();
-            allusers.removeIf([&name](const QString &shown) {
+            const qsizetype before = visibleUsers.size();
+            visibleUsers.removeIf([&name](const QString &shown) {
                 return shown.compare(name, Qt::CaseInsensitive) == 0;
             });
-            if (allusers.size() != before)
-                Q_EMIT allusersChanged();
+            if (visibleUsers.size() != before)
+                Q_EMIT visibleUsersChanged();
             Q_EMIT statusText(name + QStringLiteral(" has signed off"));
             break;
         }
@@ -101,26 +101,26 @@ bool Directory::handlePresence(const QString &datagram)
 
     const bool announcement = presence.marker == Datagram::announceMarker;
     if (announcement)
-        Q_EMIT send(Datagram::reply(user, options_.friendlyname));
+        Q_EMIT send(Datagram::reply(user, options_.displayName));
 
-    const auto known = std::find_if(userlist.cbegin(), userlist.cend(),
+    const auto known = std::find_if(knownUsers.cbegin(), knownUsers.cend(),
                                     [&id](const QString &entry) { return entry.contains(id); });
-    if (known != userlist.cend()) {
+    if (known != knownUsers.cend()) {
         if (Codec::upper(namePart(*known)) == name) {
-            if (allusers.contains(name, Qt::CaseInsensitive))
+            if (visibleUsers.contains(name, Qt::CaseInsensitive))
                 return true;
-            if (name != ownName() || options_.showme) {
-                allusers.append(Text::properCase(name));
-                Q_EMIT allusersChanged();
+            if (name != ownName() || options_.showMeInList) {
+                visibleUsers.append(Text::properCase(name));
+                Q_EMIT visibleUsersChanged();
             }
             return true;
         }
         // A known identity under a new name: the old entry goes, the new one is added below.
-        userlist.removeAt(known - userlist.cbegin());
+        knownUsers.removeAt(known - knownUsers.cbegin());
     } else if (announcement) {
         // A newcomer gets a second reply besides the one every announcement gets; other
         // copies on the LAN rely on it.
-        Q_EMIT send(Datagram::reply(user, options_.friendlyname));
+        Q_EMIT send(Datagram::reply(user, options_.displayName));
     }
     addUser(id, name);
     return true;
@@ -128,25 +128,25 @@ bool Directory::handlePresence(const QString &datagram)
 
 void Directory::setVisibleUsers(const QStringList &names)
 {
-    allusers = names;
-    Q_EMIT allusersChanged();
+    visibleUsers = names;
+    Q_EMIT visibleUsersChanged();
 }
 
 void Directory::addUser(const QString &identity, const QString &name)
 {
-    userlist.append(identity + kEquals + name);
-    allusers.clear();
+    knownUsers.append(identity + kEquals + name);
+    visibleUsers.clear();
     // The selection lived in the list that was just emptied; a chosen group is not affected.
     if (!groupChosen_)
-        multiusers.clear();
-    Q_EMIT allusersChanged();
+        recipients.clear();
+    Q_EMIT visibleUsersChanged();
     Q_EMIT directoryGrew();
 }
 
 QString Directory::lookupName(const QString &name) const
 {
     const QString wanted = Codec::upper(name);
-    for (const QString &entry : userlist) {
+    for (const QString &entry : knownUsers) {
         const QString identity = identityPart(entry);
         if (!identity.isEmpty() && Codec::upper(namePart(entry)) == wanted)
             return identity;
@@ -158,7 +158,7 @@ QString Directory::lookupIdentity(const QString &memberLine) const
 {
     const QString identity = Codec::upper(memberLine.mid(16));
     if (!identity.isEmpty()) {
-        for (const QString &entry : userlist) {
+        for (const QString &entry : knownUsers) {
             if (identityPart(entry) == identity)
                 return Codec::upper(namePart(entry));
         }
@@ -170,7 +170,7 @@ QString Directory::displayNameOf(const QString &senderIdentity) const
 {
     if (senderIdentity.isEmpty())
         return senderIdentity;
-    for (const QString &entry : userlist) {
+    for (const QString &entry : knownUsers) {
         if (entry.contains(senderIdentity) && entry.contains(kEquals))
             return namePart(entry);
     }
@@ -181,16 +181,16 @@ void Directory::selectUsers(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    multiusers.clear();
+    recipients.clear();
     for (const int row : std::as_const(rows)) {
-        if (row >= 0 && row < allusers.size())
-            multiusers.append(allusers.at(row));
+        if (row >= 0 && row < visibleUsers.size())
+            recipients.append(visibleUsers.at(row));
     }
     groupChosen_ = false;
 }
 
 void Directory::chooseGroup()
 {
-    multiusers = QStringList{QString()};
+    recipients = QStringList{QString()};
     groupChosen_ = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The user directory and presence: who this copy has heard of (`userlist`), who is shown on
-// the "Users" tab (`allusers`), who the next message goes to (`multiusers`), and the handling
+// The user directory and presence: who this copy has heard of (`knownUsers`), who is shown on
+// the "Users" tab (`visibleUsers`), who the next message goes to (`recipients`), and the handling
 // of the announce / reply / sign-off datagrams that keep them current.
 #include <QList>
 #include <QObject>
@@ -14,16 +14,16 @@ class Directory final : public QObject
     Q_OBJECT
 
 public:
-    // The options are the live ones of the run (friendlyname, showme); they must outlive this.
+    // The options are the live ones of the run (displayName, showMeInList); they must outlive this.
     explicit Directory(Options &options, QObject *parent = nullptr);
 
     // The directory: identity + "=" + display name, both upper case, in order of first contact
     // or file order.
-    QStringList userlist;
+    QStringList knownUsers;
     // The visible user list: display names in proper case, each at most once.
-    QStringList allusers;
-    // The current recipients: selected `allusers` entries, or one empty entry for a group.
-    QStringList multiusers;
+    QStringList visibleUsers;
+    // The current recipients: selected `visibleUsers` entries, or one empty entry for a group.
+    QStringList recipients;
     // The own identity, "[" + computer + "\" + user + "]" in upper case.
     QString user;
 
@@ -31,13 +31,13 @@ public:
 
     // Takes `user` from the environment again.
     void refreshUser();
-    // Empties the visible user list (`allusers`) and tells its views.
+    // Empties the visible user list (`visibleUsers`) and tells its views.
     void clearList() { setVisibleUsers({}); }
     // Replaces the visible user list and tells its views.
     void setVisibleUsers(const QStringList &names);
-    // Broadcasts "***" + user + "=" + friendlyname (the hidden `getusers` button).
+    // Broadcasts "***" + user + "=" + displayName (what the hidden refresh button does).
     void announce();
-    // Broadcasts "-**" + user + "=" + friendlyname, once at exit.
+    // Broadcasts "-**" + user + "=" + displayName, once at exit.
     void signOff();
 
     // Handles one datagram starting with "***", "**-" or "-**". Returns false when it was
@@ -55,14 +55,14 @@ public:
     // the sender identity anywhere, else the identity itself.
     QString displayNameOf(const QString &senderIdentity) const;
 
-    // A click on the user list: `multiusers` = the selected rows' entries in list order.
+    // A click on the user list: `recipients` = the selected rows' entries in list order.
     // Rows outside the list are ignored.
     void selectUsers(QList<int> rows);
-    // A click on the group list: `multiusers` = one empty entry.
+    // A click on the group list: `recipients` = one empty entry.
     void chooseGroup();
 
 Q_SIGNALS:
-    void allusersChanged();
+    void visibleUsersChanged();
     // A datagram to broadcast.
     void send(const QString &datagram);
     void statusText(const QString &text);
@@ -74,6 +74,6 @@ private:
     void addUser(const QString &identity, const QString &name);
 
     Options &options_;
-    // True while `multiusers` marks a chosen group rather than a selection in `allusers`.
+    // True while `recipients` marks a chosen group rather than a selection in `visibleUsers`.
     bool groupChosen_ = false;
 };

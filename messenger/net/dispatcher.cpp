@@ -14,7 +14,7 @@ bool Dispatcher::concernsMe(const Datagram::Message &message) const
 {
     const QString &user = directory_.user;
     if (message.recipient == Datagram::everybody)
-        return message.sender != user || options_.myown;
+        return message.sender != user || options_.showOwnMessages;
     return message.sender != user && message.recipient == user;
 }
 
@@ -29,9 +29,9 @@ bool Dispatcher::wanted(const QString &datagram) const
 void Dispatcher::tick()
 {
     ReceiveQueue &queue = queue_;
-    if (queue.boxopen() || queue.isEmpty())
+    if (queue.boxOpen() || queue.isEmpty())
         return;
-    queue.setCuetotalFromCount();
+    queue.setQueuedCountFromSize();
     const QString datagram = queue.current();
 
     if (Datagram::isPresence(datagram)) {

@@ -58,8 +58,8 @@ void ReceiveQueue::enqueue(const QString &text)
         messages_.append(text);
         messageChars_ += text.size();
     }
-    setCuetotal(static_cast<int>(size()) - 1);
-    if (!boxopen_)
+    setQueuedCount(static_cast<int>(size()) - 1);
+    if (!boxOpen_)
         enableTimer();
 }
 
@@ -120,15 +120,15 @@ void ReceiveQueue::removeCurrent()
     }
 }
 
-void ReceiveQueue::setCuetotalFromCount()
+void ReceiveQueue::setQueuedCountFromSize()
 {
-    setCuetotal(static_cast<int>(size()) - 1);
+    setQueuedCount(static_cast<int>(size()) - 1);
 }
 
-void ReceiveQueue::setCuetotal(int number)
+void ReceiveQueue::setQueuedCount(int number)
 {
-    cuetotal_ = QString::number(number);
-    Q_EMIT cuetotalChanged(cuetotal_);
+    queuedText_ = QString::number(number);
+    Q_EMIT queuedTextChanged(queuedText_);
     // Four per waiting entry, within the progress bar's 0..100.
     const int traffic = std::clamp(4 * number, 0, 100);
     if (traffic != traffic_) {
@@ -139,7 +139,7 @@ void ReceiveQueue::setCuetotal(int number)
 
 void ReceiveQueue::setBoxOpen(bool open)
 {
-    boxopen_ = open;
+    boxOpen_ = open;
     if (open)
         pacing_.stop(); // held: nothing to tick for until the box closes
     else if (!isEmpty())
@@ -156,7 +156,7 @@ void ReceiveQueue::enableTimer()
 
 void ReceiveQueue::handleNextDatagram()
 {
-    if (boxopen_ || isEmpty()) {
+    if (boxOpen_ || isEmpty()) {
         pacing_.stop();
         return;
     }
@@ -208,7 +208,7 @@ void ReceiveQueue::reportDrops()
     Q_EMIT dropsReported(drops);
 }
 
-ReceiveQueue::BoxHold::BoxHold(ReceiveQueue &queue) : queue_(queue), previous_(queue.boxopen())
+ReceiveQueue::BoxHold::BoxHold(ReceiveQueue &queue) : queue_(queue), previous_(queue.boxOpen())
 {
     queue_.setBoxOpen(true);
 }

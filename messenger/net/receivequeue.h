@@ -70,7 +70,7 @@ public:
 
     // Queues a datagram without the filter and the bound: into the message lane, or at the
     // end of the presence lane (a presence reply that only repeats waiting ones takes the
-    // place of the superfluous one, see ReplyCoalescing). Sets `cuetotal` and enables
+    // place of the superfluous one, see ReplyCoalescing). Sets `queuedText` and enables
     // the pacing timer unless held. `arrive` calls it; tests may feed the queue through it
     // directly.
     void enqueue(const QString &text);
@@ -85,14 +85,14 @@ public:
     QString current() const;
     // Drops the current datagram once handled; stops the pacing timer when nothing is left.
     void removeCurrent();
-    // `cuetotal` = entry count minus one (the dispatcher's step before it takes the current).
-    void setCuetotalFromCount();
-    QString cuetotal() const { return cuetotal_; }
+    // `queuedText` = entry count minus one (the dispatcher's step before it takes the current).
+    void setQueuedCountFromSize();
+    QString queuedText() const { return queuedText_; }
     // The load display: four per waiting entry, within 0..100.
     int traffic() const { return traffic_; }
 
     // --- Hold ---
-    bool boxopen() const { return boxopen_; }
+    bool boxOpen() const { return boxOpen_; }
     // Holding keeps every datagram waiting and the dispatcher idle; releasing re-enables
     // the pacing timer when entries wait.
     void setBoxOpen(bool open);
@@ -126,8 +126,8 @@ public:
 Q_SIGNALS:
     // One tick of the pacing timer while not held: the dispatcher handles `current()`.
     void tick();
-    // Every time `cuetotal` is set, changed or not.
-    void cuetotalChanged(const QString &cuetotal);
+    // Every time `queuedText` is set, changed or not.
+    void queuedTextChanged(const QString &queuedText);
     // Only when the value changes.
     void trafficChanged(int traffic);
     // Datagrams were dropped since the last report (at most one per interval).
@@ -139,7 +139,7 @@ private:
 
     void handleNextDatagram();
     Lane currentLane() const;
-    void setCuetotal(int number);
+    void setQueuedCount(int number);
     void enableTimer();
     bool fits(const Entries &lane, qsizetype chars, const QString &text) const;
     void countDrop(quint64 Drops::*kind);
@@ -163,9 +163,9 @@ private:
     int dropReportMs_ = DropReportMs;
     std::function<qint64()> clockMs_;
     QTimer dropReport_;
-    QString cuetotal_ = QStringLiteral("0");
+    QString queuedText_ = QStringLiteral("0");
     int traffic_ = 0;
-    bool boxopen_ = false;
+    bool boxOpen_ = false;
 };
 
 Q_DECLARE_METATYPE(ReceiveQueue::Drops)

@@ -101,13 +101,13 @@ const QString Transport::broadcastAddress = QStringLiteral("255.255.255.255");
 
 Transport::Transport(QObject *parent) : QObject(parent)
 {
-    connect(&SckUDP, &QUdpSocket::readyRead, this, &Transport::readDatagrams);
-    connect(&SckUDP, &QUdpSocket::errorOccurred, this, &Transport::reportSocketError);
+    connect(&listenSocket_, &QUdpSocket::readyRead, this, &Transport::readDatagrams);
+    connect(&listenSocket_, &QUdpSocket::errorOccurred, this, &Transport::reportSocketError);
     // Nothing is meant to arrive on the sending port; whatever does is discarded so it
     // cannot pile up in the socket.
-    connect(&SckUDP1, &QUdpSocket::readyRead, this, [this] {
-        while (SckUDP1.hasPendingDatagrams())
-            if (SckUDP1.readDatagram(nullptr, 0) < 0)
+    connect(&sendSocket_, &QUdpSocket::readyRead, this, [this] {
+        while (sendSocket_.hasPendingDatagrams())
+            if (sendSocket_.readDatagram(nullptr, 0) < 0)
                 break;
     });
 }
@@ -166,29 +166,29 @@ bool Transport::bind(int listenPort, int sendPort, SocketError *err)
 bool Transport::bindListening(int listenPort, SocketError *err)
 {
     listenPort_ = listenPort;
-    return bindSocket(SckUDP, listenPort, err);
+    return bindSocket(listenSocket_, listenPort, err);
 }
 
 bool Transport::bindSending(int sendPort, SocketError *err)
 {
     sendPort_ = sendPort;
-    return bindSocket(SckUDP1, sendPort, err);
+    return bindSocket(sendSocket_, sendPort, err);
 }
 
 void Transport::close()
 {
-    SckUDP.abort();
-    SckUDP1.abort();
+    listenSocket_.abort();
+    sendSocket_.abort();
 }
 
 int Transport::listeningState() const
 {
-    return SckUDP.state() == QAbstractSocket::BoundState ? 1 : 0;
+    return listenSocket_.state() == QAbstractSocket::BoundState ? 1 : 0;
 }
 
 int Transport::sendingState() const
 {
-    return SckUDP1.state() == QAbstractSocket::BoundState ? 1 : 0;
+    return sendSocket_.state() == QAbstractSocket::BoundState ? 1 : 0;
 }
 
 QString Transport::localIp()
@@ -213,18 +213,18 @@ bool Transport::send(const QString &text, SocketError *err)
 {
     // An unbound sending socket takes its port on first use, as the bind would; a taken
     // port fails here instead of sending from some other port.
-    if (sendingState() == 0 && !bindSocket(SckUDP1, sendPort_, err))
+    if (sendingState() == 0 && !bindSocket(sendSocket_, sendPort_, err))
         return false;
     const QByteArray bytes = Codec::encode(text);
     errno = 0;
-    const qint64 sent = SckUDP1.writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast),
+    const qint64 sent = sendSocket_.writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast),
                                               static_cast<quint16>(listenPort_));
     if (sent == bytes.size())
         return true;
     const int osError = lastOsError();
     if (err) {
         if (sent < 0)
-            *err = classify(SckUDP1.error(), SckUDP1.errorString(), osError);
+            *err = classify(sendSocket_.error(), sendSocket_.errorString(), osError);
         else
             *err = classify(QAbstractSocket::DatagramTooLargeError,
                             QStringLiteral("Datagram was sent only in part"));
@@ -234,8 +234,8 @@ bool Transport::send(const QString &text, SocketError *err)
 
 void Transport::readDatagrams()
 {
-    while (SckUDP.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = SckUDP.receiveDatagram();
+    while (listenSocket_.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = listenSocket_.receiveDatagram();
         // A failed read would report the same datagram as pending again; stop rather than
         // spin, the next arrival event resumes.
         if (!datagram.isValid())
@@ -246,6 +246,6 @@ void Transport::readDatagrams()
 
 void Transport::reportSocketError(QAbstractSocket::SocketError error)
 {
-    const SocketError e = classify(error, SckUDP.errorString());
+    const SocketError e = classify(error, listenSocket_.errorString());
     Q_EMIT statusText(QStringLiteral("SCKUDP ERROR") + QString::number(e.number) + e.description);
 }

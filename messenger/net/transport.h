@@ -1,6 +1,6 @@
 #pragma once
-// The messenger's UDP link: `SckUDP` receives on the listening port and hands each datagram
-// on decoded (the session queues it in its ReceiveQueue), `SckUDP1` broadcasts from the
+// The messenger's UDP link: `listenSocket_` receives on the listening port and hands each datagram
+// on decoded (the session queues it in its ReceiveQueue), `sendSocket_` broadcasts from the
 // sending port. Socket failures are numbered here for the rest of the program.
 #include <QHostAddress>
 #include <QObject>
@@ -40,7 +40,7 @@ public:
     ~Transport() override;
 
     // --- Sockets ---
-    // Closes both, then binds `SckUDP` to the listening port and `SckUDP1` to the sending
+    // Closes both, then binds `listenSocket_` to the listening port and `sendSocket_` to the sending
     // port. On failure `err` (when given) says why and which port; a socket bound before the
     // failure stays bound.
     bool bind(int listenPort, int sendPort, SocketError *err = nullptr);
@@ -60,7 +60,7 @@ public:
     static QString localIp();
     static QString localHostName();
 
-    // Broadcasts the text as one datagram from `SckUDP1` to the listening port. Encoded
+    // Broadcasts the text as one datagram from `sendSocket_` to the listening port. Encoded
     // once, here. A closed sending socket is bound to the sending port first (a taken port
     // fails with "Address in use"). False with `err` filled when the socket refuses it.
     bool send(const QString &text, SocketError *err = nullptr);
@@ -82,8 +82,8 @@ private:
     void reportSocketError(QAbstractSocket::SocketError error);
     static bool bindSocket(QUdpSocket &socket, int port, SocketError *err);
 
-    QUdpSocket SckUDP;  // receives on the listening port; never sends
-    QUdpSocket SckUDP1; // sends to the listening port; its arrivals are not read
+    QUdpSocket listenSocket_;  // receives on the listening port; never sends
+    QUdpSocket sendSocket_; // sends to the listening port; its arrivals are not read
     int listenPort_ = 0;
     int sendPort_ = 0;
 };

@@ -47,17 +47,17 @@ UsersFile::UsersFile(const QString &folder)
 {
 }
 
-bool UsersFile::load(Directory &directory, bool &cachecleared) const
+bool UsersFile::load(Directory &directory, bool &cacheCleared) const
 {
-    directory.userlist.clear();
+    directory.knownUsers.clear();
     directory.refreshUser();
 
     const Options &options = directory.options();
-    if (options.startclearusers && !cachecleared) {
-        const QString own = Codec::upper(directory.user + QLatin1Char('=') + options.friendlyname);
+    if (options.clearUsersAtStart && !cacheCleared) {
+        const QString own = Codec::upper(directory.user + QLatin1Char('=') + options.displayName);
         if (!TextFile::writeLines(path_, {own}))
             return false;
-        cachecleared = true;
+        cacheCleared = true;
     }
 
     if (!QFileInfo::exists(path_))
@@ -74,7 +74,7 @@ bool UsersFile::load(Directory &directory, bool &cachecleared) const
         // everybody.
         if (item.isEmpty() || isEverybody(item))
             continue;
-        directory.userlist.append(item);
+        directory.knownUsers.append(item);
     }
     return true;
 }
@@ -82,7 +82,7 @@ bool UsersFile::load(Directory &directory, bool &cachecleared) const
 bool UsersFile::save(const Directory &directory) const
 {
     QStringList lines;
-    for (const QString &entry : directory.userlist) {
+    for (const QString &entry : directory.knownUsers) {
         QString upper = Codec::upper(entry);
         if (isEverybody(upper))
             continue;

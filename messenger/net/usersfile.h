@@ -17,11 +17,11 @@ public:
     QString path() const { return path_; }
 
     // The users part of the loader: empties the directory, sets the own identity, resets the
-    // file to the own entry when "Clear user cache at startup" is on and `cachecleared` (kept
+    // file to the own entry when "Clear user cache at startup" is on and `cacheCleared` (kept
     // by the caller for the whole run) is still false, then reads the file one entry per line.
     // A missing file leaves the directory empty and is no error. Returns false when the file
     // exists but cannot be read, or the reset could not be written.
-    bool load(Directory &directory, bool &cachecleared) const;
+    bool load(Directory &directory, bool &cacheCleared) const;
 
     // Writes every entry not starting with "[ALL]", upper case, one per line. Returns false
     // when the file could not be written; the old file is then left as it was.

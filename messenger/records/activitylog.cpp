@@ -62,7 +62,7 @@ QString ActivityLog::stamp() const
 
 void ActivityLog::add(const QString &text)
 {
-    lstMessages_.append(stamp() + text);
+    entries_.append(stamp() + text);
     Q_EMIT changed();
 }
 
@@ -126,11 +126,11 @@ bool ActivityLog::writeCurrent() const
     if (appendToCurrent())
         return true;
     persisted_ = -1;
-    if (!TextFile::writeLines(currentFile(), lstMessages_))
+    if (!TextFile::writeLines(currentFile(), entries_))
         return false;
     const QFileInfo written(currentFile());
     if (written.exists()) {
-        persisted_ = lstMessages_.size();
+        persisted_ = entries_.size();
         persistedSize_ = written.size();
     }
     return true;
@@ -139,7 +139,7 @@ bool ActivityLog::writeCurrent() const
 bool ActivityLog::appendToCurrent() const
 {
 #ifdef Q_OS_UNIX
-    if (persisted_ < 0 || persisted_ > lstMessages_.size())
+    if (persisted_ < 0 || persisted_ > entries_.size())
         return false;
     QFile file(currentFile());
     // Opened only when it is there; its size tells whether it is still the file last written
@@ -148,12 +148,12 @@ bool ActivityLog::appendToCurrent() const
         file.size() != persistedSize_)
         return false;
     QString text;
-    for (qsizetype i = persisted_; i < lstMessages_.size(); ++i)
-        text += lstMessages_.at(i) + kCrLf;
+    for (qsizetype i = persisted_; i < entries_.size(); ++i)
+        text += entries_.at(i) + kCrLf;
     const QByteArray bytes = Codec::encode(text);
     if (file.write(bytes) != bytes.size() || !file.flush())
         return false; // the whole file is written instead, replacing what was cut
-    persisted_ = lstMessages_.size();
+    persisted_ = entries_.size();
     persistedSize_ += bytes.size();
     syncCurrent();
     return true;
@@ -190,12 +190,12 @@ bool ActivityLog::appendCurrent() const
     // A file cut short by a crash may end inside a line: the new entries start on their own.
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
         text += kCrLf;
-    for (qsizetype i = appended_; i < lstMessages_.size(); ++i)
-        text += lstMessages_.at(i) + kCrLf;
+    for (qsizetype i = appended_; i < entries_.size(); ++i)
+        text += entries_.at(i) + kCrLf;
     const QByteArray bytes = Codec::encode(text);
     if (!file.seek(file.size()) || file.write(bytes) != bytes.size() || !file.flush())
         return false;
-    appended_ = lstMessages_.size();
+    appended_ = entries_.size();
     return true;
 }
 
@@ -218,14 +218,14 @@ bool ActivityLog::writeArchive() const
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
             text += kCrLf;
     }
-    for (const QString &entry : lstMessages_)
+    for (const QString &entry : entries_)
         text += entry + kCrLf;
     return TextFile::write(path, text);
 }
 
 void ActivityLog::persistAdded()
 {
-    if (!appendOnly_ && persisted_ >= 0 && persisted_ < lstMessages_.size())
+    if (!appendOnly_ && persisted_ >= 0 && persisted_ < entries_.size())
         appendToCurrent();
 }
 
@@ -233,12 +233,12 @@ bool ActivityLog::clearLog()
 {
     if (appendOnly_)
         return writeCurrent();
-    if (lstMessages_.size() > kMaxEntries) {
+    if (entries_.size() > kMaxEntries) {
         if (!writeArchive()) {
             writeCurrent(); // best effort: the entries must survive a crash
             return false;
         }
-        lstMessages_.clear();
+        entries_.clear();
         listReplaced();
         Q_EMIT changed();
         return removeCurrent();
@@ -347,7 +347,7 @@ bool ActivityLog::recoverUnfinished()
     if (!TextFile::readLines(currentFile(), &lines))
         return false;
     addShutdownCorrectly();
-    lstMessages_.append(lines);
+    entries_.append(lines);
     listReplaced();
     Q_EMIT changed();
     // The recovered list replaces logtemp.txt in one step instead of the file being deleted:
@@ -363,7 +363,7 @@ bool ActivityLog::archiveAtExit()
         writeCurrent();
         return false;
     }
-    lstMessages_.clear();
+    entries_.clear();
     listReplaced();
     Q_EMIT changed();
     return removeCurrent();
@@ -374,12 +374,12 @@ bool ActivityLog::saveLog()
     add(QStringLiteral(" Log Saved."));
     if (!writeArchive()) {
         // Not saved: take back the entry that says it was.
-        lstMessages_.removeLast();
+        entries_.removeLast();
         listReplaced();
         Q_EMIT changed();
         return false;
     }
-    lstMessages_.clear();
+    entries_.clear();
     listReplaced();
     add(QStringLiteral(" Log Saved and cleared."));
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The activity log: the time-stamped entries of what was sent and received and of notable
-// events (`lstMessages`), mirrored into logs/logtemp.txt and archived into dated files that
+// events (`entries`), mirrored into logs/logtemp.txt and archived into dated files that
 // the log viewer reads. The log window is a view over this object.
 #include "common/clock.h"
 
@@ -24,7 +24,7 @@ public:
     explicit ActivityLog(const QString &programFolder, Clock clock = {}, QObject *parent = nullptr);
     ~ActivityLog() override;
 
-    const QStringList &lstMessages() const { return lstMessages_; }
+    const QStringList &entries() const { return entries_; }
     QString logsFolder() const { return logsFolder_; }
     // logs/logtemp.txt
     QString currentFile() const;
@@ -112,7 +112,7 @@ private:
 
     QString logsFolder_;
     Clock clock_;
-    QStringList lstMessages_;
+    QStringList entries_;
     bool appendOnly_ = false;
     mutable qsizetype appended_ = 0; // entries of the list already appended
     // The entries of the list that logtemp.txt holds as its whole content, and its size;

@@ -111,14 +111,14 @@ bool Groups::loadGroups()
         }
     }
 
-    List1 = names;
-    usedgroups = used;
+    groupNames = names;
+    slotUsed = used;
     group = members;
-    mainList = List1;
-    curgroup = 0;
+    mainList = groupNames;
+    currentSlot = 0;
     selectedGroup = -1;
-    selectGroup(List1.isEmpty() ? -1 : 0);
-    if (List1.isEmpty())
+    selectGroup(groupNames.isEmpty() ? -1 : 0);
+    if (groupNames.isEmpty())
         rebuildUsers();
     Q_EMIT mainListChanged();
     Q_EMIT changed();
@@ -130,8 +130,8 @@ bool Groups::saveGroups() const
     QStringList lines;
     for (int i = 0; i < SlotCount; ++i) {
         QString line = nameKey(i);
-        if (usedgroups[std::size_t(i)]) {
-            for (const QString &e : List1) {
+        if (slotUsed[std::size_t(i)]) {
+            for (const QString &e : groupNames) {
                 if (slotOf(e) == i) {
                     line += Codec::upper(nameOf(e));
                     break;
@@ -141,7 +141,7 @@ bool Groups::saveGroups() const
         lines.append(line);
     }
     for (int i = 0; i < SlotCount; ++i) {
-        if (!usedgroups[std::size_t(i)])
+        if (!slotUsed[std::size_t(i)])
             continue;
         for (const QString &member : group[std::size_t(i)])
             lines.append(memberKey(i) + directory_.lookupName(Codec::upper(member)));
@@ -163,11 +163,11 @@ void Groups::rebuildUsers()
 {
     users.clear();
     QStringList current;
-    if (curgroup >= 0 && curgroup < SlotCount) {
-        for (const QString &member : group[std::size_t(curgroup)])
+    if (currentSlot >= 0 && currentSlot < SlotCount) {
+        for (const QString &member : group[std::size_t(currentSlot)])
             current.append(Codec::upper(member));
     }
-    for (const QString &item : directory_.userlist) {
+    for (const QString &item : directory_.knownUsers) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
@@ -179,16 +179,16 @@ void Groups::rebuildUsers()
 
 void Groups::selectGroup(int row)
 {
-    if (row < 0 || row >= List1.size()) {
+    if (row < 0 || row >= groupNames.size()) {
         selectedGroup = -1;
         Q_EMIT changed();
         return;
     }
-    const int slot = slotOf(List1.at(row));
+    const int slot = slotOf(groupNames.at(row));
     if (slot < 0)
         return;
     selectedGroup = row;
-    curgroup = slot;
+    currentSlot = slot;
     rebuildUsers();
     Q_EMIT changed();
 }
@@ -196,7 +196,7 @@ void Groups::selectGroup(int row)
 int Groups::freeSlot() const
 {
     for (int i = 0; i < SlotCount; ++i) {
-        if (!usedgroups[std::size_t(i)])
+        if (!slotUsed[std::size_t(i)])
             return i;
     }
     return -1;
@@ -207,8 +207,8 @@ bool Groups::newGroup(const QString &name)
     const int slot = freeSlot();
     if (slot < 0 || name.isEmpty())
         return false;
-    List1.append(entry(name, slot));
-    usedgroups[std::size_t(slot)] = true;
+    groupNames.append(entry(name, slot));
+    slotUsed[std::size_t(slot)] = true;
     Q_EMIT changed();
     return true;
 }
@@ -217,24 +217,24 @@ bool Groups::changeName(const QString &name)
 {
     if (selectedGroup < 0 || name.isEmpty())
         return false;
-    List1[selectedGroup] = entry(Codec::upper(name), curgroup);
+    groupNames[selectedGroup] = entry(Codec::upper(name), currentSlot);
     Q_EMIT changed();
     return true;
 }
 
-bool Groups::deleteGroup(const QStringList &allusers)
+bool Groups::deleteGroup(const QStringList &visibleUsers)
 {
     if (selectedGroup < 0)
         return false;
     const int row = selectedGroup;
-    List1.removeAt(row);
-    group[std::size_t(curgroup)].clear();
-    usedgroups[std::size_t(curgroup)] = false;
+    groupNames.removeAt(row);
+    group[std::size_t(currentSlot)].clear();
+    slotUsed[std::size_t(currentSlot)] = false;
     selectedGroup = -1;
-    if (!List1.isEmpty()) {
+    if (!groupNames.isEmpty()) {
         selectGroup(row - 1);
     } else {
-        users = allusers;
+        users = visibleUsers;
         Q_EMIT changed();
     }
     return true;
@@ -244,14 +244,14 @@ bool Groups::addMember(int row)
 {
     if (selectedGroup < 0 || row < 0 || row >= users.size())
         return false;
-    group[std::size_t(curgroup)].append(users.takeAt(row));
+    group[std::size_t(currentSlot)].append(users.takeAt(row));
     Q_EMIT changed();
     return true;
 }
 
 bool Groups::removeMember(int row)
 {
-    QStringList &members = group[std::size_t(curgroup)];
+    QStringList &members = group[std::size_t(currentSlot)];
     if (selectedGroup < 0 || row < 0 || row >= members.size())
         return false;
     const QString member = members.takeAt(row);

@@ -35,18 +35,18 @@ public:
 
     // --- The editor's lists (also the groups in force while the editor is hidden) ---
     // One entry per used slot: name + 30 blanks + slot digit.
-    QStringList List1;
+    QStringList groupNames;
     // Slot i holds a group.
-    std::array<bool, SlotCount> usedgroups{};
+    std::array<bool, SlotCount> slotUsed{};
     // The members' display names of each slot.
     std::array<QStringList, SlotCount> group;
     // The current slot (the one whose members the editor shows).
-    int curgroup = 0;
-    // The selected row of `List1`; -1 when none.
+    int currentSlot = 0;
+    // The selected row of `groupNames`; -1 when none.
     int selectedGroup = -1;
     // "Available Users": known users not in the current group, upper case.
     QStringList users;
-    // The main window's group list: a copy of `List1` as of the last load.
+    // The main window's group list: a copy of `groupNames` as of the last load.
     QStringList mainList;
 
     // The 16-character keys of slot i (0..9): "[GroupNNname  ]=" and "[GroupNNmember]=".
@@ -69,7 +69,7 @@ public:
     QStringList memberIdentities(int slot) const;
 
     // --- Editor operations ---
-    // Selecting row `row` of `List1` (-1 selects nothing): the current slot and the
+    // Selecting row `row` of `groupNames` (-1 selects nothing): the current slot and the
     // available users follow it.
     void selectGroup(int row);
     // The first unused slot, -1 when all ten are used ("10 groups max!").
@@ -81,8 +81,8 @@ public:
     // selected. The name is put in upper case.
     bool changeName(const QString &name);
     // "Delete Group" for the selected group; afterwards the row before it is selected.
-    // `allusers` fills "Available Users" when no group is left.
-    bool deleteGroup(const QStringList &allusers);
+    // `visibleUsers` fills "Available Users" when no group is left.
+    bool deleteGroup(const QStringList &visibleUsers);
     // "<": available user `row` joins the current group.
     bool addMember(int row);
     // ">": member `row` leaves the current group ("not found" is not offered again).

@@ -139,7 +139,7 @@ void History::trim()
     Q_EMIT rowsChanged();
 }
 
-void History::selectit()
+void History::selectNewest()
 {
     trim();
     setCurrent(int(rows_.size()) - 1);
@@ -158,15 +158,15 @@ void History::clear()
     setCurrent(-1);
 }
 
-void History::setOntop(bool on)
+void History::setKeepOnTop(bool on)
 {
-    ontop_ = on;
+    keepOnTop_ = on;
     Q_EMIT optionsChanged();
 }
 
-void History::setMinmain(bool on)
+void History::setMinimizeWithMain(bool on)
 {
-    minmain_ = on;
+    minimizeWithMain_ = on;
     Q_EMIT optionsChanged();
 }
 
@@ -222,12 +222,12 @@ bool History::load(const QString &path)
 
     rows_ = loaded;
     current_ = -1;
-    ontop_ = option(0);
-    minmain_ = option(1);
+    keepOnTop_ = option(0);
+    minimizeWithMain_ = option(1);
     anchor_ = option(2);
     Q_EMIT rowsChanged();
     Q_EMIT optionsChanged();
-    selectit();
+    selectNewest();
     return true;
 }
 
@@ -238,7 +238,7 @@ bool History::save(const QString &path)
         return true;
     QStringList lines;
     lines.append(QLatin1Char(' ') + QString::number(rows_.size()) + QLatin1Char(' '));
-    lines.append(QStringLiteral("%1,%2,%3").arg(int(ontop_)).arg(int(minmain_)).arg(int(anchor_)));
+    lines.append(QStringLiteral("%1,%2,%3").arg(int(keepOnTop_)).arg(int(minimizeWithMain_)).arg(int(anchor_)));
     for (const HistoryRow &row : std::as_const(rows_))
         lines.append(rowLine(row));
     lines.append(kEnd);
@@ -284,38 +284,38 @@ HistoryRow History::receivedRow(const QDateTime &now, const QString &displayName
 }
 
 HistoryRow History::sentRow(const QDateTime &now, const QString &user, const QString &text,
-                            int recalltab, int recallindex)
+                            int recallTab, int recallIndex)
 {
     HistoryRow row = stampedRow(now, HistoryRow::To);
     row[HistoryRow::User] = user;
     row[HistoryRow::MessageMain] = text;
-    row[HistoryRow::RecallTab] = QString::number(recalltab);
-    row[HistoryRow::RecallIndex] = QString::number(recallindex);
+    row[HistoryRow::RecallTab] = QString::number(recallTab);
+    row[HistoryRow::RecallIndex] = QString::number(recallIndex);
     return row;
 }
 
-HistoryRow History::repliedRow(const QDateTime &now, const QString &target, const QString &temprec,
-                               const QString &tempreply)
+HistoryRow History::repliedRow(const QDateTime &now, const QString &target, const QString &conversation,
+                               const QString &sentResponse)
 {
     HistoryRow row = stampedRow(now, HistoryRow::RepliedTo);
     row[HistoryRow::User] = target;
-    splitConversation(temprec, &row[HistoryRow::MessageHead], &row[HistoryRow::MessageMain]);
+    splitConversation(conversation, &row[HistoryRow::MessageHead], &row[HistoryRow::MessageMain]);
     row[HistoryRow::Addressee] = target;
-    row[HistoryRow::Reply] = tempreply;
+    row[HistoryRow::Reply] = sentResponse;
     row[HistoryRow::Caption] = captionFor(target, now);
     return row;
 }
 
 HistoryRow History::autoResponseRow(const QDateTime &now, const QString &kind,
                                     const QString &senderDisplayProper, const QString &body,
-                                    const QString &recipient, const QString &autorespond)
+                                    const QString &recipient, const QString &autoResponse)
 {
     HistoryRow row = stampedRow(now, kind);
     splitConversation(body, &row[HistoryRow::MessageHead], &row[HistoryRow::MessageMain]);
     row[HistoryRow::User] = Text::properCase(
         row[HistoryRow::MessageHead].chopped(row[HistoryRow::MessageHead].isEmpty() ? 0 : 1));
     row[HistoryRow::Addressee] = recipient;
-    row[HistoryRow::Reply] = autorespond;
+    row[HistoryRow::Reply] = autoResponse;
     row[HistoryRow::Caption] = captionFor(senderDisplayProper, now);
     return row;
 }

@@ -48,7 +48,7 @@ class History final : public QObject
 public:
     static constexpr int MaxRows = 100;
 
-    // Which of the window's two ways of showing a row: as the newest row (`selectit`,
+    // Which of the window's two ways of showing a row: as the newest row (`selectNewest`,
     // head + " " + text) or after a click in the list (head and text joined directly).
     enum class View { Newest, Clicked };
 
@@ -66,28 +66,28 @@ public:
     HistoryRow currentRow() const;
 
     // Appends a row and makes it the current one. Rows of sent messages stop there (the
-    // window shows them as after a click); the other writers run `selectit` next. A code 4 in
+    // window shows them as after a click); the other writers run `selectNewest` next. A code 4 in
     // any column (the file's stand-in for '"') is held as "?", so the row reads back from the
     // file as it is held.
     void addRow(const HistoryRow &row);
     // Trims to the newest 100 rows and makes the last one current.
-    void selectit();
+    void selectNewest();
     // A click or key press in the list (`selectRow`): `row` becomes current.
     void select(int row);
     // Removes every row (the window asks first).
     void clear();
 
-    bool ontop() const { return ontop_; }
-    bool minmain() const { return minmain_; }
+    bool keepOnTop() const { return keepOnTop_; }
+    bool minimizeWithMain() const { return minimizeWithMain_; }
     bool anchor() const { return anchor_; }
-    bool wasopen() const { return wasopen_; }
-    void setOntop(bool on);
-    void setMinmain(bool on);
+    bool wasOpen() const { return wasOpen_; }
+    void setKeepOnTop(bool on);
+    void setMinimizeWithMain(bool on);
     void setAnchor(bool on);
-    void setWasopen(bool on) { wasopen_ = on; }
+    void setWasOpen(bool on) { wasOpen_ = on; }
 
     // hist.dat. Load (`load`) replaces the rows and options when the file exists
-    // and then runs `selectit`; a missing file changes nothing and is no error. A damaged
+    // and then runs `selectNewest`; a missing file changes nothing and is no error. A damaged
     // file gives every row that can be read. Save (`saveHistoryNow`) trims to 100 rows and
     // rewrites the file, but only when there are rows. False on a file error.
     bool load(const QString &path);
@@ -105,15 +105,15 @@ public:
                                   const QString &caption);
     // A message sent from the main window ("To") to `user` (a name, a group or "ALL").
     static HistoryRow sentRow(const QDateTime &now, const QString &user, const QString &text,
-                              int recalltab, int recallindex);
-    // A reply sent to `target` (`temprec` is the conversation answered, `tempreply` the reply).
+                              int recallTab, int recallIndex);
+    // A reply sent to `target` (`conversation` is the conversation answered, `sentResponse` the reply).
     static HistoryRow repliedRow(const QDateTime &now, const QString &target,
-                                 const QString &temprec, const QString &tempreply);
+                                 const QString &conversation, const QString &sentResponse);
     // A message handled while away: `kind` is From (forwarded) or AutoRepTo (answered);
-    // `autorespond` is the automatic response in use.
+    // `autoResponse` is the automatic response in use.
     static HistoryRow autoResponseRow(const QDateTime &now, const QString &kind,
                                       const QString &senderDisplayProper, const QString &body,
-                                      const QString &recipient, const QString &autorespond);
+                                      const QString &recipient, const QString &autoResponse);
 
 Q_SIGNALS:
     void rowsChanged();
@@ -126,8 +126,8 @@ private:
 
     QList<HistoryRow> rows_;
     int current_ = -1;
-    bool ontop_ = false;
-    bool minmain_ = false;
+    bool keepOnTop_ = false;
+    bool minimizeWithMain_ = false;
     bool anchor_ = false;
-    bool wasopen_ = false;
+    bool wasOpen_ = false;
 };

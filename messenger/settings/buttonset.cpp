@@ -97,7 +97,7 @@ void ButtonSet::setSlot(int i, const Slot &value)
     slots_[std::size_t(i - 1)] = value;
 }
 
-ButtonSet::LoadResult ButtonSet::loadbuttons()
+ButtonSet::LoadResult ButtonSet::loadButtons()
 {
     LoadResult result;
     QString text;

@@ -75,8 +75,8 @@ public:
     // The button's tooltip: its message text.
     QString tooltip(int i) const { return message(i); }
 
-    // `loadbuttons`: creates the default file when it is missing, then reads 24 records.
-    LoadResult loadbuttons();
+    // `loadButtons`: creates the default file when it is missing, then reads 24 records.
+    LoadResult loadButtons();
     // `saveButtons`: double quotes in captions and texts become apostrophes, in the set as
     // well as in the file; then the whole file is rewritten. False when it could not be
     // written (the old file is then left as it was).

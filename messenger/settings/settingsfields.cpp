@@ -31,32 +31,32 @@ constexpr Field windowField(Id id)
 
 // In the order of SettingsKeys::Id, so that a key finds its field by its number.
 constexpr std::array<Field, 26> kFields = {{
-    textField(Id::MyName, "friendlyname", &Options::friendlyname),
+    textField(Id::MyName, "friendlyname", &Options::displayName),
     numberField(Id::ListeningPort, "portlisten", &Options::listenPort),
     numberField(Id::SendingPort, "portsend", &Options::sendPort),
-    flagField(Id::PlaySound, "soundon", &Options::soundon),
-    flagField(Id::ReplyToAll, "replytoall", &Options::replytoall),
-    flagField(Id::ShowOwn, "myown", &Options::myown),
+    flagField(Id::PlaySound, "soundon", &Options::playSound),
+    flagField(Id::ReplyToAll, "replytoall", &Options::replyToAll),
+    flagField(Id::ShowOwn, "myown", &Options::showOwnMessages),
     responseField(Id::AutoResponseMsg, "ar0", 0),
     responseField(Id::AutoResponseMsg1, "ar1", 1),
     responseField(Id::AutoResponseMsg2, "ar2", 2),
     responseField(Id::AutoResponseMsg3, "ar3", 3),
-    flagField(Id::AutoResponseForward, "autoreply", &Options::autoreply),
-    flagField(Id::AutoResponseAllow, "autoresmaster", &Options::autoresmaster),
-    flagField(Id::ShowMeInList, "showme", &Options::showme),
-    flagField(Id::StartWithWindows, "autostartup", &Options::autostartup),
-    flagField(Id::MinimizeOnStart, "startminimized", &Options::startminimized),
-    flagField(Id::KeepInFront, "ontop", &Options::ontop),
-    textField(Id::MessageFontSize, "msgfontsize", &Options::msgfontsize),
-    flagField(Id::UserListFont, "userlistfont", &Options::userlistfont),
-    flagField(Id::StartClearUserCache, "startclearusers", &Options::startclearusers),
-    flagField(Id::ResetPorts, "resetports", &Options::resetports),
-    flagField(Id::EnterSend, "entersend", &Options::entersend),
-    flagField(Id::HideEnterSendTip, "hidetip", &Options::hidetip),
-    textField(Id::WaveFile, "wavefile", &Options::wavefile),
+    flagField(Id::AutoResponseForward, "autoreply", &Options::forwardSendsAutoResponse),
+    flagField(Id::AutoResponseAllow, "autoresmaster", &Options::autoResponseAllowed),
+    flagField(Id::ShowMeInList, "showme", &Options::showMeInList),
+    flagField(Id::StartWithWindows, "autostartup", &Options::startWithDesktop),
+    flagField(Id::MinimizeOnStart, "startminimized", &Options::startMinimized),
+    flagField(Id::KeepInFront, "ontop", &Options::keepOnTop),
+    textField(Id::MessageFontSize, "msgfontsize", &Options::messageFontSize),
+    flagField(Id::UserListFont, "userlistfont", &Options::smallUserListFont),
+    flagField(Id::StartClearUserCache, "startclearusers", &Options::clearUsersAtStart),
+    flagField(Id::ResetPorts, "resetports", &Options::resetPorts),
+    flagField(Id::EnterSend, "entersend", &Options::enterToSend),
+    flagField(Id::HideEnterSendTip, "hidetip", &Options::hideEnterTip),
+    textField(Id::WaveFile, "wavefile", &Options::soundFile),
     windowField(Id::WinPosX),
     windowField(Id::WinPosY),
-    flagField(Id::UseWatchdog, nullptr, &Options::usewatchdog),
+    flagField(Id::UseWatchdog, nullptr, &Options::useWatchdog),
 }};
 
 constexpr bool fieldsInIdOrder()
@@ -76,11 +76,11 @@ const Field &field(SettingsKeys::Id id)
 
 QString &textOf(Options &options, const Field &field)
 {
-    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
+    return field.response >= 0 ? options.autoResponses[field.response] : options.*field.text;
 }
 
 const QString &textOf(const Options &options, const Field &field)
 {
-    return field.response >= 0 ? options.ar[field.response] : options.*field.text;
+    return field.response >= 0 ? options.autoResponses[field.response] : options.*field.text;
 }
 } // namespace SettingsFields

@@ -85,16 +85,16 @@ void applyRules(Id id, const QString &value, Options &options, SettingsFile::Loa
 {
     switch (id) {
     case Id::MyName:
-        options.friendlyname = options.friendlyname.toUpper();
+        options.displayName = options.displayName.toUpper();
         break;
     case Id::AutoResponseMsg:
-        options.autorespond = options.ar[0];
+        options.autoResponse = options.autoResponses[0];
         break;
     case Id::AutoResponseMsg3:
         // Only a forward instruction may stand in the fourth entry.
-        if (!options.ar[3].startsWith(QLatin1String("Forw")))
-            options.ar[3].clear();
-        options.ar3temp = options.ar[3].mid(12);
+        if (!options.autoResponses[3].startsWith(QLatin1String("Forw")))
+            options.autoResponses[3].clear();
+        options.forwardTarget = options.autoResponses[3].mid(12);
         break;
     case Id::AutoResponseAllow:
         result.autoResponseAllowApplied = true;
@@ -103,7 +103,7 @@ void applyRules(Id id, const QString &value, Options &options, SettingsFile::Loa
         const int points = Text::leadingNumber(value);
         if (points < 1 || points > 72) {
             in.problem(id, value, QStringLiteral("is no font size; 10 is used"));
-            options.msgfontsize = QStringLiteral("10");
+            options.messageFontSize = QStringLiteral("10");
         }
         break;
     }
@@ -118,7 +118,7 @@ void applyFileValues(const SettingsValues &items, Options &options, bool startup
 {
     Loader in(result);
     // A hidden switch: read by no one, so nothing in the file switches it on.
-    options.usewatchdog = false;
+    options.useWatchdog = false;
     for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
         const std::optional<QString> value = items.value(entry.id);
         if (!value || entry.id == Id::UseWatchdog)
@@ -152,9 +152,9 @@ void applyFileValues(const SettingsValues &items, Options &options, bool startup
 void applyFallbacks(const QString &programFolder, Options &options,
                     SettingsFile::LoadResult &result)
 {
-    if (options.wavefile.isEmpty() || !QFileInfo(options.wavefile).isFile()) {
-        options.wavefile = SettingsFile::defaultWavefile(programFolder);
-        result.wavefileReplaced = true;
+    if (options.soundFile.isEmpty() || !QFileInfo(options.soundFile).isFile()) {
+        options.soundFile = SettingsFile::defaultSoundFile(programFolder);
+        result.soundFileReplaced = true;
     }
 
     int &listen = options.listenPort;
@@ -180,17 +180,17 @@ void applyFallbacks(const QString &programFolder, Options &options,
     }
 
     for (int i = 0; i < 4; ++i) {
-        result.responseMenu[i].caption = options.ar[i];
-        result.responseMenu[i].visible = !options.ar[i].isEmpty();
+        result.responseMenu[i].caption = options.autoResponses[i];
+        result.responseMenu[i].visible = !options.autoResponses[i].isEmpty();
     }
 
     result.fontSize = options.fontSize();
     result.list1HeightTwips = result.fontSize > 10 ? 3405 : 3390;
-    result.userListFontSize = options.userlistfont ? 7 : result.fontSize;
+    result.userListFontSize = options.smallUserListFont ? 7 : result.fontSize;
     result.userListHeightTwips = result.userListFontSize > 10 ? 3405 : 3390;
 
-    result.hintsVisible = !options.hidetip;
-    if (options.entersend) {
+    result.hintsVisible = !options.hideEnterTip;
+    if (options.enterToSend) {
         result.hint1 = QStringLiteral("Press Enter to Send");
         result.hint2 = QStringLiteral("Ctrl+Enter for new line");
     } else {
@@ -227,7 +227,7 @@ QString SettingsFile::path(const QString &programFolder)
     return QDir(programFolder).filePath(ProgramFolder::settingsFile);
 }
 
-QString SettingsFile::defaultWavefile(const QString &programFolder)
+QString SettingsFile::defaultSoundFile(const QString &programFolder)
 {
     return ProgramFolder::defaultSound(programFolder);
 }
@@ -246,7 +246,7 @@ QString SettingsFile::formatTwips(double twips)
     return text;
 }
 
-bool SettingsFile::writeDefaults(const QString &path, const QString &friendlyname,
+bool SettingsFile::writeDefaults(const QString &path, const QString &displayName,
                                  const QString &programFolder, double winLeftTwips,
                                  double winTopTwips, QString *error)
 {
@@ -256,10 +256,10 @@ bool SettingsFile::writeDefaults(const QString &path, const QString &friendlynam
         QString value;
         switch (entry.id) {
         case Id::MyName:
-            value = friendlyname.toUpper();
+            value = displayName.toUpper();
             break;
         case Id::WaveFile:
-            value = defaultWavefile(programFolder);
+            value = defaultSoundFile(programFolder);
             break;
         case Id::WinPosX:
             value = formatTwips(winLeftTwips);

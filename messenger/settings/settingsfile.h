@@ -61,33 +61,33 @@ public:
         // The automatic-response menu entries 0..3 (caption = text, shown when not empty).
         MenuEntry responseMenu[4];
         // AUTORESPONSEALLOW was read: enable or disable `away`, the "Auto" button and the
-        // tray toggle from `Options::autoresmaster`, and put the menu's check mark on
+        // tray toggle from `Options::autoResponseAllowed`, and put the menu's check mark on
         // "Auto Respond Off".
         bool autoResponseAllowApplied = false;
 
-        int fontSize = 10; // compose box, message windows, history, `List1`
+        int fontSize = 10; // compose box, message windows, history, `groupNames`
         int list1HeightTwips = 3390;
-        int userListFontSize = 10; // `allusers`
+        int userListFontSize = 10; // the user list
         int userListHeightTwips = 3390;
 
-        bool hintsVisible = true; // `entlabel1` and `entlabel2`
+        bool hintsVisible = true; // the two Enter hints under the compose box
         QString hint1;
         QString hint2;
 
         bool portsReset = false;       // a port was missing, invalid or equal to the other
-        bool wavefileReplaced = false; // WAVEFILE was empty or named no file
+        bool soundFileReplaced = false; // WAVEFILE was empty or named no file
         // Always to be applied by the caller from the options: the start-with-the-desktop
-        // entry (`autostartup`) and the message windows' stacking (`ontop`).
+        // entry (`startWithDesktop`) and the message windows' stacking (`keepOnTop`).
     };
 
     // The file in a program folder.
     static QString path(const QString &programFolder);
     // The default sound file of a program folder.
-    static QString defaultWavefile(const QString &programFolder);
+    static QString defaultSoundFile(const QString &programFolder);
 
     // Writes a new file with the defaults, the display name and the centred window position.
     // False (and *error) when it cannot be written.
-    static bool writeDefaults(const QString &path, const QString &friendlyname,
+    static bool writeDefaults(const QString &path, const QString &displayName,
                               const QString &programFolder, double winLeftTwips, double winTopTwips,
                               QString *error = nullptr);
 
@@ -96,7 +96,7 @@ public:
     static LoadResult load(const QString &path, Options &options, bool startupRunning);
 
     // Rewrites the file whole from the options and the main window's current edges.
-    // The caller then enables `away` and the tray toggle from `autoresmaster`, writes or
+    // The caller then enables `away` and the tray toggle from `autoResponseAllowed`, writes or
     // removes the start-with-the-desktop entry and ends running "tovikwatchdog.exe".
     static bool save(const QString &path, const Options &options, double winLeftTwips,
                      double winTopTwips, QString *error = nullptr);

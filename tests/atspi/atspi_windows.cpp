@@ -146,9 +146,9 @@ struct MessengerWindows {
     {
         const QString ann = QStringLiteral("[PC1\\ANN]");
         const QString bob = QStringLiteral("[PC2\\BOB]");
-        session.options().friendlyname = QStringLiteral("ANN");
+        session.options().displayName = QStringLiteral("ANN");
         session.directory().refreshUser();
-        session.directory().userlist = {bob + QStringLiteral("=BOB")};
+        session.directory().knownUsers = {bob + QStringLiteral("=BOB")};
         session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
         host = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         main = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *host);
@@ -156,7 +156,7 @@ struct MessengerWindows {
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *main, *host));
-        session.loadbuttons();
+        session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         main->show();
         shown << main.get();

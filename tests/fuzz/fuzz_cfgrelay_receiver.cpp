@@ -204,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(linesOf(buttonsPath) == throughCodePage(received.mid(2, 24)));
         FUZZ_CHECK(bytesOf(dir.filePath(QStringLiteral("buttons_copy.txt"))) == oldButtons);
         ButtonSet buttons(folder.path());
-        FUZZ_CHECK(buttons.loadbuttons().status != ButtonSet::LoadResult::Status::ReadFailed);
+        FUZZ_CHECK(buttons.loadButtons().status != ButtonSet::LoadResult::Status::ReadFailed);
     } else {
         FUZZ_CHECK(bytesOf(buttonsPath) == oldButtons);
     }
@@ -233,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Directory directory(options);
         Groups groups(folder.path(), directory);
         FUZZ_CHECK(groups.loadGroups());
-        FUZZ_CHECK(groups.List1.size() <= Groups::SlotCount);
+        FUZZ_CHECK(groups.groupNames.size() <= Groups::SlotCount);
     } else {
         FUZZ_CHECK(bytesOf(groupsPath) == oldGroups);
     }

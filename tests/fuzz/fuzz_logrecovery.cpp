@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ActivityLog log(FuzzSupport::folder(),
                     [] { return QDateTime(QDate(2025, 12, 8), QTime(15, 4)); });
     FUZZ_CHECK(log.recoverUnfinished());
-    FUZZ_CHECK(log.lstMessages().size() == lines.size() + 1);
-    FUZZ_CHECK(log.lstMessages().mid(1) == lines);
+    FUZZ_CHECK(log.entries().size() == lines.size() + 1);
+    FUZZ_CHECK(log.entries().mid(1) == lines);
 
     QString onDisk;
     FUZZ_CHECK(TextFile::read(log.currentFile(), &onDisk));
     QString expected;
-    for (const QString &entry : log.lstMessages())
+    for (const QString &entry : log.entries())
         expected += entry + QStringLiteral("\r\n");
     FUZZ_CHECK(onDisk == expected);
     return 0;

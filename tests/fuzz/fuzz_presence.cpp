@@ -13,22 +13,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qputenv("USERNAME", "me");
     const QString text = Codec::decode(FuzzSupport::bytes(data, size));
     Options options;
-    options.friendlyname = QStringLiteral("ME");
+    options.displayName = QStringLiteral("ME");
     Directory directory(options);
     for (const QString &datagram : text.split(QLatin1Char('\n')))
         directory.handlePresence(datagram);
-    for (const QString &entry : std::as_const(directory.userlist)) {
+    for (const QString &entry : std::as_const(directory.knownUsers)) {
         FUZZ_CHECK(entry.startsWith(QLatin1Char('[')));
         FUZZ_CHECK(!entry.contains(QLatin1Char('\r')) && !entry.contains(QLatin1Char('\n')));
     }
-    for (const QString &shown : std::as_const(directory.allusers))
+    for (const QString &shown : std::as_const(directory.visibleUsers))
         FUZZ_CHECK(directory.lookupName(shown) != QStringLiteral("[---]"));
 
-    const QStringList before = directory.userlist;
+    const QStringList before = directory.knownUsers;
     UsersFile users(FuzzSupport::folder());
     FUZZ_CHECK(users.save(directory));
-    bool cachecleared = false;
-    FUZZ_CHECK(users.load(directory, cachecleared));
-    FUZZ_CHECK(directory.userlist == before);
+    bool cacheCleared = false;
+    FUZZ_CHECK(users.load(directory, cacheCleared));
+    FUZZ_CHECK(directory.knownUsers == before);
     return 0;
 }

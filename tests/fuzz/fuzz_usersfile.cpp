@@ -11,17 +11,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qputenv("USERNAME", "me");
     FuzzSupport::putFile(QStringLiteral("users.txt"), FuzzSupport::bytes(data, size));
     Options options;
-    options.friendlyname = QStringLiteral("ME");
+    options.displayName = QStringLiteral("ME");
     Directory directory(options);
     UsersFile users(FuzzSupport::folder());
-    bool cachecleared = false;
-    FUZZ_CHECK(users.load(directory, cachecleared));
-    for (const QString &entry : std::as_const(directory.userlist))
+    bool cacheCleared = false;
+    FUZZ_CHECK(users.load(directory, cacheCleared));
+    for (const QString &entry : std::as_const(directory.knownUsers))
         FUZZ_CHECK(!entry.startsWith(QStringLiteral("[ALL]")));
 
-    const QStringList first = directory.userlist;
+    const QStringList first = directory.knownUsers;
     FUZZ_CHECK(users.save(directory));
-    FUZZ_CHECK(users.load(directory, cachecleared));
-    FUZZ_CHECK(directory.userlist == first);
+    FUZZ_CHECK(users.load(directory, cacheCleared));
+    FUZZ_CHECK(directory.knownUsers == first);
     return 0;
 }

@@ -96,7 +96,7 @@ private:
     bool aliceLists(const QString &name)
     {
         return Office::waitUntil(
-            [this, name] { return alice->session().directory().allusers.contains(name); });
+            [this, name] { return alice->session().directory().visibleUsers.contains(name); });
     }
 
     // A presence reply from the peer, so that the copies name it ROBOT.
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(aliceLists(QStringLiteral("Bob")));
         Messenger &session = alice->session();
         QVERIFY(session.autoResponder().switchOn(3)); // the forward entry of the away menu
-        QCOMPARE(session.options().autorespond, forwardTo);
+        QCOMPARE(session.options().autoResponse, forwardTo);
 
         QVERIFY(introducePeer());
         QVERIFY2(Office::waitUntil(
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY2(emergency, "the default button set has an EMERGENCY button");
         QVERIFY(emergency->isEnabled());
         // Nobody chosen: the button chooses everybody itself.
-        QVERIFY(alice->session().directory().multiusers.isEmpty());
+        QVERIFY(alice->session().directory().recipients.isEmpty());
         QTest::mouseClick(emergency, Qt::LeftButton);
 
         const QString body = QStringLiteral("ALICE> (To All) CALL 9-1-1");

@@ -98,18 +98,18 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     NoPrompter prompter;
     Messenger session(dir.path(), prompter);
-    session.options().friendlyname = QStringLiteral("ANN");
-    session.options().autoresmaster = true;
+    session.options().displayName = QStringLiteral("ANN");
+    session.options().autoResponseAllowed = true;
     session.directory().refreshUser();
     const QString bob = QStringLiteral("[PC2\\BOB]");
-    session.directory().userlist = {bob + QStringLiteral("=BOB")};
+    session.directory().knownUsers = {bob + QStringLiteral("=BOB")};
     session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
     WindowHost windows(ViewParts::windowHost(partsOf(session)));
     MainWindow window(ViewParts::mainWindow(partsOf(session)), windows);
     SettingsEditor settingsEditor(session);
     UpdateCheck updates(session);
     TrayWidget tray(ViewParts::trayWidget(partsOf(session), updates, window, windows));
-    session.loadbuttons();
+    session.loadButtons();
     session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
     session.saveSettings();
 
@@ -135,9 +135,9 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("log"));
     windows.logWindow()->hide();
 
-    tray.menus().toolsmenu()->popup(window.mapToGlobal(QPoint(10, 30)));
+    tray.menus().toolsMenu()->popup(window.mapToGlobal(QPoint(10, 30)));
     shoot(QStringLiteral("tools-menu"));
-    tray.menus().toolsmenu()->close();
+    tray.menus().toolsMenu()->close();
 
     {
         SettingsDialog settings(ViewParts::settingsDialog(settingsEditor, partsOf(session)),

@@ -72,14 +72,14 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
 
     // Own display name `ownName`, the own identity read again, and the known users: the
     // "[COMPUTER\USER]=NAME" lines of the users file and, when given, the names on the list.
-    void seedDirectory(const QString &ownName, const QStringList &userlist,
-                       const QStringList &allusers = {})
+    void seedDirectory(const QString &ownName, const QStringList &knownUsers,
+                       const QStringList &visibleUsers = {})
     {
-        session.options().friendlyname = ownName;
+        session.options().displayName = ownName;
         session.directory().refreshUser();
-        session.directory().userlist = userlist;
-        if (!allusers.isEmpty())
-            session.directory().allusers = allusers;
+        session.directory().knownUsers = knownUsers;
+        if (!visibleUsers.isEmpty())
+            session.directory().visibleUsers = visibleUsers;
     }
 };
 } // namespace TestSupport

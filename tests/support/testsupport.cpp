@@ -21,7 +21,7 @@ QString foreignInterface()
 void RecordingPrompter::message(const QString &text, const QString &)
 {
     messages << text;
-    heldDuring << (queue && queue->boxopen());
+    heldDuring << (queue && queue->boxOpen());
 }
 
 Prompter::Answer RecordingPrompter::question(const QString &, const QString &, bool)
@@ -91,7 +91,7 @@ QList<bool> ScriptedPrompter::held() const
 void ScriptedPrompter::note(const QString &kind, const QString &text, const QString &title,
                             const QString &defaultText)
 {
-    boxes.append({kind, text, title, defaultText, queue && queue->boxopen()});
+    boxes.append({kind, text, title, defaultText, queue && queue->boxOpen()});
 }
 void isolateUser(const QString &folder)
 {

@@ -70,16 +70,16 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 GroupEditor::GroupEditor(Groups &groups, const Directory &directory, Boxes &boxes, Session &session,
                          QWidget *parent)
     : QDialog(parent), groups_(groups), directory_(directory), boxes_(boxes), session_(session),
-      List1_(new QListWidget(this)), group_(new QListWidget(this)), users_(new QListWidget(this))
+      groupList_(new QListWidget(this)), group_(new QListWidget(this)), users_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("groups"));
     setWindowTitle(QStringLiteral("Vantrell Messenger - Configure Groups"));
     setModal(true);
 
-    List1_->setObjectName(QStringLiteral("List1"));
+    groupList_->setObjectName(QStringLiteral("List1"));
     group_->setObjectName(QStringLiteral("group"));
     users_->setObjectName(QStringLiteral("users"));
-    List1_->setAccessibleName(QStringLiteral("Groups"));
+    groupList_->setAccessibleName(QStringLiteral("Groups"));
     group_->setAccessibleName(QStringLiteral("Members"));
     users_->setAccessibleName(QStringLiteral("Available Users"));
 
@@ -108,7 +108,7 @@ void GroupEditor::layOut()
 {
     auto *groupsBox = new QGroupBox(QStringLiteral("Groups"), this);
     auto *groupsLayout = new QVBoxLayout(groupsBox);
-    groupsLayout->addWidget(List1_);
+    groupsLayout->addWidget(groupList_);
     groupsLayout->addWidget(newGroup_);
     groupsLayout->addWidget(changeName_);
     groupsLayout->addWidget(deleteGroup_);
@@ -142,13 +142,13 @@ void GroupEditor::layOut()
     layout->addLayout(lists);
     layout->addLayout(bottom);
     // A column at a time: the groups with their buttons, the members, the moves, the users.
-    TabChain::set({List1_, newGroup_, changeName_, deleteGroup_, group_, add_, remove_, users_,
+    TabChain::set({groupList_, newGroup_, changeName_, deleteGroup_, group_, add_, remove_, users_,
                    save_, cancel_});
 }
 
 void GroupEditor::wireControls()
 {
-    connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(groupList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!refreshing_)
             groups_.selectGroup(row);
     });
@@ -172,7 +172,7 @@ void GroupEditor::showEvent(QShowEvent *event)
 {
     // On activation the first group is selected.
     Groups &groups = groups_;
-    groups.selectGroup(groups.List1.isEmpty() ? -1 : 0);
+    groups.selectGroup(groups.groupNames.isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
     // Over its parent, but wholly on the screen.
     OnScreen::keepInside(this);
@@ -187,18 +187,18 @@ void GroupEditor::refresh()
 
     // The list shows the names; the slot digit stays in the model's entries.
     QStringList names;
-    for (const QString &entry : groups.List1)
+    for (const QString &entry : groups.groupNames)
         names.append(Groups::nameOf(entry));
-    if (texts(List1_) != names) {
-        List1_->clear();
-        List1_->addItems(names);
+    if (texts(groupList_) != names) {
+        groupList_->clear();
+        groupList_->addItems(names);
     }
-    List1_->setCurrentRow(groups.selectedGroup);
+    groupList_->setCurrentRow(groups.selectedGroup);
 
     fill(group_,
-         groups.selectedGroup < 0 ? QStringList() : groups.group[std::size_t(groups.curgroup)]);
+         groups.selectedGroup < 0 ? QStringList() : groups.group[std::size_t(groups.currentSlot)]);
     fill(users_, groups.users);
-    for (QListWidget *list : {List1_, group_, users_})
+    for (QListWidget *list : {groupList_, group_, users_})
         fitToEntries(list);
 
     const bool selected = groups.selectedGroup >= 0;
@@ -235,7 +235,7 @@ void GroupEditor::renameGroup()
     if (groups.selectedGroup < 0)
         return;
     QString answer;
-    const QString current = Groups::nameOf(groups.List1.at(groups.selectedGroup));
+    const QString current = Groups::nameOf(groups.groupNames.at(groups.selectedGroup));
     const bool given = boxes_.hold([&] {
         return boxes_.prompter().input(QStringLiteral("Please new enter Group Name:") + kCrLf,
                                        QStringLiteral("Change Group Name"), current, &answer);
@@ -246,7 +246,7 @@ void GroupEditor::renameGroup()
 
 void GroupEditor::deleteGroup()
 {
-    groups_.deleteGroup(directory_.allusers);
+    groups_.deleteGroup(directory_.visibleUsers);
 }
 
 void GroupEditor::addMember()
@@ -266,12 +266,12 @@ void GroupEditor::saveAndClose()
         message(QStringLiteral("The group file could not be written:") + kCrLf + groups_.path());
         return;
     }
-    session_.loadgroups();
+    session_.loadGroups();
     QDialog::accept();
 }
 
 void GroupEditor::reject()
 {
     QDialog::reject();
-    session_.loadgroups();
+    session_.loadGroups();
 }

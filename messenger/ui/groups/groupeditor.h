@@ -47,7 +47,7 @@ private:
     const Directory &directory_;
     Boxes &boxes_;
     Session &session_;
-    QListWidget *List1_ = nullptr;
+    QListWidget *groupList_ = nullptr;
     QListWidget *group_ = nullptr;
     QListWidget *users_ = nullptr;
     QPushButton *changeName_ = nullptr;

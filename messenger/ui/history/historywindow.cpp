@@ -106,9 +106,9 @@ QWidget *HistoryWindow::buildList()
 
 void HistoryWindow::buildMenu()
 {
-    autores_ = new QLabel(QStringLiteral("Auto Respond On"), this);
-    autores_->setObjectName(QStringLiteral("autores"));
-    autores_->setVisible(false);
+    autoResponseLabel_ = new QLabel(QStringLiteral("Auto Respond On"), this);
+    autoResponseLabel_->setObjectName(QStringLiteral("autores"));
+    autoResponseLabel_->setVisible(false);
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("optionsmenu"));
@@ -138,7 +138,7 @@ void HistoryWindow::buildButtons(QWidget *views)
     buttons->addWidget(showMain_);
     buttons->addWidget(searchLogs_);
     buttons->addStretch(1);
-    buttons->addWidget(autores_);
+    buttons->addWidget(autoResponseLabel_);
     buttons->addWidget(close_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -152,9 +152,9 @@ void HistoryWindow::wireControls()
     connect(optionsButton_, &QPushButton::clicked, this, [this] {
         menu_->popup(optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height())));
     });
-    connect(keepOnTop_, &QAction::triggered, this, [this](bool on) { history_.setOntop(on); });
+    connect(keepOnTop_, &QAction::triggered, this, [this](bool on) { history_.setKeepOnTop(on); });
     connect(minimizeWithMain_, &QAction::triggered, this,
-            [this](bool on) { history_.setMinmain(on); });
+            [this](bool on) { history_.setMinimizeWithMain(on); });
     connect(anchor_, &QAction::triggered, this, [this](bool on) {
         history_.setAnchor(on);
         if (on)
@@ -221,7 +221,7 @@ void HistoryWindow::showCurrent(int row)
         }
     }
     const History::Display shown =
-        History::display(history.rows().at(row), options_.friendlyname,
+        History::display(history.rows().at(row), options_.displayName,
                          clicking_ ? History::View::Clicked : History::View::Newest);
     ConversationView::show(message_, shown.text, shown.runs);
 }
@@ -243,11 +243,11 @@ void HistoryWindow::recallRow(int row)
 void HistoryWindow::applyOptions()
 {
     const History &history = history_;
-    keepOnTop_->setChecked(history.ontop());
-    minimizeWithMain_->setChecked(history.minmain());
+    keepOnTop_->setChecked(history.keepOnTop());
+    minimizeWithMain_->setChecked(history.minimizeWithMain());
     anchor_->setChecked(history.anchor());
-    if (history.ontop() != bool(windowFlags() & Qt::WindowStaysOnTopHint))
-        setStaysOnTop(history.ontop());
+    if (history.keepOnTop() != bool(windowFlags() & Qt::WindowStaysOnTopHint))
+        setStaysOnTop(history.keepOnTop());
 }
 
 void HistoryWindow::setStaysOnTop(bool on)
@@ -267,7 +267,7 @@ QString HistoryWindow::showMainCaption() const
 
 void HistoryWindow::setAwayIndicator(bool shown)
 {
-    autores_->setVisible(shown);
+    autoResponseLabel_->setVisible(shown);
 }
 
 void HistoryWindow::setMessageFontSize(int points)
@@ -276,7 +276,7 @@ void HistoryWindow::setMessageFontSize(int points)
     font.setPointSize(points);
     message_->setFont(font);
     if (history_.current() >= 0)
-        history_.selectit();
+        history_.selectNewest();
 }
 
 QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
@@ -300,7 +300,7 @@ QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
 
 void HistoryWindow::closeWindow()
 {
-    history_.setWasopen(false);
+    history_.setWasOpen(false);
     hide();
 }
 
@@ -333,7 +333,7 @@ void HistoryWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        history_.setWasopen(true);
+        history_.setWasOpen(true);
         list_->setFocus();
     }
 }

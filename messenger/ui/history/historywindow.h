@@ -1,5 +1,5 @@
 #pragma once
-// The history window `historyfrm`: the last 100 message events in the list `ListView1`,
+// The history window (objectName "historyfrm"): the last 100 message events in its list,
 // the selected one's conversation coloured by speaker, and the window's options. A view
 // over History; recalling a row is left to whoever owns the recall window and the compose
 // box (the main window), through the signals.
@@ -29,7 +29,7 @@ public:
     // The show/hide button's caption: "Show Main" or "Hide Main".
     void setShowMainCaption(bool mainShown);
     QString showMainCaption() const;
-    // The away indicator `autores`, shown while automatic response is on.
+    // The away indicator, shown while automatic response is on.
     void setAwayIndicator(bool shown);
     // MESSAGEFONTSIZE for the conversation area; the row display is refreshed.
     void setMessageFontSize(int points);
@@ -49,7 +49,7 @@ public:
 
 Q_SIGNALS:
     // Double click on a received message or a reply: the recall window shows it.
-    void recallRequested(int row, bool beensent);
+    void recallRequested(int row, bool wasSent);
     // Double click on a sent message: the compose box gets it back.
     void composeRequested(int row);
     // The "Show Main" / "Hide Main" button.
@@ -82,7 +82,7 @@ private:
     Session &session_;
     QTreeWidget *list_ = nullptr;
     QTextEdit *message_ = nullptr;
-    QLabel *autores_ = nullptr;
+    QLabel *autoResponseLabel_ = nullptr;
     QPushButton *optionsButton_ = nullptr;
     QPushButton *showMain_ = nullptr;
     QPushButton *close_ = nullptr;

@@ -89,14 +89,14 @@ void LogWindow::buildButtons(QWidget *views)
         return b;
     };
     QPushButton *copyprint = button(QStringLiteral("Copy / Print"), QStringLiteral("copyprint"));
-    QPushButton *logsave = button(QStringLiteral("Save Log Now"), QStringLiteral("logsave"));
+    QPushButton *saveButton = button(QStringLiteral("Save Log Now"), QStringLiteral("logsave"));
     QPushButton *logdir = button(QStringLiteral("Open Log Dir"), QStringLiteral("openlogdir"));
     QPushButton *search = button(QStringLiteral("Search Old Logs"), QStringLiteral("searchlogs"));
     QPushButton *close = button(QStringLiteral("Close"), QStringLiteral("closebtn"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copyprint);
-    buttons->addWidget(logsave);
+    buttons->addWidget(saveButton);
     buttons->addWidget(logdir);
     buttons->addWidget(search);
     buttons->addStretch(1);
@@ -107,7 +107,7 @@ void LogWindow::buildButtons(QWidget *views)
     layout->addLayout(buttons);
 
     connect(copyprint, &QPushButton::clicked, this, &LogWindow::copyAndSave);
-    connect(logsave, &QPushButton::clicked, this, &LogWindow::saveLog);
+    connect(saveButton, &QPushButton::clicked, this, &LogWindow::saveLog);
     connect(logdir, &QPushButton::clicked, this, &LogWindow::openLogFolder);
     connect(search, &QPushButton::clicked, this, &LogWindow::searchLogs);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -149,7 +149,7 @@ bool LogWindow::startLogViewer(const QString &folder, Boxes &boxes, const QStrin
 
 void LogWindow::reload()
 {
-    const QStringList &entries = log_.lstMessages();
+    const QStringList &entries = log_.entries();
     const int selected = list_->currentRow();
     const QSignalBlocker block(list_);
     list_->clear();
@@ -163,7 +163,7 @@ void LogWindow::reload()
 
 void LogWindow::showEntry(int row)
 {
-    const QStringList &entries = log_.lstMessages();
+    const QStringList &entries = log_.entries();
     if (row < 0 || row >= entries.size()) {
         viewer_->clear();
         return;
@@ -174,7 +174,7 @@ void LogWindow::showEntry(int row)
 void LogWindow::copyAndSave()
 {
     const int row = list_->currentRow();
-    const QStringList &entries = log_.lstMessages();
+    const QStringList &entries = log_.entries();
     const QString text =
         row >= 0 && row < entries.size() ? ActivityLog::entryView(entries.at(row)) : QString();
     QClipboard *clipboard = QGuiApplication::clipboard();

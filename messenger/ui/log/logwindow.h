@@ -1,6 +1,6 @@
 #pragma once
-// The activity-log window `log`: the entries of the log in the list `lstMessages`, the
-// selected one taken apart in the viewer `Text1`, and the log's buttons. A view over
+// The activity-log window `log`: the entries of the log in the list `entries`, the
+// selected one taken apart in the viewer pane, and the log's buttons. A view over
 // ActivityLog; "Copy / Print" writes through SavedMessage.
 #include <QWidget>
 

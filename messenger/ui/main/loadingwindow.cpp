@@ -26,13 +26,13 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     auto *caption = new QLabel(QStringLiteral("Vantrell Messenger loading ..."), this);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1_->setRange(0, 100);
-    ProgressBar1_->setValue(0);
-    ProgressBar1_->setTextVisible(false);
-    ProgressBar1_->setAccessibleName(QStringLiteral("Loading"));
-    ProgressBar1_->setFixedHeight(10);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(QStringLiteral("Loading"));
+    progressBar_->setFixedHeight(10);
 
     auto *top = new QHBoxLayout;
     top->setSpacing(14);
@@ -42,21 +42,21 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     layout->setContentsMargins(20, 18, 20, 18);
     layout->setSpacing(14);
     layout->addLayout(top);
-    layout->addWidget(ProgressBar1_);
+    layout->addWidget(progressBar_);
     setAttribute(Qt::WA_StyledBackground, true);
     setMinimumWidth(460);
 }
 
 void LoadingWindow::setProgress(int value)
 {
-    ProgressBar1_->setValue(value);
+    progressBar_->setValue(value);
     if (isVisible())
         repaint();
 }
 
 int LoadingWindow::progress() const
 {
-    return ProgressBar1_->value();
+    return progressBar_->value();
 }
 
 void LoadingWindow::showCentred()

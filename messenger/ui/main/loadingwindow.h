@@ -1,6 +1,6 @@
 #pragma once
 // The splash window `loading` ("Vantrell Messenger loading ..."): a picture and the progress
-// bar `ProgressBar1` that the start-up advances, shown while the program starts unless it was
+// bar that the start-up advances, shown while the program starts unless it was
 // started with "/m". Each step repaints at once, as the start-up does not return to the
 // event loop until it is over.
 #include <QWidget>
@@ -23,6 +23,6 @@ public:
     void comeBack();
 
 private:
-    QProgressBar *ProgressBar1_ = nullptr;
+    QProgressBar *progressBar_ = nullptr;
     bool steppedBack_ = false;
 };

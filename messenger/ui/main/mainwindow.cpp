@@ -98,46 +98,46 @@ void MainWindow::buildRecipients()
     // Recipient tabs: users and groups.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    allusers_ = new QListWidget;
-    allusers_->setObjectName(QStringLiteral("allusers"));
-    allusers_->setSelectionMode(QAbstractItemView::MultiSelection);
-    allusers_->setToolTip(QStringLiteral("Select Recipient"));
-    allusers_->setAccessibleName(QStringLiteral("Users"));
-    allusers_->setAccessibleDescription(QStringLiteral("Select Recipient"));
-    allusers_->viewport()->installEventFilter(this);
+    userList_ = new QListWidget;
+    userList_->setObjectName(QStringLiteral("allusers"));
+    userList_->setSelectionMode(QAbstractItemView::MultiSelection);
+    userList_->setToolTip(QStringLiteral("Select Recipient"));
+    userList_->setAccessibleName(QStringLiteral("Users"));
+    userList_->setAccessibleDescription(QStringLiteral("Select Recipient"));
+    userList_->viewport()->installEventFilter(this);
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setAccessibleName(QStringLiteral("Groups"));
     list1_->viewport()->installEventFilter(this);
-    auto *configgroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
-    configgroups->setObjectName(QStringLiteral("configgroups"));
+    auto *configureGroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
+    configureGroups->setObjectName(QStringLiteral("configgroups"));
     auto *groupsLayout = new QVBoxLayout(groupsPage);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
     groupsLayout->setSpacing(4);
     groupsLayout->addWidget(list1_, 1);
-    groupsLayout->addWidget(configgroups);
-    tabs_->addTab(allusers_, QStringLiteral(" Users   "));
+    groupsLayout->addWidget(configureGroups);
+    tabs_->addTab(userList_, QStringLiteral(" Users   "));
     tabs_->addTab(groupsPage, QStringLiteral(" Groups  "));
-    checkallusers_ = new QCheckBox(QStringLiteral("Send to All Users"), this);
-    checkallusers_->setObjectName(QStringLiteral("allUsersChecked"));
-    checkallusers_->setToolTip(QStringLiteral("Select All users"));
+    allUsersChecked_ = new QCheckBox(QStringLiteral("Send to All Users"), this);
+    allUsersChecked_->setObjectName(QStringLiteral("allUsersChecked"));
+    allUsersChecked_->setToolTip(QStringLiteral("Select All users"));
 
-    connect(configgroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
+    connect(configureGroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
 }
 
 void MainWindow::buildCompose()
 {
     // Compose box with its notice and hints.
-    messagetext_ = new QPlainTextEdit(this);
-    messagetext_->setObjectName(QStringLiteral("messagetext"));
-    messagetext_->setToolTip(QStringLiteral("Enter Message"));
-    messagetext_->setAccessibleName(QStringLiteral("Message"));
-    messagetext_->setAccessibleDescription(QStringLiteral("Enter Message"));
-    messagetext_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    messagetext_->setTabChangesFocus(true);
-    messagetext_->installEventFilter(this);
+    composeBox_ = new QPlainTextEdit(this);
+    composeBox_->setObjectName(QStringLiteral("messagetext"));
+    composeBox_->setToolTip(QStringLiteral("Enter Message"));
+    composeBox_->setAccessibleName(QStringLiteral("Message"));
+    composeBox_->setAccessibleDescription(QStringLiteral("Enter Message"));
+    composeBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    composeBox_->setTabChangesFocus(true);
+    composeBox_->installEventFilter(this);
     notice_ = new ClickLabel(
         QString(),
         [this] {
@@ -147,10 +147,10 @@ void MainWindow::buildCompose()
         this);
     notice_->setObjectName(QStringLiteral("notice"));
     notice_->setVisible(false);
-    entlabel1_ = new QLabel(this);
-    entlabel1_->setObjectName(QStringLiteral("entlabel1"));
-    entlabel2_ = new QLabel(this);
-    entlabel2_->setObjectName(QStringLiteral("entlabel2"));
+    enterHint1_ = new QLabel(this);
+    enterHint1_->setObjectName(QStringLiteral("entlabel1"));
+    enterHint2_ = new QLabel(this);
+    enterHint2_->setObjectName(QStringLiteral("entlabel2"));
     clear_ = new QPushButton(QStringLiteral("Clear"), this);
     clear_->setObjectName(QStringLiteral("clearbtn"));
     clear_->setToolTip(QStringLiteral("Clear message"));
@@ -190,18 +190,18 @@ void MainWindow::buildBottomRow()
     lastRec_ = new QPushButton(QStringLiteral("Last Rec"), this);
     lastRec_->setObjectName(QStringLiteral("LumoButton5"));
     lastRec_->setToolTip(QStringLiteral("Show the last message received"));
-    dissmissall_ = new QPushButton(QStringLiteral("Close P.ups"), this);
-    dissmissall_->setObjectName(QStringLiteral("dissmissall"));
-    dissmissall_->setToolTip(QStringLiteral("Close All open POPups"));
-    dissmissall_->setEnabled(false);
-    soundon_ = new QCheckBox(QStringLiteral("Sound On"), this);
-    soundon_->setObjectName(QStringLiteral("soundon"));
-    statustext_ = new QLabel(this);
-    statustext_->setObjectName(QStringLiteral("statustext"));
-    statustext_->setMinimumWidth(40);
-    statustext_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    dismissAllButton_ = new QPushButton(QStringLiteral("Close P.ups"), this);
+    dismissAllButton_->setObjectName(QStringLiteral("dissmissall"));
+    dismissAllButton_->setToolTip(QStringLiteral("Close All open POPups"));
+    dismissAllButton_->setEnabled(false);
+    soundOnBox_ = new QCheckBox(QStringLiteral("Sound On"), this);
+    soundOnBox_->setObjectName(QStringLiteral("soundon"));
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("statustext"));
+    statusLine_->setMinimumWidth(40);
+    statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Its name is its text, so each new status is heard; the purpose is the description.
-    statustext_->setAccessibleDescription(QStringLiteral("Status"));
+    statusLine_->setAccessibleDescription(QStringLiteral("Status"));
     traffic_ = new QProgressBar(this);
     traffic_->setObjectName(QStringLiteral("traffic"));
     traffic_->setRange(0, 100);
@@ -216,7 +216,7 @@ void MainWindow::layOut(QGridLayout *quick)
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
     left->addWidget(tabs_, 1);
-    left->addWidget(checkallusers_);
+    left->addWidget(allUsersChecked_);
     auto *composeHead = new QHBoxLayout;
     auto *composeLabel = new QLabel(QStringLiteral("Message"), this);
     composeLabel->setObjectName(QStringLiteral("composelabel"));
@@ -225,8 +225,8 @@ void MainWindow::layOut(QGridLayout *quick)
     composeHead->addWidget(notice_);
     auto *hints = new QVBoxLayout;
     hints->setSpacing(0);
-    hints->addWidget(entlabel1_);
-    hints->addWidget(entlabel2_);
+    hints->addWidget(enterHint1_);
+    hints->addWidget(enterHint2_);
     auto *composeFoot = new QHBoxLayout;
     composeFoot->addLayout(hints, 1);
     composeFoot->addWidget(clear_);
@@ -234,7 +234,7 @@ void MainWindow::layOut(QGridLayout *quick)
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
     right->addLayout(composeHead);
-    right->addWidget(messagetext_, 1);
+    right->addWidget(composeBox_, 1);
     right->addLayout(composeFoot);
     auto *middle = new QHBoxLayout;
     middle->setSpacing(10);
@@ -244,10 +244,10 @@ void MainWindow::layOut(QGridLayout *quick)
     bottom->setSpacing(6);
     bottom->addWidget(history_button_);
     bottom->addWidget(lastRec_);
-    bottom->addWidget(dissmissall_);
-    bottom->addWidget(soundon_);
+    bottom->addWidget(dismissAllButton_);
+    bottom->addWidget(soundOnBox_);
     bottom->addSpacing(6);
-    bottom->addWidget(statustext_, 1);
+    bottom->addWidget(statusLine_, 1);
     bottom->addWidget(traffic_);
 
     auto *body = new QVBoxLayout;
@@ -295,10 +295,10 @@ void MainWindow::wireControls()
 
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int tab) { parts_.sender.setTab(tab); });
-    connect(allusers_, &QListWidget::itemSelectionChanged, this, &MainWindow::userSelectionChanged);
+    connect(userList_, &QListWidget::itemSelectionChanged, this, &MainWindow::userSelectionChanged);
     // The current entry names the recipient on the status line; it moves without the
     // selection changing when the keyboard moves through the list.
-    connect(allusers_, &QListWidget::currentRowChanged, this, &MainWindow::userSelectionChanged);
+    connect(userList_, &QListWidget::currentRowChanged, this, &MainWindow::userSelectionChanged);
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { parts_.sender.chooseGroup(list1_->row(item)); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -308,15 +308,15 @@ void MainWindow::wireControls()
         const QScopedValueRollback<bool> keep(keepListFocus_, list1_->hasFocus() && !clicking_);
         parts_.sender.chooseGroup(row);
     });
-    connect(checkallusers_, &QCheckBox::clicked, this,
+    connect(allUsersChecked_, &QCheckBox::clicked, this,
             [this](bool ticked) { parts_.sender.setAllUsersChecked(ticked); });
-    connect(messagetext_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
+    connect(composeBox_, &QPlainTextEdit::textChanged, this, &MainWindow::composeEdited);
     connect(send_, &QPushButton::clicked, this, [this] { parts_.sender.sendMessage(); });
     connect(clear_, &QPushButton::clicked, this, [this] { parts_.sender.clear(); });
     connect(history_button_, &QPushButton::clicked, this, &MainWindow::showHistory);
     connect(lastRec_, &QPushButton::clicked, this, &MainWindow::recallLast);
-    connect(dissmissall_, &QPushButton::clicked, this, [this] { parts_.popupSlots.dismissAll(); });
-    connect(soundon_, &QCheckBox::toggled, this,
+    connect(dismissAllButton_, &QPushButton::clicked, this, [this] { parts_.popupSlots.dismissAll(); });
+    connect(soundOnBox_, &QCheckBox::toggled, this,
             [this](bool on) { parts_.session.setSoundOn(on); });
 }
 
@@ -329,13 +329,13 @@ void MainWindow::chainTabOrder()
     // by row, the bottom row. The tab widget goes into the chain whole, its tab bar and pages
     // with it.
     QList<QWidget *> order = {settings_,      auto_,        minimize_, exit_, tabs_,
-                              checkallusers_, messagetext_, clear_,    send_};
+                              allUsersChecked_, composeBox_, clear_,    send_};
     for (QPushButton *qb : qb_)
         order.append(qb);
-    order << history_button_ << lastRec_ << dissmissall_ << soundon_;
+    order << history_button_ << lastRec_ << dismissAllButton_ << soundOnBox_;
     TabChain::set(order);
     // The work is in the compose box: the window opens with the focus there.
-    messagetext_->setFocus(Qt::OtherFocusReason);
+    composeBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::buildTitleBar()
@@ -378,14 +378,14 @@ void MainWindow::buildTitleBar()
 void MainWindow::wireSession()
 {
     Session &session = parts_.session;
-    connect(&session, &Session::statusChanged, statustext_, &QLabel::setText);
+    connect(&session, &Session::statusChanged, statusLine_, &QLabel::setText);
     connect(&session, &Session::shutdownAbandoned, this, &MainWindow::showNormalMain);
     connect(&session, &Session::trafficChanged, traffic_, &QProgressBar::setValue);
     connect(&session, &Session::optionsApplied, this, &MainWindow::applyOptions);
     connect(&session, &Session::settingsSaved, this, [this] {
-        auto_->setVisible(parts_.options.autoresmaster);
-        auto_->setEnabled(parts_.options.autoresmaster);
-        soundon_->setChecked(parts_.options.soundon);
+        auto_->setVisible(parts_.options.autoResponseAllowed);
+        auto_->setEnabled(parts_.options.autoResponseAllowed);
+        soundOnBox_->setChecked(parts_.options.playSound);
     });
     connect(&session, &Session::buttonsLoaded, this, &MainWindow::applyButtons);
     wireParts();
@@ -395,15 +395,15 @@ void MainWindow::wireSession()
     setGroupList(parts_.groups.mainList);
     refreshUsers();
     applyButtons();
-    soundon_->setChecked(parts_.options.soundon);
+    soundOnBox_->setChecked(parts_.options.playSound);
 }
 
 void MainWindow::wireParts()
 {
-    connect(&parts_.directory, &Directory::allusersChanged, this, &MainWindow::refreshUsers);
+    connect(&parts_.directory, &Directory::visibleUsersChanged, this, &MainWindow::refreshUsers);
     connect(&parts_.popupSlots, &PopupSlots::closeAllEnabledChanged, this, [this](bool enabled) {
         if (enabled)
-            dissmissall_->setEnabled(true);
+            dismissAllButton_->setEnabled(true);
     });
     connect(&parts_.autoResponder, &AutoResponder::displayChanged, this,
             &MainWindow::applyAwayDisplay);
@@ -417,7 +417,7 @@ void MainWindow::wireParts()
     connect(&sender, &Sender::focusCompose, this, &MainWindow::focusCompose);
     connect(&sender, &Sender::quickSendEnabledChanged, this, &MainWindow::applyButtons);
     connect(&sender, &Sender::checkallusersChanged, this, [this](bool ticked) {
-        checkallusers_->setChecked(ticked);
+        allUsersChecked_->setChecked(ticked);
         updateUserListEnabled();
     });
     connect(&sender, &Sender::showHistoryButton, this, [this] {
@@ -476,26 +476,26 @@ QString MainWindow::applicationStyle()
 
 void MainWindow::applyOptions(const SettingsFile::LoadResult &result)
 {
-    QFont compose = messagetext_->font();
+    QFont compose = composeBox_->font();
     compose.setPointSize(result.fontSize);
-    messagetext_->setFont(compose);
+    composeBox_->setFont(compose);
     QFont groups = list1_->font();
     groups.setPointSize(result.fontSize);
     list1_->setFont(groups);
-    QFont users = allusers_->font();
+    QFont users = userList_->font();
     users.setPointSize(result.userListFontSize);
-    allusers_->setFont(users);
+    userList_->setFont(users);
 
-    entlabel1_->setText(result.hint1);
-    entlabel2_->setText(result.hint2);
-    entlabel1_->setVisible(result.hintsVisible);
-    entlabel2_->setVisible(result.hintsVisible && !result.hint2.isEmpty());
+    enterHint1_->setText(result.hint1);
+    enterHint2_->setText(result.hint2);
+    enterHint1_->setVisible(result.hintsVisible);
+    enterHint2_->setVisible(result.hintsVisible && !result.hint2.isEmpty());
 
     if (result.autoResponseAllowApplied) {
-        auto_->setVisible(parts_.options.autoresmaster);
-        auto_->setEnabled(parts_.options.autoresmaster);
+        auto_->setVisible(parts_.options.autoResponseAllowed);
+        auto_->setEnabled(parts_.options.autoResponseAllowed);
     }
-    soundon_->setChecked(parts_.options.soundon);
+    soundOnBox_->setChecked(parts_.options.playSound);
 }
 
 void MainWindow::applyButtons()
@@ -548,37 +548,37 @@ void MainWindow::refreshUsers()
     // Names still listed keep their selection (a sign-off takes one name away); when the
     // list was emptied for a new user, the selection goes with it.
     QStringList selected;
-    for (const QListWidgetItem *item : allusers_->selectedItems())
+    for (const QListWidgetItem *item : userList_->selectedItems())
         selected.append(item->text());
-    const QString current = allusers_->currentItem() ? allusers_->currentItem()->text() : QString();
-    const QSignalBlocker block(allusers_);
-    allusers_->clear();
-    allusers_->addItems(parts_.directory.allusers);
-    for (int row = 0; row < allusers_->count(); ++row) {
-        QListWidgetItem *item = allusers_->item(row);
+    const QString current = userList_->currentItem() ? userList_->currentItem()->text() : QString();
+    const QSignalBlocker block(userList_);
+    userList_->clear();
+    userList_->addItems(parts_.directory.visibleUsers);
+    for (int row = 0; row < userList_->count(); ++row) {
+        QListWidgetItem *item = userList_->item(row);
         if (selected.contains(item->text()))
             item->setSelected(true);
         if (item->text() == current)
-            allusers_->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+            userList_->setCurrentItem(item, QItemSelectionModel::NoUpdate);
     }
 }
 
 void MainWindow::userSelectionChanged()
 {
     QList<int> rows;
-    for (int row = 0; row < allusers_->count(); ++row)
-        if (allusers_->item(row)->isSelected())
+    for (int row = 0; row < userList_->count(); ++row)
+        if (userList_->item(row)->isSelected())
             rows.append(row);
     // A click on a user sends the focus on to the compose box. Keys that move through the
     // list (and Tab arriving in it, which makes the first entry current) leave it in the
     // list, so that a keyboard user can reach it and choose several users with Space.
-    const QScopedValueRollback<bool> keep(keepListFocus_, allusers_->hasFocus() && !clicking_);
-    parts_.sender.setUserSelection(rows, allusers_->currentRow());
+    const QScopedValueRollback<bool> keep(keepListFocus_, userList_->hasFocus() && !clicking_);
+    parts_.sender.setUserSelection(rows, userList_->currentRow());
 }
 
 void MainWindow::updateUserListEnabled()
 {
-    allusers_->setEnabled(listsEnabled_ && !parts_.sender.allUsersChecked());
+    userList_->setEnabled(listsEnabled_ && !parts_.sender.allUsersChecked());
 }
 
 // --- Compose box ---
@@ -586,14 +586,14 @@ void MainWindow::updateUserListEnabled()
 void MainWindow::composeEdited()
 {
     if (!settingCompose_)
-        parts_.sender.composeChanged(messagetext_->toPlainText());
+        parts_.sender.composeChanged(composeBox_->toPlainText());
 }
 
 void MainWindow::setComposeText(const QString &text)
 {
     settingCompose_ = true;
-    messagetext_->setPlainText(toLf(text));
-    messagetext_->moveCursor(QTextCursor::End);
+    composeBox_->setPlainText(toLf(text));
+    composeBox_->moveCursor(QTextCursor::End);
     settingCompose_ = false;
 }
 
@@ -601,8 +601,8 @@ void MainWindow::focusCompose()
 {
     if (keepListFocus_)
         return;
-    messagetext_->setFocus();
-    messagetext_->moveCursor(QTextCursor::End);
+    composeBox_->setFocus();
+    composeBox_->moveCursor(QTextCursor::End);
 }
 
 void MainWindow::pressQuickSend(int i)
@@ -612,7 +612,7 @@ void MainWindow::pressQuickSend(int i)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((allusers_ && watched == allusers_->viewport()) ||
+    if ((userList_ && watched == userList_->viewport()) ||
         (list1_ && watched == list1_->viewport())) {
         // A click changes the selection while its button is down or as it comes up.
         if (event->type() == QEvent::MouseButtonPress ||
@@ -622,12 +622,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(
                 this, [this] { clicking_ = false; }, Qt::QueuedConnection);
     }
-    if (watched == messagetext_ && event->type() == QEvent::KeyPress) {
+    if (watched == composeBox_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter either sends or puts a line break in; it is never typed and taken back.
             if (!parts_.sender.enterPressed(key->modifiers()))
-                messagetext_->insertPlainText(QStringLiteral("\n"));
+                composeBox_->insertPlainText(QStringLiteral("\n"));
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
@@ -636,8 +636,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == messagetext_ && event->type() == QEvent::FocusIn)
-        messagetext_->moveCursor(QTextCursor::End);
+    if (watched == composeBox_ && event->type() == QEvent::FocusIn)
+        composeBox_->moveCursor(QTextCursor::End);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -664,10 +664,10 @@ void MainWindow::confirmExit()
 void MainWindow::minimizeToTray()
 {
     hideMainToTray();
-    parts_.history.setWasopen(false);
-    if (windows_.historyShown() && parts_.history.minmain()) {
+    parts_.history.setWasOpen(false);
+    if (windows_.historyShown() && parts_.history.minimizeWithMain()) {
         windows_.historyWindow()->hide();
-        parts_.history.setWasopen(true);
+        parts_.history.setWasOpen(true);
     }
 }
 
@@ -703,7 +703,7 @@ void MainWindow::showHistory()
 {
     windows_.setHistoryMainShown(true);
     HistoryWindow *history = windows_.historyWindow();
-    if (parts_.history.wasopen() || !historyPlaced_)
+    if (parts_.history.wasOpen() || !historyPlaced_)
         anchorHistory();
     history->showNormal();
     history->raise();
@@ -731,12 +731,12 @@ void MainWindow::recallSent(int row)
     tabs_->setCurrentIndex(recall.tab);
     if (recall.tab == Sender::UsersTab) {
         {
-            const QSignalBlocker block(allusers_);
-            allusers_->clearSelection();
-            for (int i = 0; i < allusers_->count(); ++i) {
-                if (allusers_->item(i)->text() == recall.user) {
-                    allusers_->item(i)->setSelected(true);
-                    allusers_->setCurrentItem(allusers_->item(i), QItemSelectionModel::NoUpdate);
+            const QSignalBlocker block(userList_);
+            userList_->clearSelection();
+            for (int i = 0; i < userList_->count(); ++i) {
+                if (userList_->item(i)->text() == recall.user) {
+                    userList_->item(i)->setSelected(true);
+                    userList_->setCurrentItem(userList_->item(i), QItemSelectionModel::NoUpdate);
                 }
             }
         }
@@ -851,9 +851,9 @@ void MainWindow::changeEvent(QEvent *event)
         !isMinimized() && parts_.session.minimizedToTray()) {
         parts_.session.setMinimizedToTray(false);
         windows_.setHistoryMainShown(true);
-        if (parts_.history.wasopen()) {
+        if (parts_.history.wasOpen()) {
             windows_.historyWindow()->show();
-            parts_.history.setWasopen(false);
+            parts_.history.setWasOpen(false);
         }
     }
 }

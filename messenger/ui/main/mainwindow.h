@@ -63,7 +63,7 @@ public:
     // The style sheet of the whole program (buttons, lists, panels).
     static QString applicationStyle();
 
-    // The group list `List1`: entries "name" + 30 blanks + the group's digit.
+    // The group list `groupNames`: entries "name" + 30 blanks + the group's digit.
     void setGroupList(const QStringList &entries);
     // The notice label with its frame: the length notice or the automatic-response notice.
     void setNotice(const QString &text, bool visible);
@@ -157,21 +157,21 @@ private:
     QPushButton *minimize_ = nullptr;
     QPushButton *exit_ = nullptr;
     QTabWidget *tabs_ = nullptr;
-    QListWidget *allusers_ = nullptr;
+    QListWidget *userList_ = nullptr;
     QListWidget *list1_ = nullptr;
-    QCheckBox *checkallusers_ = nullptr;
-    QPlainTextEdit *messagetext_ = nullptr;
+    QCheckBox *allUsersChecked_ = nullptr;
+    QPlainTextEdit *composeBox_ = nullptr;
     QLabel *notice_ = nullptr;
-    QLabel *entlabel1_ = nullptr;
-    QLabel *entlabel2_ = nullptr;
+    QLabel *enterHint1_ = nullptr;
+    QLabel *enterHint2_ = nullptr;
     QPushButton *send_ = nullptr;
     QPushButton *clear_ = nullptr;
     std::array<QPushButton *, 12> qb_{};
     QPushButton *history_button_ = nullptr;
     QPushButton *lastRec_ = nullptr;
-    QPushButton *dissmissall_ = nullptr;
-    QCheckBox *soundon_ = nullptr;
-    QLabel *statustext_ = nullptr;
+    QPushButton *dismissAllButton_ = nullptr;
+    QCheckBox *soundOnBox_ = nullptr;
+    QLabel *statusLine_ = nullptr;
     QProgressBar *traffic_ = nullptr;
 
     bool settingCompose_ = false;

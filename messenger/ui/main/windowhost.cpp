@@ -70,8 +70,8 @@ HistoryWindow *WindowHost::historyWindow()
     history->setMessageFontSize(parts_.options.fontSize());
     history->setAwayIndicator(parts_.autoResponder.noticeVisible());
     history->setShowMainCaption(historyMainShown_);
-    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool beensent) {
-        popup(PopupSlots::RecallWindow)->recall(parts_.history.rows().at(row), beensent);
+    connect(history, &HistoryWindow::recallRequested, this, [this](int row, bool wasSent) {
+        popup(PopupSlots::RecallWindow)->recall(parts_.history.rows().at(row), wasSent);
     });
     connect(history, &HistoryWindow::composeRequested, this, &WindowHost::composeRequested);
     connect(history, &HistoryWindow::showMainRequested, this, &WindowHost::showMainRequested);
@@ -135,7 +135,7 @@ void WindowHost::applyOptions(const SettingsFile::LoadResult &result)
 
 void WindowHost::applyStacking(MessageWindow *window) const
 {
-    if (parts_.options.ontop)
+    if (parts_.options.keepOnTop)
         window->keepOnTop();
     else
         window->sendToBottom();

@@ -43,7 +43,7 @@ public:
     explicit WindowHost(const Parts &parts, QObject *parent = nullptr);
     ~WindowHost() override;
 
-    // The message windows: 0..9 the slots, 10 the recall window `popuplast`. A message for
+    // The message windows: 0..9 the slots, 10 the recall window. A message for
     // a slot whose window is not built yet builds it and shows the message.
     MessageWindow *popup(int index) const;
     // Whether the window of `index` has been built yet.

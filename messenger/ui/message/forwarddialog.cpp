@@ -8,27 +8,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendlyname,
+ForwardDialog::ForwardDialog(const QStringList &visibleUsers, const QString &displayName,
                              const QString &currentTarget, QWidget *parent)
-    : QDialog(parent), fwdto_(new QListWidget(this)),
+    : QDialog(parent), targetList_(new QListWidget(this)),
       save_(new QPushButton(QStringLiteral("Save"), this))
 {
     setObjectName(QStringLiteral("fwdtofrm"));
     setWindowTitle(QStringLiteral("Forward to"));
     setModal(true);
 
-    fwdto_->setObjectName(QStringLiteral("fwdto"));
-    fwdto_->setAccessibleName(QStringLiteral("Forward to"));
-    fwdto_->addItems(AutoResponder::forwardChoices(allusers, friendlyname));
+    targetList_->setObjectName(QStringLiteral("fwdto"));
+    targetList_->setAccessibleName(QStringLiteral("Forward to"));
+    targetList_->addItems(AutoResponder::forwardChoices(visibleUsers, displayName));
     int row = 0;
-    for (int i = 1; i < fwdto_->count(); ++i) {
+    for (int i = 1; i < targetList_->count(); ++i) {
         if (!currentTarget.isEmpty() &&
-            fwdto_->item(i)->text().compare(currentTarget, Qt::CaseInsensitive) == 0) {
+            targetList_->item(i)->text().compare(currentTarget, Qt::CaseInsensitive) == 0) {
             row = i;
             break;
         }
     }
-    fwdto_->setCurrentRow(row);
+    targetList_->setCurrentRow(row);
 
     save_->setObjectName(QStringLiteral("savebtn"));
     save_->setDefault(true);
@@ -40,32 +40,32 @@ ForwardDialog::ForwardDialog(const QStringList &allusers, const QString &friendl
     buttons->addWidget(save_);
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fwdto_);
+    layout->addWidget(targetList_);
     layout->addLayout(buttons);
 
-    connect(fwdto_, &QListWidget::itemSelectionChanged, this,
+    connect(targetList_, &QListWidget::itemSelectionChanged, this,
             [this] { save_->setEnabled(!selected().isNull()); });
-    connect(fwdto_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(targetList_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString ForwardDialog::selected() const
 {
-    const QList<QListWidgetItem *> items = fwdto_->selectedItems();
+    const QList<QListWidgetItem *> items = targetList_->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
-bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &allusers,
-                                 const QString &friendlyname, QString *ar3, QString *ar3temp)
+bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &visibleUsers,
+                                 const QString &displayName, QString *forwardResponse, QString *forwardTarget)
 {
-    ForwardDialog dialog(allusers, friendlyname, *ar3temp, parent);
+    ForwardDialog dialog(visibleUsers, displayName, *forwardTarget, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selected().isNull())
         return false;
     QStringList choices;
-    for (int i = 0; i < dialog.fwdto_->count(); ++i)
-        choices.append(dialog.fwdto_->item(i)->text());
-    AutoResponder::applyForwardChoice(choices, dialog.fwdto_->currentRow(), ar3, ar3temp);
+    for (int i = 0; i < dialog.targetList_->count(); ++i)
+        choices.append(dialog.targetList_->item(i)->text());
+    AutoResponder::applyForwardChoice(choices, dialog.targetList_->currentRow(), forwardResponse, forwardTarget);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The forward-target dialog `fwdtofrm` ("Forward to"): picks, from the visible user list,
+// The forward-target dialog ("Forward to"): picks, from the visible user list,
 // the user that messages are forwarded to while away, or "None". The settings dialog opens
 // it from its "Select ..." button and keeps the choice in its own fields. The choices and
 // what a choice writes are the automatic responder's rules.
@@ -18,16 +18,16 @@ class ForwardDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    // `allusers` is the main window's user list, `friendlyname` the own display name and
-    // `currentTarget` the target in force (`ar3temp`, may be empty).
-    ForwardDialog(const QStringList &allusers, const QString &friendlyname,
+    // `visibleUsers` is the main window's user list, `displayName` the own display name and
+    // `currentTarget` the target in force (`forwardTarget`, may be empty).
+    ForwardDialog(const QStringList &visibleUsers, const QString &displayName,
                   const QString &currentTarget, QWidget *parent = nullptr);
 
-    // Runs the dialog over `parent`. Save writes `ar3` and `ar3temp` and returns true (the
-    // caller sets `fwdchange`); Cancel leaves both as they are and returns false (the caller
-    // clears `fwdchange`).
-    static bool selectTarget(QWidget *parent, const QStringList &allusers,
-                             const QString &friendlyname, QString *ar3, QString *ar3temp);
+    // Runs the dialog over `parent`. Save writes `forwardResponse` and `forwardTarget` and returns true (the
+    // caller sets `forwardTargetEdited`); Cancel leaves both as they are and returns false (the caller
+    // clears `forwardTargetEdited`).
+    static bool selectTarget(QWidget *parent, const QStringList &visibleUsers,
+                             const QString &displayName, QString *forwardResponse, QString *forwardTarget);
 
     // The selected entry; empty when none is.
     QString selected() const;
@@ -37,6 +37,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QListWidget *fwdto_ = nullptr;
+    QListWidget *targetList_ = nullptr;
     QPushButton *save_ = nullptr;
 };

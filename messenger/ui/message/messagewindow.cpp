@@ -68,8 +68,8 @@ void MessageWindow::buildMessageArea()
 {
     fromLabel_ = new QLabel(QStringLiteral("Message from"), this);
     fromLabel_->setObjectName(QStringLiteral("fromlabel"));
-    messagefrom_ = new QLabel(this);
-    messagefrom_->setObjectName(QStringLiteral("messagefrom"));
+    senderLabel_ = new QLabel(this);
+    senderLabel_->setObjectName(QStringLiteral("messagefrom"));
 
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
@@ -127,9 +127,9 @@ void MessageWindow::buildBottomRow()
     print_->setObjectName(QStringLiteral("printbtn"));
     close_ = new QPushButton(QStringLiteral("Close"), this);
     close_->setObjectName(QStringLiteral("closebtn"));
-    beensent_ = new QLabel(QStringLiteral("This Msg has been sent"), this);
-    beensent_->setObjectName(QStringLiteral("beensent"));
-    beensent_->setVisible(false);
+    sentLabel_ = new QLabel(QStringLiteral("This Msg has been sent"), this);
+    sentLabel_->setObjectName(QStringLiteral("beensent"));
+    sentLabel_->setVisible(false);
 }
 
 void MessageWindow::layOut(QGridLayout *quick)
@@ -139,7 +139,7 @@ void MessageWindow::layOut(QGridLayout *quick)
     layout->setSpacing(6);
     auto *top = new QHBoxLayout;
     top->addWidget(fromLabel_);
-    top->addWidget(messagefrom_, 1);
+    top->addWidget(senderLabel_, 1);
     layout->addLayout(top);
     layout->addWidget(message_, 3);
     auto *responseRow = new QHBoxLayout;
@@ -156,7 +156,7 @@ void MessageWindow::layOut(QGridLayout *quick)
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(print_);
     bottom->addWidget(broadcast_);
-    bottom->addWidget(beensent_);
+    bottom->addWidget(sentLabel_);
     bottom->addStretch(1);
     bottom->addWidget(close_);
     layout->addLayout(bottom);
@@ -206,7 +206,7 @@ void MessageWindow::refresh()
 {
     const PopupState &state = popupSlots_.state(index_);
     setWindowTitle(state.caption);
-    messagefrom_->setText(state.messagefrom);
+    senderLabel_->setText(state.senderName);
     message_->setPlainText(toLf(state.message));
     broadcast_->setText(state.broadcast);
     {
@@ -228,15 +228,15 @@ void MessageWindow::showMessage()
 {
     refresh();
     if (!isRecall())
-        beensent_->setVisible(false);
+        sentLabel_->setVisible(false);
     show();
     raise();
 }
 
-void MessageWindow::recall(const HistoryRow &row, bool beensent)
+void MessageWindow::recall(const HistoryRow &row, bool wasSent)
 {
-    popupSlots_.fillRecall(row, options_.replytoall);
-    beensent_->setVisible(beensent);
+    popupSlots_.fillRecall(row, options_.replyToAll);
+    sentLabel_->setVisible(wasSent);
     refresh();
     if (!popupSlots_.state(index_).message.isEmpty()) {
         show();
@@ -258,8 +258,8 @@ void MessageWindow::colourConversation()
 {
     const PopupState &state = popupSlots_.state(index_);
     ConversationView::show(message_, state.message,
-                           ConversationColour::runs(state.message, options_.friendlyname,
-                                                    state.messagefrom.toUpper()));
+                           ConversationColour::runs(state.message, options_.displayName,
+                                                    state.senderName.toUpper()));
 }
 
 void MessageWindow::updateResponseRules()
@@ -359,7 +359,7 @@ bool MessageWindow::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // The line break is never typed and then taken back: Enter either sends or
             // inserts it, whatever modifiers the platform's box would otherwise react to.
-            if (Sender::enterSends(options_.entersend, key->modifiers())) {
+            if (Sender::enterSends(options_.enterToSend, key->modifiers())) {
                 if (!popupSlots_.state(index_).temp.isEmpty())
                     sendResponse();
             } else {

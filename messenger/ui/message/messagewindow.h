@@ -1,6 +1,6 @@
 #pragma once
-// One incoming message window: `popup0` .. `popup9` for the ten slots and `popuplast`, the
-// recall window the history fills. A view over the window's PopupState; Send, Forward and
+// One incoming message window: one for each of the ten slots (objectNames "popup0" ..
+// "popup9") and the recall window the history fills ("popuplast"). A view over the window's PopupState; Send, Forward and
 // the quick responses are the Sender's, Save / Print is SavedMessage's.
 #include <QWidget>
 
@@ -37,9 +37,9 @@ public:
 
     // Shows what the dispatcher put into the window's state, coloured, and shows the window.
     void showMessage();
-    // The recall window only: fills it from a history row (`beensent` for the user's own
+    // The recall window only: fills it from a history row (`wasSent` for the user's own
     // replies) and shows it when the conversation is not empty.
-    void recall(const HistoryRow &row, bool beensent);
+    void recall(const HistoryRow &row, bool wasSent);
     // Shows the recall window again when it holds a conversation ("Last Rec").
     bool showAgain();
 
@@ -90,7 +90,7 @@ private:
     Session &session_;
     int index_;
     QLabel *fromLabel_ = nullptr;
-    QLabel *messagefrom_ = nullptr;
+    QLabel *senderLabel_ = nullptr;
     QTextEdit *message_ = nullptr;
     QLabel *label1_ = nullptr;
     QCheckBox *replyAll_ = nullptr;
@@ -100,7 +100,7 @@ private:
     QPushButton *print_ = nullptr;
     QPushButton *close_ = nullptr;
     QLabel *broadcast_ = nullptr;
-    QLabel *beensent_ = nullptr;
+    QLabel *sentLabel_ = nullptr;
     QPushButton *qb_[12];
     bool settingTemp_ = false;
 };

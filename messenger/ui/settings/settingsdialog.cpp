@@ -153,7 +153,7 @@ void SettingsDialog::chainTabOrder()
           "autostartup", "startminimized", "ontop", "startclearusers", "resetports"})
         order.append(named(name));
     for (int i = 1; i <= ButtonSet::SlotCount; ++i)
-        order << qsend_[std::size_t(i)] << qsendtext_[std::size_t(i)] << qsendi_[std::size_t(i)];
+        order << captionFields_[std::size_t(i)] << messageFields_[std::size_t(i)] << atOnceBoxes_[std::size_t(i)];
     for (const char *name : {"autoresmaster", "ar0", "ar1", "ar2", "fwdselect", "autoreply",
                              "autoclean", "resetall", "transfer", "savebtn", "cancelbtn"})
         order.append(named(name));
@@ -238,12 +238,12 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     // Name and ports, each changed through its own prompt and stored at once.
     auto *identity = new QGroupBox(page);
     auto *grid = new QGridLayout(identity);
-    friendlyname_ = makeShownField(controlName(Id::MyName), identity);
-    portlisten_ = makeShownField(controlName(Id::ListeningPort), identity);
-    portsend_ = makeShownField(controlName(Id::SendingPort), identity);
-    texts_.emplace_back(friendlyname_, Id::MyName);
-    portlisten_->setMaximumWidth(90);
-    portsend_->setMaximumWidth(90);
+    displayNameField_ = makeShownField(controlName(Id::MyName), identity);
+    listeningPort_ = makeShownField(controlName(Id::ListeningPort), identity);
+    sendingPort_ = makeShownField(controlName(Id::SendingPort), identity);
+    texts_.emplace_back(displayNameField_, Id::MyName);
+    listeningPort_->setMaximumWidth(90);
+    sendingPort_->setMaximumWidth(90);
     auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
     auto *changeListen =
         makeButton(QStringLiteral("changeports1"), QStringLiteral("Change"), identity);
@@ -252,7 +252,7 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     // Each field is named by its label; the three "Change" buttons by their caption and the
     // label of their row, so that a screen reader tells them apart.
     const std::array<std::pair<QLineEdit *, QPushButton *>, 3> rows{
-        {{friendlyname_, changeName}, {portlisten_, changeListen}, {portsend_, changeSend}}};
+        {{displayNameField_, changeName}, {listeningPort_, changeListen}, {sendingPort_, changeSend}}};
     const std::array<QString, 3> captions{QStringLiteral("My Name"),
                                           QStringLiteral("IM Listening Port"),
                                           QStringLiteral("IM Sending Port")};
@@ -277,12 +277,12 @@ QGroupBox *SettingsDialog::buildStatsFrame(QWidget *page)
 {
     statsFrame_ = new QGroupBox(SettingsEditor::frameCaption, page);
     statsFrame_->setObjectName(QStringLiteral("statsframe"));
-    localinfo_ = makeLabel(QString(), statsFrame_, QStringLiteral("localinfo"));
-    localinfo_->setTextFormat(Qt::PlainText);
-    localinfo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    localinfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    localDetails_ = makeLabel(QString(), statsFrame_, QStringLiteral("localinfo"));
+    localDetails_->setTextFormat(Qt::PlainText);
+    localDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    localDetails_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *statsLayout = new QVBoxLayout(statsFrame_);
-    statsLayout->addWidget(localinfo_);
+    statsLayout->addWidget(localDetails_);
     statsLayout->addStretch();
     return statsFrame_;
 }
@@ -290,39 +290,39 @@ QGroupBox *SettingsDialog::buildStatsFrame(QWidget *page)
 QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
 {
     // Sound and font size.
-    auto *soundon = addCheck(Id::PlaySound, QStringLiteral("Play Sound when Message Arrives."));
-    wavefile_ = new QLineEdit(page);
-    wavefile_->setObjectName(controlName(Id::WaveFile));
-    texts_.emplace_back(wavefile_, Id::WaveFile);
-    wavefile_->setVisible(false);
+    auto *playSound = addCheck(Id::PlaySound, QStringLiteral("Play Sound when Message Arrives."));
+    soundFileField_ = new QLineEdit(page);
+    soundFileField_->setObjectName(controlName(Id::WaveFile));
+    texts_.emplace_back(soundFileField_, Id::WaveFile);
+    soundFileField_->setVisible(false);
     waveSelect_ = makeButton(QStringLiteral("wavebrowse"), QStringLiteral("Select ..."), page);
     auto *waveTest = makeButton(QStringLiteral("wavetest"), QStringLiteral("Test"), page);
     connect(waveSelect_, &QPushButton::clicked, this, &SettingsDialog::selectSoundFile);
     connect(waveTest, &QPushButton::clicked, this, &SettingsDialog::testSound);
 
-    msgfontsize_ = new QComboBox(page);
-    msgfontsize_->setObjectName(controlName(Id::MessageFontSize));
-    msgfontsize_->setEditable(true);
-    msgfontsize_->addItems(SettingsEditor::fontSizes);
-    msgfontsize_->setCurrentText(QStringLiteral("10"));
-    msgfontsize_->setValidator(new QIntValidator(1, 72, msgfontsize_));
-    msgfontsize_->setInsertPolicy(QComboBox::NoInsert);
-    msgfontsize_->setMaximumWidth(70);
-    connect(msgfontsize_, &QComboBox::currentTextChanged, this,
+    messageFontSizeBox_ = new QComboBox(page);
+    messageFontSizeBox_->setObjectName(controlName(Id::MessageFontSize));
+    messageFontSizeBox_->setEditable(true);
+    messageFontSizeBox_->addItems(SettingsEditor::fontSizes);
+    messageFontSizeBox_->setCurrentText(QStringLiteral("10"));
+    messageFontSizeBox_->setValidator(new QIntValidator(1, 72, messageFontSizeBox_));
+    messageFontSizeBox_->setInsertPolicy(QComboBox::NoInsert);
+    messageFontSizeBox_->setMaximumWidth(70);
+    connect(messageFontSizeBox_, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { editor_.setFontSize(text); });
 
     auto *sound = new QHBoxLayout;
-    sound->addWidget(soundon);
+    sound->addWidget(playSound);
     sound->addWidget(waveSelect_);
     sound->addWidget(waveTest);
     sound->addStretch();
     // The box is named by its label, not by the size it shows.
     QLabel *fontLabel = makeLabel(QStringLiteral("Default font size"), page);
-    fontLabel->setBuddy(msgfontsize_);
-    msgfontsize_->setAccessibleName(fontLabel->text());
-    msgfontsize_->lineEdit()->setAccessibleName(fontLabel->text());
+    fontLabel->setBuddy(messageFontSizeBox_);
+    messageFontSizeBox_->setAccessibleName(fontLabel->text());
+    messageFontSizeBox_->lineEdit()->setAccessibleName(fontLabel->text());
     sound->addWidget(fontLabel);
-    sound->addWidget(msgfontsize_);
+    sound->addWidget(messageFontSizeBox_);
     return sound;
 }
 
@@ -413,9 +413,9 @@ void SettingsDialog::addButtonRow(QGridLayout *grid, QWidget *page, int row, int
     message->setAccessibleDescription(kMessageColumn);
     sendNow->setAccessibleName(QStringLiteral("Send at once %1").arg(row));
     sendNow->setAccessibleDescription(kSendNowColumn);
-    qsend_[std::size_t(i)] = caption;
-    qsendtext_[std::size_t(i)] = message;
-    qsendi_[std::size_t(i)] = sendNow;
+    captionFields_[std::size_t(i)] = caption;
+    messageFields_[std::size_t(i)] = message;
+    atOnceBoxes_[std::size_t(i)] = sendNow;
     grid->addWidget(number, row, 0);
     grid->addWidget(caption, row, 1);
     grid->addWidget(message, row, 2);
@@ -467,7 +467,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
         const Id id = Id(int(Id::AutoResponseMsg) + i);
         auto *field = new QLineEdit(responses);
         field->setObjectName(controlName(id));
-        ar_[std::size_t(i)] = field;
+        autoResponseFields_[std::size_t(i)] = field;
         texts_.emplace_back(field, id);
         // Named by the frame it stands in and its number.
         field->setAccessibleName(QStringLiteral("Auto Respond Message %1").arg(i + 1));
@@ -478,30 +478,30 @@ QWidget *SettingsDialog::buildAutoRespTab()
         connect(field, &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { editor_.setResponse(i, text); });
     }
-    ar_[3] = new QLineEdit(page);
-    ar_[3]->setObjectName(controlName(Id::AutoResponseMsg3));
-    ar_[3]->setVisible(false);
-    autorespond_ = new QLineEdit(page);
-    autorespond_->setObjectName(QStringLiteral("autorespond"));
-    autorespond_->setVisible(false);
+    autoResponseFields_[3] = new QLineEdit(page);
+    autoResponseFields_[3]->setObjectName(controlName(Id::AutoResponseMsg3));
+    autoResponseFields_[3]->setVisible(false);
+    autoResponseField_ = new QLineEdit(page);
+    autoResponseField_->setObjectName(QStringLiteral("autorespond"));
+    autoResponseField_->setVisible(false);
 
     auto *forward = new QGroupBox(QStringLiteral("Auto forward messages to:"), page);
-    ar3temp_ = makeLabel(QString(), forward, QStringLiteral("ar3temp"));
-    ar3temp_->setMinimumWidth(200);
-    ar3temp_->setStyleSheet(
+    forwardTargetLabel_ = makeLabel(QString(), forward, QStringLiteral("ar3temp"));
+    forwardTargetLabel_->setMinimumWidth(200);
+    forwardTargetLabel_->setStyleSheet(
         QStringLiteral("QLabel { background: white; border: 1px solid #a9bfdc; "
                        "border-radius: 3px; padding: 3px 6px; font-weight: bold; }"));
     auto *select = makeButton(QStringLiteral("fwdselect"), QStringLiteral("Select ..."), forward);
     connect(select, &QPushButton::clicked, this, &SettingsDialog::selectForwardTarget);
-    autoreply_ =
+    forwardSendsAutoResponseBox_ =
         addCheck(Id::AutoResponseForward,
                  QStringLiteral("When forwarding, send Auto Response to orig. sender as well."));
     auto *targetRow = new QHBoxLayout;
-    targetRow->addWidget(ar3temp_, 1);
+    targetRow->addWidget(forwardTargetLabel_, 1);
     targetRow->addWidget(select);
     auto *forwardLayout = new QVBoxLayout(forward);
     forwardLayout->addLayout(targetRow);
-    forwardLayout->addWidget(autoreply_);
+    forwardLayout->addWidget(forwardSendsAutoResponseBox_);
 
     auto *master = addCheck(Id::AutoResponseAllow, QStringLiteral("Enable Auto Respond"));
 
@@ -563,40 +563,40 @@ void SettingsDialog::showOptions()
     for (const auto &[box, flag] : checks_)
         box->setChecked(options.*flag);
     {
-        const QSignalBlocker block(msgfontsize_);
-        msgfontsize_->setCurrentText(
+        const QSignalBlocker block(messageFontSizeBox_);
+        messageFontSizeBox_->setCurrentText(
             SettingsFields::textOf(options, SettingsFields::field(Id::MessageFontSize)));
     }
-    waveSelect_->setToolTip(QDir::toNativeSeparators(options.wavefile));
-    autorespond_->setText(options.autorespond);
+    waveSelect_->setToolTip(QDir::toNativeSeparators(options.soundFile));
+    autoResponseField_->setText(options.autoResponse);
     showForwardTarget();
 }
 
 void SettingsDialog::showForwardTarget()
 {
-    ar_[3]->setText(editor_.options().ar[3]);
-    ar3temp_->setText(editor_.options().ar3temp);
-    autoreply_->setEnabled(editor_.autoreplyEnabled());
+    autoResponseFields_[3]->setText(editor_.options().autoResponses[3]);
+    forwardTargetLabel_->setText(editor_.options().forwardTarget);
+    forwardSendsAutoResponseBox_->setEnabled(editor_.forwardSendsAutoResponseEnabled());
 }
 
 void SettingsDialog::showButtons()
 {
     const ButtonSet &buttons = editor_.buttons();
     for (int i = 1; i <= ButtonSet::SlotCount; ++i) {
-        qsend_[std::size_t(i)]->setText(buttons.caption(i));
-        qsendtext_[std::size_t(i)]->setText(buttons.message(i));
-        qsendi_[std::size_t(i)]->setChecked(buttons.sendImmediately(i));
+        captionFields_[std::size_t(i)]->setText(buttons.caption(i));
+        messageFields_[std::size_t(i)]->setText(buttons.message(i));
+        atOnceBoxes_[std::size_t(i)]->setChecked(buttons.sendImmediately(i));
         setRowLook(i, buttons.dialogLook(i));
     }
 }
 
 void SettingsDialog::showStats()
 {
-    friendlyname_->setText(editor_.options().friendlyname);
-    portlisten_->setText(QString::number(editor_.portlisten()));
-    portsend_->setText(QString::number(editor_.portsend()));
+    displayNameField_->setText(editor_.options().displayName);
+    listeningPort_->setText(QString::number(editor_.listeningPort()));
+    sendingPort_->setText(QString::number(editor_.sendingPort()));
     statsFrame_->setTitle(SettingsEditor::frameCaption);
-    localinfo_->setText(Text::toLf(editor_.localinfo()));
+    localDetails_->setText(Text::toLf(editor_.localDetails()));
     transferFrame_->setTitle(editor_.transferHeading());
     transfer_->setEnabled(editor_.transferAvailable());
     transferDescription_->setEnabled(editor_.transferAvailable());
@@ -609,8 +609,8 @@ void SettingsDialog::setRowLook(int slot, ButtonSet::Look look)
             .arg(colourCss(ButtonSet::background(look)),
                  colourCss(look == ButtonSet::Look::Emergency ? 0x000000u
                                                               : ButtonSet::foreground(look)));
-    qsend_[std::size_t(slot)]->setStyleSheet(css);
-    qsendtext_[std::size_t(slot)]->setStyleSheet(css);
+    captionFields_[std::size_t(slot)]->setStyleSheet(css);
+    messageFields_[std::size_t(slot)]->setStyleSheet(css);
 }
 
 // --- Opening and closing ---
@@ -658,32 +658,32 @@ void SettingsDialog::saveAndClose()
 
 void SettingsDialog::selectSoundFile()
 {
-    const QString current = editor_.options().wavefile;
+    const QString current = editor_.options().soundFile;
     QString filter = QStringLiteral("Wave Files (*.wav)");
     const QString chosen = QFileDialog::getOpenFileName(
         this, QStringLiteral("Select Sound file"), current,
         QStringLiteral("All Files (*.*);;Wave Files (*.wav)"), &filter);
-    if (editor_.chooseWavefile(chosen))
+    if (editor_.chooseSoundFile(chosen))
         showOptions();
 }
 
 void SettingsDialog::testSound()
 {
     // The tray form plays it, the same way as the notification sound.
-    session_.testSound(editor_.options().wavefile);
+    session_.testSound(editor_.options().soundFile);
 }
 
 void SettingsDialog::selectForwardTarget()
 {
-    QString ar3 = editor_.options().ar[3];
-    QString ar3temp = editor_.options().ar3temp;
-    if (ForwardDialog::selectTarget(this, directory_.allusers, editor_.options().friendlyname, &ar3,
-                                    &ar3temp))
-        editor_.forwardTargetSaved(ar3, ar3temp);
+    QString forwardResponse = editor_.options().autoResponses[3];
+    QString forwardTarget = editor_.options().forwardTarget;
+    if (ForwardDialog::selectTarget(this, directory_.visibleUsers, editor_.options().displayName, &forwardResponse,
+                                    &forwardTarget))
+        editor_.forwardTargetSaved(forwardResponse, forwardTarget);
     else
         editor_.forwardTargetCancelled();
-    // Back in this dialog: the diagnostics are fresh again; `acchanged` is kept.
-    editor_.getstats();
+    // Back in this dialog: the diagnostics are fresh again; `autoResponseChanged` is kept.
+    editor_.refreshDiagnostics();
 }
 
 void SettingsDialog::resetAllData()

@@ -46,7 +46,7 @@ public:
     static SettingsDialog *changeSettings(const Parts &parts, QWidget *parent);
 
     // Opens the dialog modally with the receive queue held and the network monitor paused,
-    // after the activation (diagnostics, `acchanged` cleared, transfer utility looked for).
+    // after the activation (diagnostics, `autoResponseChanged` cleared, transfer utility looked for).
     // Returns when Save, Cancel or Reset All has hidden it.
     int run();
 
@@ -101,27 +101,27 @@ private:
     QScrollArea *scroll_ = nullptr;
     QBoxLayout *generalTop_ = nullptr;
     QBoxLayout *behaviourColumns_ = nullptr;
-    QLineEdit *friendlyname_ = nullptr;
-    QLineEdit *portlisten_ = nullptr;
-    QLineEdit *portsend_ = nullptr;
-    QLineEdit *wavefile_ = nullptr;
+    QLineEdit *displayNameField_ = nullptr;
+    QLineEdit *listeningPort_ = nullptr;
+    QLineEdit *sendingPort_ = nullptr;
+    QLineEdit *soundFileField_ = nullptr;
     QPushButton *waveSelect_ = nullptr;
-    QComboBox *msgfontsize_ = nullptr;
+    QComboBox *messageFontSizeBox_ = nullptr;
     QGroupBox *statsFrame_ = nullptr;
-    QLabel *localinfo_ = nullptr;
+    QLabel *localDetails_ = nullptr;
     // The controls of the settings table's flags and texts, shown from the options by it.
     std::vector<std::pair<QCheckBox *, bool Options::*>> checks_;
     std::vector<std::pair<QLineEdit *, SettingsKeys::Id>> texts_;
-    QCheckBox *autoreply_ = nullptr;
+    QCheckBox *forwardSendsAutoResponseBox_ = nullptr;
 
-    std::array<QLineEdit *, 4> ar_{};
-    QLabel *ar3temp_ = nullptr;
-    QLineEdit *autorespond_ = nullptr;
+    std::array<QLineEdit *, 4> autoResponseFields_{};
+    QLabel *forwardTargetLabel_ = nullptr;
+    QLineEdit *autoResponseField_ = nullptr;
 
     // Index 1..24 (0 unused).
-    std::array<QLineEdit *, ButtonSet::SlotCount + 1> qsend_{};
-    std::array<QLineEdit *, ButtonSet::SlotCount + 1> qsendtext_{};
-    std::array<QCheckBox *, ButtonSet::SlotCount + 1> qsendi_{};
+    std::array<QLineEdit *, ButtonSet::SlotCount + 1> captionFields_{};
+    std::array<QLineEdit *, ButtonSet::SlotCount + 1> messageFields_{};
+    std::array<QCheckBox *, ButtonSet::SlotCount + 1> atOnceBoxes_{};
 
     QGroupBox *transferFrame_ = nullptr;
     QLabel *transferDescription_ = nullptr;

@@ -27,14 +27,14 @@ NotificationSound::NotificationSound(const Options &options, Session &session, Q
 
 void NotificationSound::playNotification()
 {
-    if (options_.soundon && playFile)
-        playFile(options_.wavefile);
+    if (options_.playSound && playFile)
+        playFile(options_.soundFile);
 }
 
-void NotificationSound::testSound(const QString &wavefile)
+void NotificationSound::testSound(const QString &soundFile)
 {
     if (playFile)
-        playFile(wavefile);
+        playFile(soundFile);
 }
 
 void NotificationSound::play(const QString &path)

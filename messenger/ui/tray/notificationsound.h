@@ -21,7 +21,7 @@ public:
     // The main window's sound: WAVEFILE, once, when "Sound On" is ticked.
     void playNotification();
     // The settings dialog's "Test": the chosen file, whatever "Sound On" says.
-    void testSound(const QString &wavefile);
+    void testSound(const QString &soundFile);
     // Makes sure the program folder holds the default sound "tovik.wav": copied from the
     // executable's folder, else from the copy built into the program. False when it is
     // missing and could not be written.

@@ -19,7 +19,7 @@ TrayIcon::TrayIcon(const Parts &parts, QObject *parent)
     TrayResources::init();
     setLook(Look::Idle);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &TrayIcon::activated);
-    connect(&parts_.popupSlots, &PopupSlots::pucountChanged, this, [this] {
+    connect(&parts_.popupSlots, &PopupSlots::freeCountChanged, this, [this] {
         setLook(parts_.autoResponder.trayLook(AutoResponder::TrayEvent::CountChanged));
     });
     connect(&parts_.autoResponder, &AutoResponder::displayChanged, this,
@@ -105,15 +105,15 @@ void TrayIcon::leftClick()
         parts_.boxes.message(QStringLiteral("Vantrell Messenger is still starting: ") +
                              QString::number(parts_.session.splashProgress()));
         if (parts_.session.silent()) {
-            parts_.history.setWasopen(false);
+            parts_.history.setWasOpen(false);
             // A history window that was never built has nothing to close.
             if (parts_.windows.historyShown())
                 parts_.windows.historyWindow()->close();
         }
     }
-    if (parts_.history.wasopen()) {
+    if (parts_.history.wasOpen()) {
         parts_.windows.historyWindow()->show();
-        parts_.history.setWasopen(false);
+        parts_.history.setWasOpen(false);
     }
 }
 

@@ -81,11 +81,11 @@ TrayMenus::~TrayMenus()
 
 void TrayMenus::buildToolsMenu()
 {
-    toolsmenu_ = std::make_unique<QMenu>(QStringLiteral("Tools"));
-    toolsmenu_->setObjectName(QStringLiteral("toolsmenu"));
-    toolsmenu_->setAccessibleName(toolsmenu_->title());
+    toolsMenu_ = std::make_unique<QMenu>(QStringLiteral("Tools"));
+    toolsMenu_->setObjectName(QStringLiteral("toolsmenu"));
+    toolsMenu_->setAccessibleName(toolsMenu_->title());
     const QString tools = QStringLiteral("menutools");
-    QMenu *t = toolsmenu_.get();
+    QMenu *t = toolsMenu_.get();
     addItem(t, tools, 0, QStringLiteral("Change Settings"));
     addSeparator(t, tools, 1)->setVisible(false);
     addItem(t, tools, 2, QStringLiteral("Find Other Users"));
@@ -110,7 +110,7 @@ void TrayMenus::buildToolsMenu()
     connect(t, &QMenu::aboutToShow, this, [this, closeAllHere] {
         const bool shown = trayShown ? trayShown() : QSystemTrayIcon::isSystemTrayAvailable();
         closeAllHere->setVisible(!shown);
-        closeAllHere->setEnabled(closeall(CloseAll)->isEnabled());
+        closeAllHere->setEnabled(closeAllAction(CloseAll)->isEnabled());
     });
     connect(t, &QMenu::triggered, this,
             [this](QAction *action) { triggerToolsItem(action->data().toInt()); });
@@ -119,11 +119,11 @@ void TrayMenus::buildToolsMenu()
 void TrayMenus::buildTrayMenu()
 {
     // The tray menu has no caption on screen; its title is what a screen reader announces.
-    closepopups_ = std::make_unique<QMenu>(QStringLiteral("Vantrell Messenger"));
-    closepopups_->setObjectName(QStringLiteral("closepopups"));
-    closepopups_->setAccessibleName(closepopups_->title());
+    closePopupsMenu_ = std::make_unique<QMenu>(QStringLiteral("Vantrell Messenger"));
+    closePopupsMenu_->setObjectName(QStringLiteral("closepopups"));
+    closePopupsMenu_->setAccessibleName(closePopupsMenu_->title());
     const QString tray = QStringLiteral("closeall");
-    QMenu *c = closepopups_.get();
+    QMenu *c = closePopupsMenu_.get();
     addItem(c, tray, 0, QStringLiteral("Close All POPups"))->setEnabled(false);
     addItem(c, tray, 1, QStringLiteral("Recall last POP up"))->setEnabled(false);
     QAction *toggle = addItem(c, tray, 2, QStringLiteral("Enable Auto Respond"));
@@ -135,17 +135,17 @@ void TrayMenus::buildTrayMenu()
 
 void TrayMenus::buildAutoResponseMenu()
 {
-    autores_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
-    autores_->setObjectName(QStringLiteral("autores"));
-    autores_->setAccessibleName(autores_->title());
-    const QString ar = QStringLiteral("armenu");
-    QMenu *a = autores_.get();
+    autoResponseMenu_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
+    autoResponseMenu_->setObjectName(QStringLiteral("autores"));
+    autoResponseMenu_->setAccessibleName(autoResponseMenu_->title());
+    const QString autoResponses = QStringLiteral("armenu");
+    QMenu *a = autoResponseMenu_.get();
     for (int i = 0; i < AutoResponder::OffEntry; ++i) {
-        QAction *entry = addItem(a, ar, i, menuText(parts_.options.ar[i]));
+        QAction *entry = addItem(a, autoResponses, i, menuText(parts_.options.autoResponses[i]));
         entry->setCheckable(true);
-        entry->setVisible(!parts_.options.ar[i].isEmpty());
+        entry->setVisible(!parts_.options.autoResponses[i].isEmpty());
     }
-    addItem(a, ar, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))->setCheckable(true);
+    addItem(a, autoResponses, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))->setCheckable(true);
     connect(a, &QMenu::triggered, this,
             [this](QAction *action) { triggerAutoResponseItem(action->data().toInt()); });
 }
@@ -153,17 +153,17 @@ void TrayMenus::buildAutoResponseMenu()
 void TrayMenus::wireSession()
 {
     connect(&parts_.popupSlots, &PopupSlots::closeAllEnabledChanged, this,
-            [this](bool enabled) { closeall(CloseAll)->setEnabled(enabled); });
+            [this](bool enabled) { closeAllAction(CloseAll)->setEnabled(enabled); });
     connect(&parts_.autoResponder, &AutoResponder::displayChanged, this, &TrayMenus::showAutoState);
     connect(&parts_.session, &Session::optionsApplied, this, &TrayMenus::applyOptions);
     connect(&parts_.session, &Session::settingsSaved, this,
-            [this] { closeall(AutoToggle)->setEnabled(parts_.options.autoresmaster); });
+            [this] { closeAllAction(AutoToggle)->setEnabled(parts_.options.autoResponseAllowed); });
 
     MainWindow &main = parts_.main;
     connect(&main, &MainWindow::toolsMenuRequested, this,
-            [this](const QPoint &at) { toolsmenu_->popup(at); });
+            [this](const QPoint &at) { toolsMenu_->popup(at); });
     connect(&main, &MainWindow::autoMenuRequested, this,
-            [this](const QPoint &at) { autores_->popup(at); });
+            [this](const QPoint &at) { autoResponseMenu_->popup(at); });
     connect(&main, &MainWindow::configureGroupsRequested, this,
             [this] { triggerToolsItem(ConfigureGroups); });
     connect(&main, &MainWindow::webSiteRequested, this, [this] {
@@ -172,32 +172,32 @@ void TrayMenus::wireSession()
     });
 }
 
-QAction *TrayMenus::menutools(int index) const
+QAction *TrayMenus::toolsAction(int index) const
 {
-    return actionAt(toolsmenu_.get(), index);
+    return actionAt(toolsMenu_.get(), index);
 }
 
-QAction *TrayMenus::closeall(int index) const
+QAction *TrayMenus::closeAllAction(int index) const
 {
-    return actionAt(closepopups_.get(), index);
+    return actionAt(closePopupsMenu_.get(), index);
 }
 
-QAction *TrayMenus::armenu(int index) const
+QAction *TrayMenus::autoResponseAction(int index) const
 {
-    return actionAt(autores_.get(), index);
+    return actionAt(autoResponseMenu_.get(), index);
 }
 
 void TrayMenus::applyOptions(const SettingsFile::LoadResult &result)
 {
     for (int i = 0; i < AutoResponder::OffEntry; ++i) {
-        armenu(i)->setText(menuText(result.responseMenu[i].caption));
-        armenu(i)->setVisible(result.responseMenu[i].visible);
+        autoResponseAction(i)->setText(menuText(result.responseMenu[i].caption));
+        autoResponseAction(i)->setVisible(result.responseMenu[i].visible);
     }
     if (result.autoResponseAllowApplied) {
-        closeall(AutoToggle)->setEnabled(parts_.options.autoresmaster);
+        closeAllAction(AutoToggle)->setEnabled(parts_.options.autoResponseAllowed);
         // The check mark follows the mode, so the menu never says off while messages are
         // still answered; a mode that is no longer allowed goes off.
-        if (parts_.autoResponder.isAway() && !parts_.options.autoresmaster)
+        if (parts_.autoResponder.isAway() && !parts_.options.autoResponseAllowed)
             parts_.autoResponder.switchOff();
     }
     showAutoState();
@@ -207,8 +207,8 @@ void TrayMenus::showAutoState()
 {
     const int checked = parts_.autoResponder.checkedEntry();
     for (int i = 0; i < AutoItems; ++i)
-        armenu(i)->setChecked(i == checked);
-    closeall(AutoToggle)->setText(parts_.autoResponder.toggleText());
+        autoResponseAction(i)->setChecked(i == checked);
+    closeAllAction(AutoToggle)->setText(parts_.autoResponder.toggleText());
 }
 
 void TrayMenus::triggerToolsItem(int index)
@@ -253,7 +253,7 @@ void TrayMenus::triggerCloseItem(int index)
 {
     if (index == CloseAll) {
         parts_.popupSlots.dismissAll();
-    } else if (index == AutoToggle && parts_.options.autoresmaster) {
+    } else if (index == AutoToggle && parts_.options.autoResponseAllowed) {
         triggerAutoResponseItem(parts_.autoResponder.isAway() ? AutoResponder::OffEntry : 0);
     }
 }

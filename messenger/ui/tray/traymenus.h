@@ -1,6 +1,6 @@
 #pragma once
 // The program's three pop-up menus: Tools (the main window's "Settings" button), the tray
-// menu `closepopups` (the icon's context menu) and the automatic-response menu (the "Auto"
+// menu `closePopupsMenu` (the icon's context menu) and the automatic-response menu (the "Auto"
 // button), with what each entry does. Each entry's objectName is its control name
 // ("menutools0" ...), by which tests and the accessibility tree find it.
 #include "messenger/settings/settingsfile.h"
@@ -28,11 +28,11 @@ class TrayMenus final : public QObject
 {
     Q_OBJECT
 public:
-    // Item counts of the three menus (`menutools`, `closeall`, `armenu`).
+    // Item counts of the three menus (`toolsAction`, `closeAllAction`, `autoResponseAction`).
     static constexpr int ToolsItems = 16;
     static constexpr int TrayItems = 3;
     static constexpr int AutoItems = 5;
-    // The items that do something (index into `menutools`).
+    // The items that do something (index into `toolsAction`).
     enum ToolsItem {
         ChangeSettings = 0,
         FindOtherUsers = 2,
@@ -66,12 +66,12 @@ public:
     explicit TrayMenus(const Parts &parts, QObject *parent = nullptr);
     ~TrayMenus() override;
 
-    QMenu *toolsmenu() const { return toolsmenu_.get(); }
-    QMenu *closepopups() const { return closepopups_.get(); }
-    QMenu *autores() const { return autores_.get(); }
-    QAction *menutools(int index) const;
-    QAction *closeall(int index) const;
-    QAction *armenu(int index) const;
+    QMenu *toolsMenu() const { return toolsMenu_.get(); }
+    QMenu *closePopupsMenu() const { return closePopupsMenu_.get(); }
+    QMenu *autoResponseMenu() const { return autoResponseMenu_.get(); }
+    QAction *toolsAction(int index) const;
+    QAction *closeAllAction(int index) const;
+    QAction *autoResponseAction(int index) const;
     void triggerToolsItem(int index);
     void triggerCloseItem(int index);
     void triggerAutoResponseItem(int index);
@@ -99,7 +99,7 @@ private:
     void openSavedFolder();
 
     Parts parts_;
-    std::unique_ptr<QMenu> toolsmenu_;
-    std::unique_ptr<QMenu> closepopups_;
-    std::unique_ptr<QMenu> autores_;
+    std::unique_ptr<QMenu> toolsMenu_;
+    std::unique_ptr<QMenu> closePopupsMenu_;
+    std::unique_ptr<QMenu> autoResponseMenu_;
 };

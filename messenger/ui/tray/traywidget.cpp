@@ -16,7 +16,7 @@ TrayWidget::TrayWidget(const Parts &parts, QObject *parent)
 {
     setObjectName(QStringLiteral("menuform"));
     menus_.trayShown = [this] { return !icon_.removed() && icon_.trayAvailable(); };
-    icon_.icon()->setContextMenu(menus_.closepopups());
+    icon_.icon()->setContextMenu(menus_.closePopupsMenu());
     menus_.configureGroups = [parts] {
         GroupEditor editor(parts.groups, parts.directory, parts.boxes, parts.session, &parts.main);
         editor.exec();

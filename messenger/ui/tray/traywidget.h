@@ -1,5 +1,5 @@
 #pragma once
-// The tray form `menuform`: puts the notification-area icon, the three pop-up menus, the
+// The tray form: puts the notification-area icon, the three pop-up menus, the
 // notification sound and the help window together and ties them to the main window. It is
 // never shown itself; each of its parts has one job (TrayIcon, TrayMenus, NotificationSound,
 // HelpBrowser).

@@ -63,11 +63,11 @@ private:
     void prepareSettings(int listenPort, int sendPort)
     {
         Options options;
-        options.friendlyname = QStringLiteral("ME");
+        options.displayName = QStringLiteral("ME");
         options.listenPort = listenPort;
         options.sendPort = sendPort;
-        options.soundon = false;
-        options.autostartup = false;
+        options.playSound = false;
+        options.startWithDesktop = false;
         QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
     }
 
@@ -122,9 +122,9 @@ private Q_SLOTS:
         QCOMPARE(f->session.history().rows().size(), 1);
 
         // The own announcements come back through the socket and the dispatcher.
-        QTRY_COMPARE_WITH_TIMEOUT(f->session.directory().allusers,
+        QTRY_COMPARE_WITH_TIMEOUT(f->session.directory().visibleUsers,
                                   QStringList{QStringLiteral("Me")}, 5000);
-        QCOMPARE(f->session.directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
+        QCOMPARE(f->session.directory().knownUsers, QStringList{kMe + QStringLiteral("=ME")});
         QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("users.txt"))),
                                   kMe + QStringLiteral("=ME") + kCrLf, 5000);
     }
@@ -191,15 +191,15 @@ private Q_SLOTS:
             sent.append(text);
             return true;
         };
-        f->session.options().friendlyname = QStringLiteral("OLD NAME");
-        f->session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        QSignalSpy changed(&f->session.directory(), &Directory::allusersChanged);
+        f->session.options().displayName = QStringLiteral("OLD NAME");
+        f->session.directory().visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&f->session.directory(), &Directory::visibleUsersChanged);
 
         f->session.findOtherUsers();
 
         QVERIFY(!changed.isEmpty());
-        QVERIFY(f->session.directory().allusers.isEmpty());
-        QCOMPARE(f->session.options().friendlyname, QStringLiteral("ME"));
+        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QCOMPARE(f->session.options().displayName, QStringLiteral("ME"));
         QCOMPARE(sent, QStringList{QStringLiteral("***") + kMe + QStringLiteral("=ME")});
     }
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.messages(), messages);
         for (const ScriptedPrompter::Box &box : std::as_const(f->prompter.boxes))
             QVERIFY(box.held);
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         QCOMPARE(quit.count(), 1);
         QCOMPARE(sent.count(), 0);
         QVERIFY(!f->session.startupComplete());
@@ -269,7 +269,7 @@ private Q_SLOTS:
             QStringLiteral("Msg from [PC2\\ANN]\t\r\nANN> shown before the end\r\n---")));
         QVERIFY2(archive.endsWith(QStringLiteral("QM.\t\r\n---\r\n")),
                  qPrintable(archive.right(40)));
-        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().entries().isEmpty());
         QVERIFY(readFile(path(QStringLiteral("settings.txt")))
                     .contains(QStringLiteral("[MY NAME             ]=ME")));
         QVERIFY(QFile::exists(path(QStringLiteral("users.txt"))));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(!queue.timerActive());
         f->session.dispatcher().tick();
         QVERIFY(!QFile::exists(f->session.log().currentFile()));
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("9"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("9"));
     }
 
     // Every load and every save of the settings brings the start-at-logon entry in line with
@@ -293,7 +293,7 @@ private Q_SLOTS:
         prepareSettings(4111, 4112); // option off
 
         // Without an entry nothing is written, whatever the option says.
-        f->session.options().autostartup = true;
+        f->session.options().startWithDesktop = true;
         QVERIFY(f->session.saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
@@ -301,20 +301,20 @@ private Q_SLOTS:
         f->session.setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
                                 QStringLiteral("/opt/vt/vtmessenger"));
         // The file says on (just saved): the load writes the entry.
-        f->session.options().autostartup = false;
+        f->session.options().startWithDesktop = false;
         f->session.reloadSettingsAndUsers();
-        QVERIFY(f->session.options().autostartup);
+        QVERIFY(f->session.options().startWithDesktop);
         QCOMPARE(f->session.autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
-        f->session.options().autostartup = false;
+        f->session.options().startWithDesktop = false;
         QVERIFY(f->session.saveSettings());
         QVERIFY(!QFileInfo::exists(entryFile));
         f->session.reloadSettingsAndUsers();
         QVERIFY(!QFileInfo::exists(entryFile));
 
         // On and saved: back again.
-        f->session.options().autostartup = true;
+        f->session.options().startWithDesktop = true;
         QVERIFY(f->session.saveSettings());
         QVERIFY(QFileInfo::exists(entryFile));
     }
@@ -350,7 +350,7 @@ private Q_SLOTS:
         f->session.shutdown();
         QCOMPARE(quit.count(), ends ? 1 : 0);
         QCOMPARE(abandoned.count(), ends ? 0 : 1);
-        QCOMPARE(f->session.receiveQueue().boxopen(), ends);
+        QCOMPARE(f->session.receiveQueue().boxOpen(), ends);
         QCOMPARE(f->session.monitor().isActive(), !ends);
         QCOMPARE(storedHistory().size(), ends ? 2 : 1);
         // Users and settings were saved before the sign-off either way.
@@ -396,14 +396,14 @@ private Q_SLOTS:
             QVERIFY(b.held);
         QCOMPARE(f->prompter.messages(), messages);
 
-        QCOMPARE(f->session.options().friendlyname, name);
+        QCOMPARE(f->session.options().displayName, name);
         const QString settings = readFile(SettingsFile::path(f->dir.path()));
         QVERIFY2(settings.contains(QStringLiteral("[MY NAME             ]=") + name + kCrLf),
                  qPrintable(settings));
         QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
         QVERIFY(readFile(f->session.log().currentFile())
                     .contains(QStringLiteral("Network Error No route to host.")));
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         QVERIFY(f->session.startupComplete());
     }
 

@@ -45,7 +45,7 @@ public:
         QString title;
         QString defaultText;
         bool held = false;          // the receive queue was held
-        bool monitorActive = false; // Timer1 was running
+        bool monitorActive = false; // monitorTimer_ was running
     };
 
     Messenger *session = nullptr;
@@ -75,7 +75,7 @@ private:
     {
         Box box{text, title, defaultText, false, false};
         if (session) {
-            box.held = session->receiveQueue().boxopen();
+            box.held = session->receiveQueue().boxOpen();
             box.monitorActive = session->monitor().isActive();
         }
         return box;
@@ -121,7 +121,7 @@ private:
     }
     QString lastLogEntry() const
     {
-        return f->session.log().lstMessages().value(f->session.log().lstMessages().size() - 1);
+        return f->session.log().entries().value(f->session.log().entries().size() - 1);
     }
 
     // A session on real sockets, made by makeSession().
@@ -153,7 +153,7 @@ void TestNetworkMonitor::makeSession()
     qputenv("VTMESSENGER_HOME", f->dir.path().toLocal8Bit());
     f->sendThroughSockets();
     f->prompter.session = &f->session;
-    f->session.options().friendlyname = QStringLiteral("JOHN SMITH");
+    f->session.options().displayName = QStringLiteral("JOHN SMITH");
     f->session.options().listenPort = kListen;
     f->session.options().sendPort = kSend;
 }
@@ -325,7 +325,7 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
     QSignalSpy show(&monitor, &NetworkMonitor::showMainWindow);
     QSignalSpy hide(&monitor, &NetworkMonitor::hideMainWindow);
-    const qsizetype before = f->session.log().lstMessages().size();
+    const qsizetype before = f->session.log().entries().size();
 
     monitor.checkNetwork();
     monitor.checkNetwork();
@@ -333,7 +333,7 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
     // Every tick: one entry, the lists off, the window brought up; the status line keeps
     // the trigger, so the caption is never put over it.
     QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
-    QCOMPARE(f->session.log().lstMessages().size(), before + 2);
+    QCOMPARE(f->session.log().entries().size(), before + 2);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error No route to host.")));
     QCOMPARE(readFile(f->session.log().currentFile())
                  .count(QStringLiteral("Network Error No route to host.")),
@@ -418,7 +418,7 @@ void TestNetworkMonitor::changePort()
     QCOMPARE(box.title, QStringLiteral("Change your Ports"));
     QCOMPARE(box.defaultText, QString::number(which == 1 ? kListen : kSend));
     QVERIFY(box.held);
-    QVERIFY(!f->session.receiveQueue().boxopen());
+    QVERIFY(!f->session.receiveQueue().boxOpen());
 
     QCOMPARE(f->session.options().listenPort, listen);
     QCOMPARE(f->session.options().sendPort, send);

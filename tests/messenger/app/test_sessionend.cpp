@@ -112,9 +112,9 @@ private Q_SLOTS:
 
         if (Box(box) != Box::FirstRun) {
             Options options;
-            options.friendlyname = QStringLiteral("ME");
-            options.soundon = false;
-            options.autostartup = false;
+            options.displayName = QStringLiteral("ME");
+            options.playSound = false;
+            options.startWithDesktop = false;
             QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
         } else {
             whenABoxIsOpen(end);

@@ -59,19 +59,19 @@ private:
     void startSession()
     {
         Options stored;
-        stored.friendlyname = QStringLiteral("ME");
+        stored.displayName = QStringLiteral("ME");
         stored.listenPort = kListen;
         stored.sendPort = kSend;
-        stored.autostartup = false;
-        stored.wavefile = path(QStringLiteral("tovik.wav"));
+        stored.startWithDesktop = false;
+        stored.soundFile = path(QStringLiteral("tovik.wav"));
         QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), stored, 0, 0));
         QVERIFY(TextFile::writeLines(path(QStringLiteral("users.txt")),
                                      {kMe + QStringLiteral("=ME"), QStringLiteral("[PC2\\ANN]=ANN"),
                                       QStringLiteral("[PC3\\BOB]=BOB")}));
 
-        f->session.loadbuttons();
+        f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
-        f->session.directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann"),
+        f->session.directory().visibleUsers = {QStringLiteral("Me"), QStringLiteral("Ann"),
                                            QStringLiteral("Bob")};
         editor = std::make_unique<SettingsEditor>(f->session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
@@ -82,7 +82,7 @@ private:
     {
         REQUIRE_PRIVATE_NETWORK();
         QVERIFY(f->session.transport().bind(kListen, kSend));
-        editor->getstats();
+        editor->refreshDiagnostics();
     }
 
 private Q_SLOTS:
@@ -112,10 +112,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored"); // a line the settings file must then hold
 
         QTest::newRow("check box")
-            << Edit([](SettingsEditor &e) { e.setFlag(&Options::showme, false); }) << true
+            << Edit([](SettingsEditor &e) { e.setFlag(&Options::showMeInList, false); }) << true
             << QStringLiteral("[SHOWMEINLIST        ]=0");
         QTest::newRow("sound check box")
-            << Edit([](SettingsEditor &e) { e.setFlag(&Options::soundon, false); }) << true
+            << Edit([](SettingsEditor &e) { e.setFlag(&Options::playSound, false); }) << true
             << QStringLiteral("[PLAYSOUND           ]=0");
         QTest::newRow("font size")
             << Edit([](SettingsEditor &e) { e.setFontSize(QStringLiteral("14")); }) << true
@@ -143,10 +143,10 @@ private Q_SLOTS:
         QVERIFY(editor->save());
 
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QCOMPARE(f->session.directory().allusers.isEmpty(), rebuilds);
-        QVERIFY(!editor->acchanged());
+        QCOMPARE(f->session.directory().visibleUsers.isEmpty(), rebuilds);
+        QVERIFY(!editor->autoResponseChanged());
         QVERIFY(settingsText().contains(stored + kCrLf));
-        QVERIFY(f->session.log().lstMessages().last().endsWith(
+        QVERIFY(f->session.log().entries().last().endsWith(
             QStringLiteral(" Settings changed and saved.")));
         QCOMPARE(label.count(), 1);
         // The button file always follows the live set, and the set is read back from it.
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(f->prompter.boxes.isEmpty());
     }
 
-    // The forward-target dialog sets `fwdchange`; Save turns a changed target into a rebuild
+    // The forward-target dialog sets `forwardTargetEdited`; Save turns a changed target into a rebuild
     // even though the dialog was left and entered again in between.
     void forwardTargetAndSave_data()
     {
@@ -174,7 +174,7 @@ private Q_SLOTS:
             e.forwardTargetCancelled();
         }) << true << forwardAnn;
         QTest::newRow("check box, then the dialog cancelled") << Edit([](SettingsEditor &e) {
-            e.setFlag(&Options::replytoall, true);
+            e.setFlag(&Options::replyToAll, true);
             e.forwardTargetCancelled();
         }) << true << QString();
         QTest::newRow("dialog cancelled only")
@@ -185,25 +185,25 @@ private Q_SLOTS:
     {
         QFETCH(Edit, edit);
         QFETCH(bool, rebuilds);
-        QFETCH(QString, ar3);
+        QFETCH(QString, forwardResponse);
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            AutoResponder::forwardChoices(f->session.directory().allusers,
-                                          f->session.options().friendlyname),
+            AutoResponder::forwardChoices(f->session.directory().visibleUsers,
+                                          f->session.options().displayName),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
-        QVERIFY(!editor->autoreplyEnabled());
+        QVERIFY(!editor->forwardSendsAutoResponseEnabled());
         edit(*editor);
-        QCOMPARE(editor->autoreplyEnabled(), !ar3.isEmpty());
+        QCOMPARE(editor->forwardSendsAutoResponseEnabled(), !forwardResponse.isEmpty());
         QVERIFY(editor->save());
 
-        QVERIFY(!editor->fwdchange());
+        QVERIFY(!editor->forwardTargetEdited());
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") + ar3 + kCrLf));
+        QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") + forwardResponse + kCrLf));
         // Read back from the file: the target survives the reload.
-        QCOMPARE(f->session.options().ar[3], ar3);
-        QCOMPARE(f->session.options().ar3temp, ar3.mid(12));
-        if (!ar3.isEmpty())
+        QCOMPARE(f->session.options().autoResponses[3], forwardResponse);
+        QCOMPARE(f->session.options().forwardTarget, forwardResponse.mid(12));
+        if (!forwardResponse.isEmpty())
             QVERIFY(targetChanged.count() >= 1);
     }
 
@@ -219,9 +219,9 @@ private Q_SLOTS:
                  ButtonSet::Look::Emergency);
         QCOMPARE(editor->setButtonSendImmediately(13, false), ButtonSet::Look::Emergency);
         QCOMPARE(editor->setButtonSendImmediately(2, false), ButtonSet::Look::FillOnly);
-        editor->setFlag(&Options::entersend, true);
+        editor->setFlag(&Options::enterToSend, true);
         editor->forwardTargetSaved(QStringLiteral("Forward to: Bob"), QStringLiteral("Bob"));
-        QVERIFY(editor->acchanged());
+        QVERIFY(editor->autoResponseChanged());
 
         editor->cancel();
 
@@ -230,11 +230,11 @@ private Q_SLOTS:
         QVERIFY(f->session.buttons().sendImmediately(13));
         QVERIFY(f->session.buttons().sendImmediately(2));
         QCOMPARE(f->session.buttons().dialogLook(13), ButtonSet::Look::SendNow);
-        QVERIFY(!f->session.options().entersend);
-        QVERIFY(f->session.options().ar[3].isEmpty());
-        QVERIFY(f->session.options().ar3temp.isEmpty());
-        QVERIFY(!editor->acchanged());
-        QVERIFY(!editor->fwdchange());
+        QVERIFY(!f->session.options().enterToSend);
+        QVERIFY(f->session.options().autoResponses[3].isEmpty());
+        QVERIFY(f->session.options().forwardTarget.isEmpty());
+        QVERIFY(!editor->autoResponseChanged());
+        QVERIFY(!editor->forwardTargetEdited());
         QVERIFY(f->sent.isEmpty());
         QCOMPARE(readFile(f->session.buttons().path()), buttonsBefore);
         QCOMPARE(settingsText(), settingsBefore);
@@ -245,19 +245,19 @@ private Q_SLOTS:
     void cancelAfterPortChangeKeepsIt()
     {
         bindSockets();
-        editor->setFlag(&Options::replytoall, true);
+        editor->setFlag(&Options::replyToAll, true);
         f->prompter.inputAnswer = QStringLiteral("47613");
         QSignalSpy stats(editor.get(), &SettingsEditor::statsChanged);
 
         editor->changeListeningPort();
         QCOMPARE(f->prompter.boxes.first().title, QStringLiteral("Change your Ports"));
-        QCOMPARE(editor->portlisten(), 47613);
+        QCOMPARE(editor->listeningPort(), 47613);
         QCOMPARE(stats.count(), 1);
 
         editor->cancel();
         QCOMPARE(f->session.options().listenPort, 47613);
         QCOMPARE(f->session.options().sendPort, kSend);
-        QVERIFY(f->session.options().replytoall);
+        QVERIFY(f->session.options().replyToAll);
         QCOMPARE(f->session.transport().localListenPort(), 47613);
         QCOMPARE(f->session.transport().listeningState(), 1);
         QVERIFY(settingsText().contains(QStringLiteral("[LISTENINGPORT       ]=47613") + kCrLf));
@@ -283,18 +283,18 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path(blocked)));
         QVERIFY(QDir(f->dir.path()).mkdir(blocked));
 
-        editor->setFlag(&Options::hidetip, true);
+        editor->setFlag(&Options::hideEnterTip, true);
         editor->setButtonCaption(3, QStringLiteral("X-ray ready"));
         QVERIFY(!editor->save());
 
         QCOMPARE(f->prompter.messages().size(), 1);
         QVERIFY(f->prompter.messages().first().startsWith(message));
-        QVERIFY(f->session.options().hidetip);
+        QVERIFY(f->session.options().hideEnterTip);
         QCOMPARE(f->session.buttons().caption(3), QStringLiteral("X-ray ready"));
         if (blocked == QLatin1String("settings.txt")) {
             QVERIFY(f->sent.isEmpty());
-            QVERIFY(editor->acchanged());
-            QVERIFY(f->session.log().lstMessages().isEmpty());
+            QVERIFY(editor->autoResponseChanged());
+            QVERIFY(f->session.log().entries().isEmpty());
         }
     }
 
@@ -354,17 +354,17 @@ private Q_SLOTS:
     void diagnosticsFollowTheStatusLine()
     {
         bindSockets();
-        QVERIFY(editor->localinfo().endsWith(
+        QVERIFY(editor->localDetails().endsWith(
             QStringLiteral("Winsock 1 State: Listening\r\nWinsock 2 State: Ready")));
-        QVERIFY(editor->localinfo().contains(QStringLiteral("\r\nLocal User Name: me\r\n")));
-        QCOMPARE(editor->portlisten(), kListen);
-        QCOMPARE(editor->portsend(), kSend);
+        QVERIFY(editor->localDetails().contains(QStringLiteral("\r\nLocal User Name: me\r\n")));
+        QCOMPARE(editor->listeningPort(), kListen);
+        QCOMPARE(editor->sendingPort(), kSend);
 
         f->session.setStatus(QStringLiteral("Network Error"));
         editor->activate();
-        QVERIFY(editor->localinfo().endsWith(
+        QVERIFY(editor->localDetails().endsWith(
             QStringLiteral("\r\nNetwork Error:\r\nNo network connection")));
-        QVERIFY(!editor->localinfo().contains(QStringLiteral("Winsock")));
+        QVERIFY(!editor->localDetails().contains(QStringLiteral("Winsock")));
     }
 
     // Activation looks for the utility next to the program; Transfer starts it detached in
@@ -420,10 +420,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, chosen);
         QFETCH(bool, taken);
-        const QString before = f->session.options().wavefile;
-        QCOMPARE(editor->chooseWavefile(chosen), taken);
-        QCOMPARE(f->session.options().wavefile, taken ? QDir::toNativeSeparators(chosen) : before);
-        QCOMPARE(editor->acchanged(), taken);
+        const QString before = f->session.options().soundFile;
+        QCOMPARE(editor->chooseSoundFile(chosen), taken);
+        QCOMPARE(f->session.options().soundFile, taken ? QDir::toNativeSeparators(chosen) : before);
+        QCOMPARE(editor->autoResponseChanged(), taken);
         QVERIFY(f->prompter.boxes.isEmpty());
     }
 
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.boxes.first().title,
                  QStringLiteral("Change your Vantrell Messenger Name"));
         QCOMPARE(f->prompter.boxes.first().defaultText, QStringLiteral("ME"));
-        QCOMPARE(f->session.options().friendlyname, name);
+        QCOMPARE(f->session.options().displayName, name);
         QCOMPARE(stats.count(), 1);
         const bool changed = name != QLatin1String("ME");
         QCOMPARE(f->sent, changed
@@ -470,7 +470,7 @@ private Q_SLOTS:
                  true);
         // Cancel of the dialog afterwards keeps the name: it was stored.
         editor->cancel();
-        QCOMPARE(f->session.options().friendlyname, name);
+        QCOMPARE(f->session.options().displayName, name);
     }
 
     // Auto Clean: users.txt keeps only the own entry at once; Save then re-reads it.
@@ -478,13 +478,13 @@ private Q_SLOTS:
     {
         QVERIFY(editor->autoClean());
         QCOMPARE(readFile(path(QStringLiteral("users.txt"))), kMe + QStringLiteral("=ME") + kCrLf);
-        QVERIFY(editor->acchanged());
+        QVERIFY(editor->autoResponseChanged());
         QCOMPARE(probes(), 1);
-        QCOMPARE(f->session.directory().userlist.size(), 3);
+        QCOMPARE(f->session.directory().knownUsers.size(), 3);
 
         QVERIFY(editor->save());
-        QCOMPARE(f->session.directory().userlist, QStringList{kMe + QStringLiteral("=ME")});
-        QVERIFY(f->session.directory().allusers.isEmpty());
+        QCOMPARE(f->session.directory().knownUsers, QStringList{kMe + QStringLiteral("=ME")});
+        QVERIFY(f->session.directory().visibleUsers.isEmpty());
         QCOMPARE(probes(), 2);
     }
 
@@ -501,7 +501,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, yes);
         bindSockets();
-        QVERIFY(f->session.loadgroups());
+        QVERIFY(f->session.loadGroups());
         QVERIFY(TextFile::writeLines(path(QStringLiteral("hist.dat")), {QStringLiteral("\"x\"")}));
         const QStringList data{QStringLiteral("settings.txt"), QStringLiteral("users.txt"),
                                QStringLiteral("buttons.txt"), QStringLiteral("groups.txt")};
@@ -531,14 +531,14 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Please Restart Vantrell Messenger")});
             QCOMPARE(f->session.transport().listeningState(), 0);
             QCOMPARE(f->session.transport().sendingState(), 0);
-            QVERIFY(f->session.receiveQueue().boxopen());
+            QVERIFY(f->session.receiveQueue().boxOpen());
         } else {
             QVERIFY(f->prompter.messages().isEmpty());
             QCOMPARE(f->session.transport().listeningState(), 1);
             QCOMPARE(f->session.transport().sendingState(), 1);
             QCOMPARE(f->session.transport().localListenPort(), kListen);
             QCOMPARE(f->session.transport().remoteSendPort(), kSend);
-            QVERIFY(!f->session.receiveQueue().boxopen());
+            QVERIFY(!f->session.receiveQueue().boxOpen());
         }
     }
 };

@@ -134,7 +134,7 @@ private Q_SLOTS:
         f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(TestSupport::kMeAtPc1);
         QVERIFY(f->dir.isValid());
         TestSupport::isolateUser(f->dir.path());
-        f->session.options().friendlyname = QStringLiteral("ME");
+        f->session.options().displayName = QStringLiteral("ME");
         server = std::make_unique<HttpServer>();
         check = std::make_unique<UpdateCheck>(f->session);
         check->host = server->url();
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QStringLiteral("Vantrell Messenger Updater"));
         QVERIFY(box.held);
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         // No (the prompter's answer) ends nothing.
         QVERIFY(opened.isEmpty());
     }
@@ -342,7 +342,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
             QVERIFY(!f->prompter.boxes.first().text.contains(kDashes));
-            QVERIFY(check->whatsnew.isEmpty());
+            QVERIFY(check->whatsNew.isEmpty());
         }
     }
 
@@ -356,7 +356,7 @@ private Q_SLOTS:
         runCheck();
         QCOMPARE(f->prompter.boxes.size(), 1);
         QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
-        QCOMPARE(check->whatsnew, QString::fromLatin1(whatsNew));
+        QCOMPARE(check->whatsNew, QString::fromLatin1(whatsNew));
     }
 
     // Redirects are followed on the vendor's host only, and only to http or https: the texts
@@ -442,8 +442,8 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.boxes.at(1).text, QStringLiteral("This program will close now."));
         QVERIFY(f->prompter.boxes.at(1).held);
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/vtmupdate.exe"))});
-        QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/vtmupdate.exe"));
-        QCOMPARE(check->whatsnew, QStringLiteral("All new"));
+        QCOMPARE(check->updateUrl, server->url() + QStringLiteral("/sw/vtmupdate.exe"));
+        QCOMPARE(check->whatsNew, QStringLiteral("All new"));
         QCOMPARE(quit.size(), 1);
         QCOMPARE(f->sent, QStringList());
         QCOMPARE(f->session.transport().listeningState(), 0);
@@ -479,11 +479,11 @@ private Q_SLOTS:
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("close")), qPrintable(text));
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/linux.htm"))});
-        QCOMPARE(check->updateurl, server->url() + QStringLiteral("/sw/linux.htm"));
+        QCOMPARE(check->updateUrl, server->url() + QStringLiteral("/sw/linux.htm"));
         QCOMPARE(quit.size(), 0);
         QCOMPARE(f->session.transport().listeningState(), 1);
         QCOMPARE(f->sent, QStringList());
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
     }
 
     // Windows copies end for the vendor's installer; every other desktop installs packages.

@@ -38,10 +38,10 @@ private Q_SLOTS:
         f->seedDirectory(QStringLiteral("ME"),
                          {kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN"),
                           QStringLiteral("[PC3\\JOANN]=JOANN")});
-        f->session.options().autoresmaster = true;
-        f->session.options().ar[1] = QStringLiteral("Back at 2");
-        f->session.options().ar[3] = QStringLiteral("Forward to: Ann");
-        f->session.popupSlots().popupcount();
+        f->session.options().autoResponseAllowed = true;
+        f->session.options().autoResponses[1] = QStringLiteral("Back at 2");
+        f->session.options().autoResponses[3] = QStringLiteral("Forward to: Ann");
+        f->session.popupSlots().countFree();
         sent.clear();
         responder().setSender([this](const QString &datagram) {
             sent.append(datagram);
@@ -77,15 +77,15 @@ private Q_SLOTS:
 
     void forwardTargetChoice()
     {
-        QFETCH(QStringList, allusers);
+        QFETCH(QStringList, visibleUsers);
         QFETCH(int, row);
         QFETCH(QStringList, choices);
-        QCOMPARE(AutoResponder::forwardChoices(allusers, QStringLiteral("Me")), choices);
-        QString ar3 = QStringLiteral("Forward to: OLD");
-        QString ar3temp = QStringLiteral("OLD");
-        AutoResponder::applyForwardChoice(choices, row, &ar3, &ar3temp);
-        QTEST(ar3, "ar3");
-        QTEST(ar3temp, "ar3temp");
+        QCOMPARE(AutoResponder::forwardChoices(visibleUsers, QStringLiteral("Me")), choices);
+        QString forwardResponse = QStringLiteral("Forward to: OLD");
+        QString forwardTarget = QStringLiteral("OLD");
+        AutoResponder::applyForwardChoice(choices, row, &forwardResponse, &forwardTarget);
+        QTEST(forwardResponse, "ar3");
+        QTEST(forwardTarget, "ar3temp");
     }
 
     void switchingOnAndOff()
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
         QVERIFY(responder().switchOn(1));
         QVERIFY(f->session.away());
-        QCOMPARE(f->session.options().autorespond, QStringLiteral("Back at 2"));
+        QCOMPARE(f->session.options().autoResponse, QStringLiteral("Back at 2"));
         QCOMPARE(responder().checkedEntry(), 1);
         QCOMPARE(responder().noticeText(), QStringLiteral("Auto Respond On: Back at 2"));
         QVERIFY(responder().noticeVisible());
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QVERIFY(responder().switchOn(1));
         for (int i = 0; i < open; ++i)
             f->session.popupSlots().choose();
-        f->session.popupSlots().popupcount();
+        f->session.popupSlots().countFree();
         QCOMPARE(int(responder().trayLook(AutoResponder::TrayEvent(event))), look);
     }
 
@@ -174,10 +174,10 @@ private Q_SLOTS:
     {
         QFETCH(int, entry);
         QFETCH(bool, allowed);
-        f->session.options().autoresmaster = allowed;
+        f->session.options().autoResponseAllowed = allowed;
         QVERIFY(!responder().switchOn(entry));
         QVERIFY(!f->session.away());
-        QCOMPARE(f->session.options().autorespond, QStringLiteral("I'm away from my desk"));
+        QCOMPARE(f->session.options().autoResponse, QStringLiteral("I'm away from my desk"));
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
     }
 
@@ -230,14 +230,14 @@ private Q_SLOTS:
     void handling()
     {
         QFETCH(int, entry);
-        QFETCH(bool, autoreply);
+        QFETCH(bool, forwardSendsAutoResponse);
         QFETCH(QString, sender);
         QFETCH(QString, recipient);
         QFETCH(QString, body);
         QFETCH(QStringList, datagrams);
         QFETCH(QStringList, rows);
 
-        f->session.options().autoreply = autoreply;
+        f->session.options().forwardSendsAutoResponse = forwardSendsAutoResponse;
         QVERIFY(responder().switchOn(entry));
         responder().handle(Datagram::Message{true, sender, recipient, body});
         QCOMPARE(sent, datagrams);
@@ -246,12 +246,12 @@ private Q_SLOTS:
             kinds.append(row.kind());
         QCOMPARE(kinds, rows);
         // Nothing is shown: no window taken, no log entry.
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
     }
 
     void historyRowsOfAForward()
     {
-        f->session.options().autoreply = true;
+        f->session.options().forwardSendsAutoResponse = true;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hello, there")});
         const QList<HistoryRow> &rows = f->session.history().rows();
@@ -271,8 +271,8 @@ private Q_SLOTS:
 
     void forwardTargetNotInTheDirectoryReachesNobody()
     {
-        f->session.options().ar[3] = QStringLiteral("Forward to: Gone");
-        f->session.options().autoreply = false;
+        f->session.options().autoResponses[3] = QStringLiteral("Forward to: Gone");
+        f->session.options().forwardSendsAutoResponse = false;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hi")});
         QCOMPARE(sent, QStringList({kBob + QStringLiteral("[---]-- Msg auto fwded by ME --") +
@@ -294,18 +294,18 @@ private Q_SLOTS:
         // A second copy, ANN, forwards to ME while ME forwards to ANN.
         QTemporaryDir annFolder;
         Messenger ann(annFolder.path(), f->prompter);
-        ann.options().friendlyname = QStringLiteral("ANN");
-        ann.options().autoresmaster = true;
-        ann.options().autoreply = false;
-        ann.options().ar[3] = QStringLiteral("Forward to: Me");
+        ann.options().displayName = QStringLiteral("ANN");
+        ann.options().autoResponseAllowed = true;
+        ann.options().forwardSendsAutoResponse = false;
+        ann.options().autoResponses[3] = QStringLiteral("Forward to: Me");
         ann.directory().user = kAnn;
-        ann.directory().userlist = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
+        ann.directory().knownUsers = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
         QStringList annSent;
         ann.autoResponder().setSender([&](const QString &datagram) {
             annSent.append(datagram);
             return true;
         });
-        f->session.options().autoreply = false;
+        f->session.options().forwardSendsAutoResponse = false;
         QVERIFY(responder().switchOn(3));
         QVERIFY(ann.autoResponder().switchOn(3));
 

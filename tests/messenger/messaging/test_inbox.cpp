@@ -72,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(f.log.clearLog());
         if (before + 1 > 301) {
             QVERIFY(!QFileInfo::exists(f.log.currentFile()));
-            QVERIFY(f.log.lstMessages().isEmpty());
+            QVERIFY(f.log.entries().isEmpty());
         } else {
             QString whole;
-            for (const QString &entry : f.log.lstMessages())
+            for (const QString &entry : f.log.entries())
                 whole += entry + QStringLiteral("\r\n");
             QCOMPARE(bytesOf(f.log.currentFile()), Codec::encode(whole));
         }

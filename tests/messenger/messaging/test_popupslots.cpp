@@ -26,7 +26,7 @@ private:
         const int freeInPopups = int(slots.popups().count(QStringLiteral("-")));
         const int freeInWins = 10 - int(slots.wins().count(QStringLiteral("-")));
         QCOMPARE(freeInPopups, freeInWins);
-        QCOMPARE(slots.pucount(), QString::number(freeInPopups));
+        QCOMPARE(slots.freeCountText(), QString::number(freeInPopups));
     }
 
 private Q_SLOTS:
@@ -35,9 +35,9 @@ private Q_SLOTS:
         PopupSlots slots(clock());
         QCOMPARE(slots.popups(), QStringList(10, QStringLiteral("-")));
         QCOMPARE(slots.wins(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        QCOMPARE(slots.pucount(), QStringLiteral("10"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("10"));
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
-            QCOMPARE(slots.state(i).punumber, i);
+            QCOMPARE(slots.state(i).slot, i);
     }
 
     void lowestFreeSlotFirstWithRecord()
@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(slots.popups().at(8), QStringLiteral("240307140509popup0"));
         QCOMPARE(slots.popups().at(9), QStringLiteral("240307140610popup1"));
         QCOMPARE(slots.wins().mid(0, 3), (QStringList{"-", "-", "2"}));
-        QCOMPARE(slots.pucount(), QStringLiteral("8"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("8"));
         checkConsistent(slots);
     }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
         slots.choose();
         slots.free(1);
         QVERIFY(!slots.isBusy(1));
-        QCOMPARE(slots.pucount(), QStringLiteral("8"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("8"));
         checkConsistent(slots);
         QCOMPARE(slots.choose(), 1);
         QCOMPARE(slots.choose(), 3);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         PopupSlots slots(clock());
         for (int i = 0; i < 10; ++i)
             QCOMPARE(slots.choose(), i);
-        QCOMPARE(slots.pucount(), QStringLiteral("0"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("0"));
         // Window 3 was closed and re-filled, so it is now the newest; 0 stays the oldest.
         slots.free(3);
         QCOMPARE(slots.choose(), 3);
@@ -84,7 +84,7 @@ private Q_SLOTS:
         checkConsistent(slots);
         // Freeing a reused window works as usual.
         slots.free(0);
-        QCOMPARE(slots.pucount(), QStringLiteral("1"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("1"));
         QCOMPARE(slots.choose(), 0);
         checkConsistent(slots);
     }
@@ -93,10 +93,10 @@ private Q_SLOTS:
     {
         PopupSlots slots(clock());
         slots.choose();
-        QSignalSpy count(&slots, &PopupSlots::pucountChanged);
+        QSignalSpy count(&slots, &PopupSlots::freeCountChanged);
         QSignalSpy closeAll(&slots, &PopupSlots::closeAllEnabledChanged);
         slots.free(0);
-        QCOMPARE(slots.pucount(), QStringLiteral("10"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("10"));
         QCOMPARE(count.last().at(0).toInt(), 10);
         QCOMPARE(closeAll.last().at(0).toBool(), false);
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
         slots.free(-1); // not a slot
         slots.free(10);
         QCOMPARE(slots.popups(), popups);
-        QCOMPARE(slots.pucount(), QStringLiteral("9"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("9"));
         checkConsistent(slots);
         QVERIFY(slots.isBusy(1));
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
             window.caption = QStringLiteral("From Anna");
         }
         QSignalSpy dismissed(&slots, &PopupSlots::allDismissed);
-        QSignalSpy count(&slots, &PopupSlots::pucountChanged);
+        QSignalSpy count(&slots, &PopupSlots::freeCountChanged);
         QSignalSpy closeAll(&slots, &PopupSlots::closeAllEnabledChanged);
 
         slots.dismissAll();
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(dismissed.size(), 1);
         QCOMPARE(slots.popups(), QStringList(10, QStringLiteral("-")));
         QCOMPARE(slots.wins(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        QCOMPARE(slots.pucount(), QStringLiteral("10"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("10"));
         QCOMPARE(count.last().at(0).toInt(), 10);
         QCOMPARE(closeAll.last().at(0).toBool(), false);
         for (int i = 0; i < 10; ++i) {
@@ -190,7 +190,7 @@ private Q_SLOTS:
         window.broadcast = PopupSlots::sentToAll;
         window.replyToAll = true;
         window.response = QStringLiteral("[PC\\BOB]");
-        QSignalSpy count(&slots, &PopupSlots::pucountChanged);
+        QSignalSpy count(&slots, &PopupSlots::freeCountChanged);
 
         slots.release(1, PopupSlots::Release(how));
         QVERIFY(!slots.isBusy(1));
@@ -238,15 +238,15 @@ private Q_SLOTS:
 
         slots.fillRecall(row, replyToAll);
         const PopupState &recall = slots.state(PopupSlots::RecallWindow);
-        QCOMPARE(recall.punumber, PopupSlots::RecallWindow);
-        QCOMPARE(recall.messagefrom, QStringLiteral("Bob"));
+        QCOMPARE(recall.slot, PopupSlots::RecallWindow);
+        QCOMPARE(recall.senderName, QStringLiteral("Bob"));
         QCOMPARE(recall.message, QStringLiteral("BOB> Room ready"));
         QCOMPARE(recall.temp, QStringLiteral("On my way"));
         QCOMPARE(recall.caption, QStringLiteral("Bob Msg 02:05 pm"));
         QCOMPARE(recall.broadcast, broadcast);
         QCOMPARE(recall.replyToAll, replyToAll);
         // No slot is taken by the recall window.
-        QCOMPARE(slots.pucount(), QStringLiteral("10"));
+        QCOMPARE(slots.freeCountText(), QStringLiteral("10"));
     }
 };
 

@@ -62,11 +62,11 @@ private Q_SLOTS:
 
         const ReplyLogic::Reply reply = ReplyLogic::prepareReply(
             conversation, response, QStringLiteral("ANN"), QStringLiteral("BOB"));
-        QCOMPARE(reply.txtSendMessage, quoted + QStringLiteral("\r\nANN> ") + sentResponse);
+        QCOMPARE(reply.text, quoted + QStringLiteral("\r\nANN> ") + sentResponse);
         QCOMPARE(reply.response, sentResponse);
-        QCOMPARE(reply.tempreply, sentResponse);
+        QCOMPARE(reply.sentResponse, sentResponse);
         // The history keeps what was shown, never the cut quote.
-        QCOMPARE(reply.temprec, conversation);
+        QCOMPARE(reply.conversation, conversation);
     }
 
     // The names count with their own lengths: a long sender name leaves less room.
@@ -81,7 +81,7 @@ private Q_SLOTS:
         const ReplyLogic::Reply reply =
             ReplyLogic::prepareReply(conversation, QStringLiteral("ok"), QStringLiteral("Annabel"),
                                      QStringLiteral("Bartholomew"));
-        QCOMPARE(reply.txtSendMessage, QStringLiteral("Annabel/Bartholomew> ... ") +
+        QCOMPARE(reply.text, QStringLiteral("Annabel/Bartholomew> ... ") +
                                            conversation.right(970 - (7 + 11 + 2 + 9)) +
                                            QStringLiteral("\r\nAnnabel> ok"));
     }

@@ -21,9 +21,9 @@ struct Fixture : TestSupport::SessionFixture<> {
     Fixture()
         : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        session.options().friendlyname = QStringLiteral("ANN");
+        session.options().displayName = QStringLiteral("ANN");
         PopupState &window = session.popupSlots().state(4);
-        window.messagefrom = QStringLiteral("Bob Smith");
+        window.senderName = QStringLiteral("Bob Smith");
         window.caption = QStringLiteral("Bob Smith Msg 09:15 am");
         window.message = QStringLiteral("BOB SMITH> Patient arrived?\r\nANN> Yes");
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
     // A hostile sender name never writes outside the folder.
     void hostileSenderStaysInTheFolder()
     {
-        f->session.popupSlots().state(4).messagefrom = QStringLiteral("../../Evil/..\\x");
+        f->session.popupSlots().state(4).senderName = QStringLiteral("../../Evil/..\\x");
         const QString path = f->saver().savePopup(4);
         QVERIFY(!path.isEmpty());
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(path, QString());
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Cannot create file")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         QVERIFY(!QFileInfo::exists(f->dir.filePath(QStringLiteral("Documents"))));
         // The window stays as it was.
         QCOMPARE(f->session.popupSlots().state(4).message,

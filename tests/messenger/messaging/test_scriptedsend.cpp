@@ -55,7 +55,7 @@ void typeAndSend(Fixture &f, const ScriptedMessage &message)
     } else {
         QList<int> rows;
         for (const QString &name : message.to)
-            rows << int(f.session.directory().allusers.indexOf(name));
+            rows << int(f.session.directory().visibleUsers.indexOf(name));
         sender.setUserSelection(rows, rows.first());
     }
     sender.composeChanged(message.text);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
         QVERIFY(!person.sent.isEmpty());
         QCOMPARE(script.sent, person.sent);
-        QCOMPARE(script.session.log().lstMessages(), person.session.log().lstMessages());
+        QCOMPARE(script.session.log().entries(), person.session.log().entries());
         QCOMPARE(script.session.history().rows(), person.session.history().rows());
         QCOMPARE(script.session.status(), person.session.status());
         // The length rule: nothing beyond the compose box's limit goes out.
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(sender.compose().forwardCaption(), QStringLiteral("DORA"));
         QCOMPARE(sender.selectedUsers(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.currentUser(), QStringLiteral("Carl"));
-        QCOMPARE(f.session.directory().multiusers, QStringList{QStringLiteral("Carl")});
+        QCOMPARE(f.session.directory().recipients, QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.tab(), int(Sender::UsersTab));
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         else
             QVERIFY2(outcome.text.contains(close), qPrintable(outcome.text));
         QVERIFY(f.sent.isEmpty());
-        QVERIFY(f.session.log().lstMessages().isEmpty());
+        QVERIFY(f.session.log().entries().isEmpty());
         QVERIFY(f.session.history().rows().isEmpty());
     }
 

@@ -47,7 +47,7 @@ struct Fixture : TestSupport::SessionFixture<> {
     QStringList logTexts() const
     {
         QStringList texts;
-        for (const QString &entry : session.log().lstMessages())
+        for (const QString &entry : session.log().entries())
             texts << entry.mid(16);
         return texts;
     }
@@ -60,7 +60,7 @@ struct Fixture : TestSupport::SessionFixture<> {
             while (!session.popupSlots().isBusy(index))
                 session.popupSlots().choose();
         }
-        window.messagefrom = from;
+        window.senderName = from;
         window.message = message;
         window.caption = from + QStringLiteral(" Msg 09:15 am");
         window.broadcast = toAll ? QStringLiteral("(Sent to ALL)") : QString();
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QSignalSpy off(&f->session, &Messenger::autoResponseSwitchedOff);
         f->sender().composeChanged(QStringLiteral("a"));
         QCOMPARE(off.count(), 0);
-        f->session.options().autoresmaster = true;
+        f->session.options().autoResponseAllowed = true;
         QVERIFY(f->session.autoResponder().switchOn(0));
         QVERIFY(f->session.away());
         f->sender().composeChanged(QStringLiteral("ab"));
@@ -253,17 +253,17 @@ private Q_SLOTS:
 
     void enterSends()
     {
-        QFETCH(bool, entersend);
+        QFETCH(bool, enterToSend);
         QFETCH(int, modifiers);
         QFETCH(bool, sends);
-        QCOMPARE(Sender::enterSends(entersend, Qt::KeyboardModifiers(modifiers)), sends);
+        QCOMPARE(Sender::enterSends(enterToSend, Qt::KeyboardModifiers(modifiers)), sends);
     }
 
     // Enter sends only while a recipient is chosen, and then the text goes out without the
     // line break.
     void enterNeedsARecipient()
     {
-        f->session.options().entersend = true;
+        f->session.options().enterToSend = true;
         f->sender().composeChanged(QStringLiteral("hi"));
         QVERIFY(!f->sender().enterPressed(Qt::NoModifier));
         QVERIFY(f->sent.isEmpty());
@@ -330,7 +330,7 @@ private Q_SLOTS:
     {
         f->sender().setTab(Sender::GroupsTab);
         f->sender().chooseGroup(0);
-        QCOMPARE(f->session.directory().multiusers, QStringList{QString()});
+        QCOMPARE(f->session.directory().recipients, QStringList{QString()});
         f->sender().composeChanged(QStringLiteral("Hygiene check"));
         f->sender().sendMessage();
 
@@ -382,19 +382,19 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(bool, selectUser);
         QFETCH(bool, newUserArrives);
-        f->session.options().resetports = true;
+        f->session.options().resetPorts = true;
         f->sender().setTab(tab);
         if (selectUser)
             f->sender().setUserSelection({0}, 0);
         if (newUserArrives) {
             QVERIFY(f->session.directory().handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
-            QVERIFY(f->session.directory().allusers.isEmpty());
+            QVERIFY(f->session.directory().visibleUsers.isEmpty());
             f->sent.clear();
         }
         f->sender().composeChanged(text);
         f->sender().sendMessage();
         QVERIFY(f->sent.isEmpty());
-        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().entries().isEmpty());
         QVERIFY(f->session.history().rows().isEmpty());
         QCOMPARE(f->sender().compose().text(), text);
         QCOMPARE(f->portResets, 1);
@@ -406,7 +406,7 @@ private Q_SLOTS:
         f->sender().composeChanged(QStringLiteral("a"));
         f->sender().sendMessage();
         QCOMPARE(f->portResets, 0);
-        f->session.options().resetports = true;
+        f->session.options().resetPorts = true;
         f->sender().composeChanged(QStringLiteral("b"));
         f->sender().sendMessage();
         QCOMPARE(f->portResets, 1);
@@ -539,8 +539,8 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.messages,
                  QStringList{QStringLiteral("User: Xavier could not be found")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue().boxopen());
-        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
+        QVERIFY(f->session.log().entries().isEmpty());
         QVERIFY(f->session.history().rows().isEmpty());
         // The window is freed all the same.
         QVERIFY(!f->session.popupSlots().isBusy(2));
@@ -606,7 +606,7 @@ private Q_SLOTS:
         QFETCH(bool, composeEmptied);
         QFETCH(int, portResets);
         QSignalSpy shown(&f->sender(), &Sender::showMainWindow);
-        f->session.options().resetports = true;
+        f->session.options().resetPorts = true;
         // The second of three recipients fails: the third is not tried.
         f->failFrom = 1;
         f->failure.number = number;
@@ -625,7 +625,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f->session.status(), QString());
         }
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         QCOMPARE(f->sender().compose().text(), composeEmptied ? QString() : QStringLiteral("hi"));
         QCOMPARE(f->portResets, portResets);
     }

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void init()
     {
         options = Options();
-        options.friendlyname = QStringLiteral("ME");
+        options.displayName = QStringLiteral("ME");
     }
 
     void announceAndSignOffUseTheCurrentIdentity()
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(int, replies);
         Directory directory(options);
-        directory.userlist = {kBob, kOwn};
+        directory.knownUsers = {kBob, kOwn};
         QSignalSpy sent(&directory, &Directory::send);
         QVERIFY(directory.handlePresence(datagram));
         QCOMPARE(sent.count(), replies);
@@ -74,16 +74,16 @@ private Q_SLOTS:
     void newcomerIsAddedAndShownAfterHisNextDatagram()
     {
         Directory directory(options);
-        directory.userlist = {kBob};
-        directory.allusers = {QStringLiteral("Bob")};
+        directory.knownUsers = {kBob};
+        directory.visibleUsers = {QStringLiteral("Bob")};
         directory.selectUsers({0});
         QSignalSpy grew(&directory, &Directory::directoryGrew);
-        QSignalSpy changed(&directory, &Directory::allusersChanged);
+        QSignalSpy changed(&directory, &Directory::visibleUsersChanged);
 
         QVERIFY(directory.handlePresence(QStringLiteral("***[pc3\\joe]=joe smith")));
-        QCOMPARE(directory.userlist, QStringList({kBob, QStringLiteral("[PC3\\JOE]=JOE SMITH")}));
-        QVERIFY(directory.allusers.isEmpty());
-        QVERIFY2(directory.multiusers.isEmpty(), "the selection went with the emptied list");
+        QCOMPARE(directory.knownUsers, QStringList({kBob, QStringLiteral("[PC3\\JOE]=JOE SMITH")}));
+        QVERIFY(directory.visibleUsers.isEmpty());
+        QVERIFY2(directory.recipients.isEmpty(), "the selection went with the emptied list");
         QCOMPARE(grew.count(), 1);
         QCOMPARE(changed.count(), 1);
 
@@ -91,10 +91,10 @@ private Q_SLOTS:
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC3\\JOE]=JOE SMITH")));
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC1\\BOB]=BOB")));
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC1\\BOB]=bob")));
-        QCOMPARE(directory.allusers,
+        QCOMPARE(directory.visibleUsers,
                  QStringList({QStringLiteral("Joe Smith"), QStringLiteral("Bob")}));
         QCOMPARE(grew.count(), 1);
-        QCOMPARE(directory.userlist.size(), 2);
+        QCOMPARE(directory.knownUsers.size(), 2);
     }
 
     void groupChoiceSurvivesANewcomer()
@@ -102,18 +102,18 @@ private Q_SLOTS:
         Directory directory(options);
         directory.chooseGroup();
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC3\\JOE]=JOE")));
-        QCOMPARE(directory.multiusers, QStringList({QString()}));
+        QCOMPARE(directory.recipients, QStringList({QString()}));
     }
 
     void renameReplacesTheEntry()
     {
         Directory directory(options);
-        directory.userlist = {kBob, kAnn};
-        directory.allusers = {QStringLiteral("Bob"), QStringLiteral("Ann")};
+        directory.knownUsers = {kBob, kAnn};
+        directory.visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Ann")};
         QSignalSpy grew(&directory, &Directory::directoryGrew);
         QVERIFY(directory.handlePresence(QStringLiteral("***[PC1\\BOB]=Robert")));
-        QCOMPARE(directory.userlist, QStringList({kAnn, QStringLiteral("[PC1\\BOB]=ROBERT")}));
-        QVERIFY(directory.allusers.isEmpty());
+        QCOMPARE(directory.knownUsers, QStringList({kAnn, QStringLiteral("[PC1\\BOB]=ROBERT")}));
+        QVERIFY(directory.visibleUsers.isEmpty());
         QCOMPARE(grew.count(), 1);
         QCOMPARE(directory.lookupName(QStringLiteral("bob")), QStringLiteral("[---]"));
         QCOMPARE(directory.lookupName(QStringLiteral("robert")), QStringLiteral("[PC1\\BOB]"));
@@ -129,26 +129,26 @@ private Q_SLOTS:
 
     void ownNameListedOnlyWithShowMe()
     {
-        QFETCH(bool, showme);
+        QFETCH(bool, showMeInList);
         QFETCH(QStringList, shown);
-        options.showme = showme;
+        options.showMeInList = showMeInList;
         Directory directory(options);
-        directory.userlist = {kOwn};
+        directory.knownUsers = {kOwn};
         QVERIFY(directory.handlePresence(QStringLiteral("***[MYPC\\ME]=ME")));
-        QCOMPARE(directory.allusers, shown);
+        QCOMPARE(directory.visibleUsers, shown);
     }
 
     void signOffTakesTheNameOffTheList()
     {
         Directory directory(options);
-        directory.userlist = {kAnn, QStringLiteral("[PC1\\BOB]=BOB JONES")};
-        directory.allusers = {QStringLiteral("Ann"), QStringLiteral("Bob Jones")};
+        directory.knownUsers = {kAnn, QStringLiteral("[PC1\\BOB]=BOB JONES")};
+        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob Jones")};
         QSignalSpy status(&directory, &Directory::statusText);
         QVERIFY(directory.handlePresence(QStringLiteral("-**[PC1\\BOB]=bob jones")));
-        QCOMPARE(directory.allusers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("BOB JONES has signed off"));
-        QVERIFY2(directory.userlist.contains(QStringLiteral("[PC1\\BOB]=BOB JONES")),
+        QVERIFY2(directory.knownUsers.contains(QStringLiteral("[PC1\\BOB]=BOB JONES")),
                  "the entry stays so his messages still show his name");
         QCOMPARE(directory.displayNameOf(QStringLiteral("[PC1\\BOB]")),
                  QStringLiteral("BOB JONES"));
@@ -165,11 +165,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         Directory directory(options);
-        directory.userlist = {kAnn};
-        directory.allusers = {QStringLiteral("Ann")};
+        directory.knownUsers = {kAnn};
+        directory.visibleUsers = {QStringLiteral("Ann")};
         QSignalSpy status(&directory, &Directory::statusText);
         QVERIFY(directory.handlePresence(datagram));
-        QCOMPARE(directory.allusers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
         QCOMPARE(status.count(), 0);
     }
 
@@ -199,14 +199,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         Directory directory(options);
-        directory.userlist = {kBob, kAnn};
-        directory.allusers = {QStringLiteral("Ann")};
+        directory.knownUsers = {kBob, kAnn};
+        directory.visibleUsers = {QStringLiteral("Ann")};
         QSignalSpy sent(&directory, &Directory::send);
         QSignalSpy status(&directory, &Directory::statusText);
-        QSignalSpy changed(&directory, &Directory::allusersChanged);
+        QSignalSpy changed(&directory, &Directory::visibleUsersChanged);
         QVERIFY(!directory.handlePresence(datagram));
-        QCOMPARE(directory.userlist, QStringList({kBob, kAnn}));
-        QCOMPARE(directory.allusers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.knownUsers, QStringList({kBob, kAnn}));
+        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
         QCOMPARE(sent.count() + status.count() + changed.count(), 0);
     }
 
@@ -240,11 +240,11 @@ private Q_SLOTS:
 
     void lookupName()
     {
-        QFETCH(QStringList, userlist);
+        QFETCH(QStringList, knownUsers);
         QFETCH(QString, name);
         QFETCH(QString, identity);
         Directory directory(options);
-        directory.userlist = userlist;
+        directory.knownUsers = knownUsers;
         QCOMPARE(directory.lookupName(name), identity);
     }
 
@@ -268,11 +268,11 @@ private Q_SLOTS:
 
     void lookupIdentity()
     {
-        QFETCH(QStringList, userlist);
+        QFETCH(QStringList, knownUsers);
         QFETCH(QString, line);
         QFETCH(QString, name);
         Directory directory(options);
-        directory.userlist = userlist;
+        directory.knownUsers = knownUsers;
         QCOMPARE(directory.lookupIdentity(line), name);
     }
 
@@ -297,24 +297,24 @@ private Q_SLOTS:
 
     void displayNameOf()
     {
-        QFETCH(QStringList, userlist);
+        QFETCH(QStringList, knownUsers);
         QFETCH(QString, sender);
         QFETCH(QString, shown);
         Directory directory(options);
-        directory.userlist = userlist;
+        directory.knownUsers = knownUsers;
         QCOMPARE(directory.displayNameOf(sender), shown);
     }
 
     void selection()
     {
         Directory directory(options);
-        directory.allusers = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Joe")};
+        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Joe")};
         directory.selectUsers({2, 0, 9, -1, 2});
-        QCOMPARE(directory.multiusers, QStringList({QStringLiteral("Ann"), QStringLiteral("Joe")}));
+        QCOMPARE(directory.recipients, QStringList({QStringLiteral("Ann"), QStringLiteral("Joe")}));
         directory.chooseGroup();
-        QCOMPARE(directory.multiusers, QStringList({QString()}));
+        QCOMPARE(directory.recipients, QStringList({QString()}));
         directory.selectUsers({});
-        QVERIFY(directory.multiusers.isEmpty());
+        QVERIFY(directory.recipients.isEmpty());
     }
 };
 

@@ -64,7 +64,7 @@ private:
     int msgFromEntries() const
     {
         int count = 0;
-        for (const QString &entry : f->session.log().lstMessages())
+        for (const QString &entry : f->session.log().entries())
             count += entry.mid(16).startsWith(QLatin1String("Msg from ")) ? 1 : 0;
         return count;
     }
@@ -77,8 +77,8 @@ private Q_SLOTS:
         f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(TestSupport::kMeAtPc1,
                                                                           kEvening);
         QVERIFY(f->dir.isValid());
-        f->session.options().friendlyname = QStringLiteral("ME");
-        f->session.options().soundon = false;
+        f->session.options().displayName = QStringLiteral("ME");
+        f->session.options().playSound = false;
         awayMessages.clear();
         f->session.setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
         QCOMPARE(f->session.directory().user, kMe);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, kept);
-        f->session.options().myown = showown;
+        f->session.options().showOwnMessages = showown;
         ReceiveQueue &queue = f->session.receiveQueue();
         queue.setBoxOpen(true);
         QCOMPARE(queue.arrive(datagram), kept);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         f->session.dispatcher().tick();
         QCOMPARE(queue.cue().size(), 2);
         QCOMPARE(busySlots(), 0);
-        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().entries().isEmpty());
         QVERIFY(!queue.timerActive());
 
         queue.setBoxOpen(false);
@@ -180,14 +180,14 @@ private Q_SLOTS:
         f->session.dispatcher().tick();
         QCOMPARE(filled.count(), 1);
         QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> are you there?"));
-        QCOMPARE(f->session.popupSlots().state(0).messagefrom, QStringLiteral("[pc2\\ann]"));
+        QCOMPARE(f->session.popupSlots().state(0).senderName, QStringLiteral("[pc2\\ann]"));
         QCOMPARE(queue.cue(), presence);
         QCOMPARE(queue.drops().presence, quint64(1));
         QCOMPARE(queue.drops().messages, quint64(0));
         for (int i = 0; i < presence.size(); ++i)
             f->session.dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(f->session.directory().userlist,
+        QCOMPARE(f->session.directory().knownUsers,
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
@@ -198,15 +198,15 @@ private Q_SLOTS:
         f->session.log().add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
         QVERIFY(f->session.receiveQueue().isEmpty());
-        QCOMPARE(f->session.directory().userlist, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QCOMPARE(f->session.directory().knownUsers, QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
         QVERIFY(TextFile::read(f->dir.filePath(QStringLiteral("users.txt")), &users));
         QCOMPARE(users, kAnn + QStringLiteral("=ANN LEE") + kCrLf);
         // The reply that follows shows Ann; her sign-off takes her off the list again.
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(f->session.directory().allusers, QStringList{QStringLiteral("Ann Lee")});
+        QCOMPARE(f->session.directory().visibleUsers, QStringList{QStringLiteral("Ann Lee")});
         feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(f->session.directory().allusers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers.isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
         // Presence is no message: no window, no log save.
@@ -234,9 +234,9 @@ private Q_SLOTS:
         f->session.receiveQueue().enqueue(datagram);
         f->session.dispatcher().tick();
         QVERIFY(f->session.receiveQueue().isEmpty());
-        QVERIFY(f->session.directory().userlist.isEmpty());
+        QVERIFY(f->session.directory().knownUsers.isEmpty());
         QCOMPARE(busySlots(), 0);
-        QVERIFY(f->session.log().lstMessages().isEmpty());
+        QVERIFY(f->session.log().entries().isEmpty());
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
         f->session.receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, showown);
         QFETCH(bool, shown);
-        f->session.options().myown = showown;
+        f->session.options().showOwnMessages = showown;
         QSignalSpy filled(&f->session, &Messenger::popupFilled);
         feed(datagram);
         QVERIFY(f->session.receiveQueue().isEmpty());
@@ -288,7 +288,7 @@ private Q_SLOTS:
         f->session.setAway(true);
         QSignalSpy filled(&f->session, &Messenger::popupFilled);
         QSignalSpy sound(&f->session, &Messenger::playSound);
-        f->session.options().soundon = true;
+        f->session.options().playSound = true;
         feed(kAnn + kMe + QStringLiteral("ANN> are you there?"));
         feed(kAnn + kBob + QStringLiteral("ANN> not for me"));
         QCOMPARE(awayMessages.size(), 1);
@@ -339,9 +339,9 @@ private Q_SLOTS:
         QFETCH(QString, shownName);
         QFETCH(QString, caption);
         QFETCH(QString, marker);
-        f->session.directory().userlist = directory;
+        f->session.directory().knownUsers = directory;
         f->now = QDateTime(kEvening.date(), time);
-        f->session.options().soundon = true;
+        f->session.options().playSound = true;
         PopupState &window = f->session.popupSlots().state(0);
         window.temp = QStringLiteral("half-typed answer");
         window.broadcast = QStringLiteral("(Sent to ALL)");
@@ -354,17 +354,17 @@ private Q_SLOTS:
         QCOMPARE(sound.count(), 1);
         QCOMPARE(filled.count(), 1);
         QCOMPARE(filled.at(0).at(0).toInt(), 0);
-        QCOMPARE(window.punumber, 0);
-        QCOMPARE(window.messagefrom, shownName);
+        QCOMPARE(window.slot, 0);
+        QCOMPARE(window.senderName, shownName);
         QCOMPARE(window.message, body);
         QCOMPARE(window.caption, caption);
         QCOMPARE(window.broadcast, marker);
         QCOMPARE(window.temp, QString());
         QCOMPARE(f->session.popupSlots().popups().last(),
                  f->now.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral("popup0"));
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("9"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("9"));
 
-        const QString entry = f->session.log().lstMessages().last();
+        const QString entry = f->session.log().entries().last();
         QCOMPARE(entry.mid(16), logEntry(logName, body));
         QVERIFY2(logtemp().contains(logEntry(logName, body)), qPrintable(logtemp()));
 
@@ -377,7 +377,7 @@ private Q_SLOTS:
     void stampsOfTheShownMessage()
     {
         feed(kAnn + kMe + QStringLiteral("ANN> hi"));
-        QCOMPARE(f->session.log().lstMessages().last().left(16), kEveningStamp);
+        QCOMPARE(f->session.log().entries().last().left(16), kEveningStamp);
         const HistoryRow row = f->session.history().currentRow();
         QCOMPARE(row[HistoryRow::Index], QStringLiteral("20081021221530"));
         QCOMPARE(row[HistoryRow::Date], QStringLiteral("10/21/08 10:15 pm"));
@@ -432,7 +432,7 @@ private Q_SLOTS:
         QFETCH(bool, option);
         QFETCH(bool, before);
         QFETCH(bool, after);
-        f->session.options().replytoall = option;
+        f->session.options().replyToAll = option;
         f->session.popupSlots().state(0).replyToAll = before;
         feed(kAnn + QStringLiteral("[ALL]ANN> lunch"));
         QCOMPARE(f->session.popupSlots().state(0).replyToAll, after);
@@ -456,7 +456,7 @@ private Q_SLOTS:
             QCOMPARE(f->session.popupSlots().state(i).message,
                      QStringLiteral("ANN> message %1").arg(i));
         }
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("0"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("0"));
         // Slot 3 is closed and reopened: it is now the newest, slot 0 stays the oldest.
         f->session.popupSlots().free(3);
         feed(kAnn + kMe + QStringLiteral("ANN> into three"));
@@ -469,7 +469,7 @@ private Q_SLOTS:
         QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> eleventh"));
         feed(kAnn + kMe + QStringLiteral("ANN> twelfth"));
         QCOMPARE(f->session.popupSlots().state(1).message, QStringLiteral("ANN> twelfth"));
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("0"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("0"));
         QCOMPARE(f->session.popupSlots().popups().size(), PopupSlots::SlotCount);
         QCOMPARE(msgFromEntries(), 13);
     }
@@ -501,7 +501,7 @@ private Q_SLOTS:
         QCOMPARE(logtemp().contains(QLatin1String("earlier entry")), saved);
         if (saved) {
             QStringList lines;
-            for (const QString &entry : f->session.log().lstMessages())
+            for (const QString &entry : f->session.log().entries())
                 lines += entry.split(kCrLf);
             QCOMPARE(logtemp(), lines.join(kCrLf) + kCrLf);
         }

@@ -30,8 +30,8 @@ class TestReceiveQueue : public QObject
     Q_OBJECT
 private Q_SLOTS:
     // Order, pacing and hold
-    void cuetotalAndTraffic_data();
-    void cuetotalAndTraffic();
+    void queuedTextAndTraffic_data();
+    void queuedTextAndTraffic();
     void drainsInOrderOnePerTick();
     void tickRepeatsUntilEntryRemoved();
     void steadyArrivalsDoNotStarveTimer();
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void dropReportNamesWhatWasDropped();
 };
 
-void TestReceiveQueue::cuetotalAndTraffic_data()
+void TestReceiveQueue::queuedTextAndTraffic_data()
 {
     QTest::addColumn<int>("waiting");
     QTest::addColumn<QString>("cuetotal");
@@ -66,15 +66,15 @@ void TestReceiveQueue::cuetotalAndTraffic_data()
     QTest::newRow("forty stays capped") << 40 << QStringLiteral("39") << 100;
 }
 
-void TestReceiveQueue::cuetotalAndTraffic()
+void TestReceiveQueue::queuedTextAndTraffic()
 {
     QFETCH(int, waiting);
     ReceiveQueue t;
-    QSignalSpy totals(&t, &ReceiveQueue::cuetotalChanged);
+    QSignalSpy totals(&t, &ReceiveQueue::queuedTextChanged);
     QSignalSpy traffic(&t, &ReceiveQueue::trafficChanged);
     for (int i = 0; i < waiting; ++i)
         t.enqueue(QStringLiteral("d%1").arg(i));
-    QTEST(t.cuetotal(), "cuetotal");
+    QTEST(t.queuedText(), "cuetotal");
     QTEST(t.traffic(), "traffic");
     // Set once per arrival; the progress bar hears only real changes.
     QCOMPARE(totals.count(), waiting);
@@ -84,8 +84,8 @@ void TestReceiveQueue::cuetotalAndTraffic()
 
     // The dispatcher's recount after taking one shows the entries left behind it.
     t.removeCurrent();
-    t.setCuetotalFromCount();
-    QCOMPARE(t.cuetotal(), QString::number(waiting - 2));
+    t.setQueuedCountFromSize();
+    QCOMPARE(t.queuedText(), QString::number(waiting - 2));
     QCOMPARE(t.traffic(), std::clamp(4 * (waiting - 2), 0, 100));
 }
 
@@ -151,7 +151,7 @@ void TestReceiveQueue::arrivalWhileHeldWaits()
     t.enqueue(QStringLiteral("two"));
     QVERIFY(!t.timerActive());
     QCOMPARE(t.cue(), QStringList({"one", "two"}));
-    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
+    QCOMPARE(t.queuedText(), QStringLiteral("1"));
 
     t.setBoxOpen(false);
     QVERIFY(t.timerActive());
@@ -167,7 +167,7 @@ void TestReceiveQueue::holdStopsRunningQueue()
     t.enqueue(QStringLiteral("waiting"));
     QVERIFY(t.timerActive());
     t.setBoxOpen(true);
-    QVERIFY(t.boxopen());
+    QVERIFY(t.boxOpen());
     QVERIFY(!t.timerActive());
     t.enqueue(QStringLiteral("more"));
     QVERIFY(!t.timerActive());
@@ -193,12 +193,12 @@ void TestReceiveQueue::nestedHoldsReleaseOnlyAtOutermost()
         ReceiveQueue::BoxHold outer(t);
         {
             ReceiveQueue::BoxHold inner(t);
-            QVERIFY(t.boxopen());
+            QVERIFY(t.boxOpen());
         }
-        QVERIFY(t.boxopen());
+        QVERIFY(t.boxOpen());
         QVERIFY(!t.timerActive());
     }
-    QVERIFY(!t.boxopen());
+    QVERIFY(!t.boxOpen());
     QVERIFY(t.timerActive());
 }
 
@@ -208,12 +208,12 @@ void TestReceiveQueue::withBoxOpenHoldsDuringCall()
     t.enqueue(QStringLiteral("x"));
     bool heldInside = false;
     const int answer = t.withBoxOpen([&] {
-        heldInside = t.boxopen() && !t.timerActive();
+        heldInside = t.boxOpen() && !t.timerActive();
         return 7;
     });
     QVERIFY(heldInside);
     QCOMPARE(answer, 7);
-    QVERIFY(!t.boxopen());
+    QVERIFY(!t.boxOpen());
     QVERIFY(t.timerActive());
 }
 
@@ -223,8 +223,8 @@ void TestReceiveQueue::emptyQueueOperationsAreSafe()
     QCOMPARE(t.current(), QString());
     t.removeCurrent();
     QVERIFY(t.isEmpty());
-    t.setCuetotalFromCount();
-    QCOMPARE(t.cuetotal(), QStringLiteral("-1"));
+    t.setQueuedCountFromSize();
+    QCOMPARE(t.queuedText(), QStringLiteral("-1"));
     QCOMPARE(t.traffic(), 0);
     // An empty datagram is still a datagram: queued, and later ignored by the split.
     t.enqueue(QString());
@@ -235,7 +235,7 @@ void TestReceiveQueue::arrivalDropsWhatTheFilterRejects()
 {
     ReceiveQueue t;
     t.setArrivalFilter([](const QString &d) { return !d.startsWith(QLatin1String("junk")); });
-    QSignalSpy totals(&t, &ReceiveQueue::cuetotalChanged);
+    QSignalSpy totals(&t, &ReceiveQueue::queuedTextChanged);
     QVERIFY(t.arrive(QStringLiteral("a")));
     QVERIFY(!t.arrive(QStringLiteral("junk 1")));
     QVERIFY(t.arrive(QStringLiteral("b")));
@@ -244,7 +244,7 @@ void TestReceiveQueue::arrivalDropsWhatTheFilterRejects()
     QCOMPARE(t.dropped(), quint64(2));
     // A dropped datagram leaves the load display as it was.
     QCOMPARE(totals.count(), 2);
-    QCOMPARE(t.cuetotal(), QStringLiteral("1"));
+    QCOMPARE(t.queuedText(), QStringLiteral("1"));
 }
 
 // Each lane has its own bound: a datagram whose lane is full is dropped, whatever waits in
@@ -284,7 +284,7 @@ void TestReceiveQueue::fullQueue()
     QTEST(t.arrive(arriving), "kept");
     QTEST(t.cue(), "after");
     QCOMPARE(t.dropped(), quint64(t.cue().size() == waiting.size() ? 1 : 0));
-    QCOMPARE(t.cuetotal(), QString::number(t.cue().size() - 1));
+    QCOMPARE(t.queuedText(), QString::number(t.cue().size() - 1));
 
     // The order of what is kept is the order the dispatcher takes it in.
     Drain drain(t);
@@ -416,7 +416,7 @@ void TestReceiveQueue::presenceFloodDoesNotHoldBackMessages()
             dropped << d;
     QCOMPARE(dropped, refused);
     QCOMPARE(t.dropped(), quint64(refused.size()));
-    QCOMPARE(t.cuetotal(), QString::number(arrivals.size() - refused.size() - 1));
+    QCOMPARE(t.queuedText(), QString::number(arrivals.size() - refused.size() - 1));
 
     Drain drain(t);
     t.setTimerInterval(1);

@@ -89,7 +89,7 @@ void TestReplyCoalescing::arrival()
         queue.enqueue(datagram);
     queue.enqueue(arriving);
     QCOMPARE(queue.cue(), after);
-    QCOMPARE(queue.cuetotal(), QString::number(after.size() - 1));
+    QCOMPARE(queue.queuedText(), QString::number(after.size() - 1));
 }
 
 // An office in miniature: announcements, replies (some under a new name), sign-offs and
@@ -111,7 +111,7 @@ void TestReplyCoalescing::directoryEndsTheSame()
     QFETCH(int, events);
 
     Options options;
-    options.friendlyname = QStringLiteral("ME");
+    options.displayName = QStringLiteral("ME");
     Directory plainDirectory(options);
     Directory coalescedDirectory(options);
     plainDirectory.user = coalescedDirectory.user = QStringLiteral("[WS\\ME]");
@@ -163,9 +163,9 @@ void TestReplyCoalescing::directoryEndsTheSame()
 
     // Without anything dropped the comparison would prove nothing.
     QVERIFY(dropped > 0);
-    QCOMPARE(coalescedDirectory.userlist, plainDirectory.userlist);
-    QStringList plainShown = plainDirectory.allusers;
-    QStringList coalescedShown = coalescedDirectory.allusers;
+    QCOMPARE(coalescedDirectory.knownUsers, plainDirectory.knownUsers);
+    QStringList plainShown = plainDirectory.visibleUsers;
+    QStringList coalescedShown = coalescedDirectory.visibleUsers;
     plainShown.sort();
     coalescedShown.sort();
     QCOMPARE(coalescedShown, plainShown);

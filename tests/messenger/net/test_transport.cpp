@@ -101,7 +101,7 @@ void TestTransport::ownBroadcastComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(q.cue().size(), 2, 5000);
     QCOMPARE(q.cue().at(0), text);
     QCOMPARE(q.cue().at(1), QStringLiteral("snow ?"));
-    QCOMPARE(q.cuetotal(), QStringLiteral("1"));
+    QCOMPARE(q.queuedText(), QStringLiteral("1"));
     QVERIFY(q.timerActive());
 }
 

@@ -25,7 +25,7 @@ private Q_SLOTS:
     void init()
     {
         options = Options();
-        options.friendlyname = QStringLiteral("ME");
+        options.displayName = QStringLiteral("ME");
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
     }
@@ -70,15 +70,15 @@ private Q_SLOTS:
     void load()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QStringList, userlist);
+        QFETCH(QStringList, knownUsers);
         UsersFile users(folder->path());
         TestFiles::put(users.path(), file);
         Directory directory(options);
-        directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
+        directory.knownUsers = {QStringLiteral("[OLD\\ONE]=GONE")};
         directory.user = QStringLiteral("stale");
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist, userlist);
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers, knownUsers);
         QCOMPARE(directory.user, QStringLiteral("[MYPC\\ME]"));
         QCOMPARE(TestFiles::bytes(users.path()), file);
     }
@@ -87,34 +87,34 @@ private Q_SLOTS:
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.userlist = {QStringLiteral("[OLD\\ONE]=GONE")};
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QVERIFY(directory.userlist.isEmpty());
+        directory.knownUsers = {QStringLiteral("[OLD\\ONE]=GONE")};
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QVERIFY(directory.knownUsers.isEmpty());
         QVERIFY(!QFile::exists(users.path()));
 
-        directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
+        directory.knownUsers = {QStringLiteral("[PC1\\BOB]=BOB")};
         QVERIFY(users.save(directory));
         QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
     }
 
     void cacheIsClearedOncePerRun()
     {
-        options.startclearusers = true;
+        options.clearUsersAtStart = true;
         UsersFile users(folder->path());
         TestFiles::put(users.path(), "[PC1\\BOB]=BOB\r\n[PC2\\ANN]=ANN\r\n");
         Directory directory(options);
-        bool cachecleared = false;
+        bool cacheCleared = false;
 
-        QVERIFY(users.load(directory, cachecleared));
-        QVERIFY(cachecleared);
-        QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME"}));
+        QVERIFY(users.load(directory, cacheCleared));
+        QVERIFY(cacheCleared);
+        QCOMPARE(directory.knownUsers, QStringList({"[MYPC\\ME]=ME"}));
         QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
 
         // Later loads of the same run read the file as it then is.
         TestFiles::put(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
     }
 
     void cacheKeptWithoutTheOption()
@@ -122,17 +122,17 @@ private Q_SLOTS:
         UsersFile users(folder->path());
         TestFiles::put(users.path(), "[PC1\\BOB]=BOB\r\n");
         Directory directory(options);
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QVERIFY(!cachecleared);
-        QCOMPARE(directory.userlist, QStringList({"[PC1\\BOB]=BOB"}));
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QVERIFY(!cacheCleared);
+        QCOMPARE(directory.knownUsers, QStringList({"[PC1\\BOB]=BOB"}));
     }
 
     void saveWritesUpperCaseLinesWithoutEverybody()
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.userlist = {QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
+        directory.knownUsers = {QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
                               QStringLiteral("[ALL]=EVERYBODY"),
                               QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               QStringLiteral("[PC4\\X]=SMITH, JOHN")};
@@ -141,9 +141,9 @@ private Q_SLOTS:
                  QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));
 
         // Read back, the comma stays inside its entry.
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist,
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers,
                  QStringList({"[PC1\\BOB]=BOB", QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               "[PC4\\X]=SMITH, JOHN"}));
     }
@@ -181,18 +181,18 @@ private Q_SLOTS:
         Directory directory(options);
         const QStringList before = {QStringLiteral("[PC0\\ANN]=ANN"), entry,
                                     QStringLiteral("[PC9\\ZOE]=ZOE")};
-        directory.userlist = before;
+        directory.knownUsers = before;
         QVERIFY(users.save(directory));
         // One line per entry, as the older copies write it.
         QCOMPARE(TestFiles::bytes(users.path()).count("\r\n"), 3);
 
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers, QStringList({before.at(0), readBack, before.at(2)}));
         // And once more: what was read is written the same way.
         QVERIFY(users.save(directory));
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist, QStringList({before.at(0), readBack, before.at(2)}));
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers, QStringList({before.at(0), readBack, before.at(2)}));
     }
 
     // An entry of the own copy may come from a hand-edited settings file; a line break in it
@@ -201,11 +201,11 @@ private Q_SLOTS:
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.userlist = {QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")};
+        directory.knownUsers = {QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")};
         QVERIFY(users.save(directory));
-        bool cachecleared = false;
-        QVERIFY(users.load(directory, cachecleared));
-        QCOMPARE(directory.userlist, QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
+        bool cacheCleared = false;
+        QVERIFY(users.load(directory, cacheCleared));
+        QCOMPARE(directory.knownUsers, QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
     }
 
     void failuresAreReportedAndKeepTheOldFile()
@@ -214,15 +214,15 @@ private Q_SLOTS:
         // A folder where the file should be: neither readable as a file nor replaceable.
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("users.txt")));
         Directory directory(options);
-        directory.userlist = {QStringLiteral("[PC1\\BOB]=BOB")};
+        directory.knownUsers = {QStringLiteral("[PC1\\BOB]=BOB")};
         QVERIFY(!users.save(directory));
-        bool cachecleared = false;
-        QVERIFY(!users.load(directory, cachecleared));
-        QVERIFY(directory.userlist.isEmpty());
+        bool cacheCleared = false;
+        QVERIFY(!users.load(directory, cacheCleared));
+        QVERIFY(directory.knownUsers.isEmpty());
 
-        options.startclearusers = true;
-        QVERIFY(!users.load(directory, cachecleared));
-        QVERIFY2(!cachecleared, "a reset that was not written is tried again on the next load");
+        options.clearUsersAtStart = true;
+        QVERIFY(!users.load(directory, cacheCleared));
+        QVERIFY2(!cacheCleared, "a reset that was not written is tried again on the next load");
     }
 };
 

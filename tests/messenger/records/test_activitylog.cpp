@@ -116,7 +116,7 @@ void TestActivityLog::entries()
         log->addNetworkError(QStringLiteral("No route to host."));
         break;
     }
-    QCOMPARE(log->lstMessages(), QStringList{kStamp + expected});
+    QCOMPARE(log->entries(), QStringList{kStamp + expected});
     QCOMPARE(changed.count(), 1);
 }
 
@@ -155,12 +155,12 @@ void TestActivityLog::persistArchivesPast301()
         expected.append(kStamp + QString::number(i));
     QStringList archive;
     if (archived) {
-        QVERIFY(log->lstMessages().isEmpty());
+        QVERIFY(log->entries().isEmpty());
         QVERIFY(!QFileInfo::exists(log->currentFile()));
         QVERIFY(TextFile::readLines(logs() + QLatin1Char('/') + kArchive, &archive));
         QCOMPARE(archive, expected);
     } else {
-        QCOMPARE(log->lstMessages().size(), count);
+        QCOMPARE(log->entries().size(), count);
         QVERIFY(!QFileInfo::exists(logs() + QLatin1Char('/') + kArchive));
         QVERIFY(TextFile::readLines(log->currentFile(), &archive));
         QCOMPARE(archive, expected);
@@ -187,7 +187,7 @@ void TestActivityLog::messageEntryComesBackAsLines()
         QStringLiteral("12-09-25:03:04p:Vantrell Messenger shutdown correctly.\t\r\n---"),
         kStamp + QStringLiteral("Msg from BOB\t"), QStringLiteral("BOB> hello"),
         QStringLiteral("---"), kStamp + QStringLiteral("Network Connection Restored")};
-    QCOMPARE(log->lstMessages(), expected);
+    QCOMPARE(log->entries(), expected);
     // Never only in memory: logtemp.txt holds the recovered list until the first persist.
     QString onDisk;
     QVERIFY(TextFile::read(log->currentFile(), &onDisk));
@@ -197,7 +197,7 @@ void TestActivityLog::messageEntryComesBackAsLines()
     QVERIFY(log->archiveAtExit());
     auto clean = makeLog();
     QVERIFY(clean->recoverUnfinished());
-    QVERIFY(clean->lstMessages().isEmpty());
+    QVERIFY(clean->entries().isEmpty());
 }
 
 // A crash can leave a log of any size. One that the first persist would archive anyway is
@@ -263,12 +263,12 @@ void TestActivityLog::longRecoveredLogGoesStraightToAnArchive()
                                QStringLiteral("---")};
     const QString archive = logs() + QLatin1Char('/') + kArchive;
     if (!archived) {
-        QCOMPARE(log->lstMessages().size(), qsizetype(lines + 1));
-        QCOMPARE(log->lstMessages().mid(1), old);
+        QCOMPARE(log->entries().size(), qsizetype(lines + 1));
+        QCOMPARE(log->entries().mid(1), old);
         QVERIFY(!QFileInfo::exists(archive));
         return;
     }
-    QVERIFY(log->lstMessages().isEmpty());
+    QVERIFY(log->entries().isEmpty());
     QVERIFY(!QFileInfo::exists(log->currentFile()));
     const QByteArray written = bytesOf(archive);
     QVERIFY(!written.contains("\r\r"));
@@ -291,7 +291,7 @@ void TestActivityLog::exitArchivesAndRemovesCurrent()
     log->addSettingsSaved();
     QVERIFY(log->clearLog());
     QVERIFY(log->archiveAtExit());
-    QVERIFY(log->lstMessages().isEmpty());
+    QVERIFY(log->entries().isEmpty());
     QVERIFY(!QFileInfo::exists(log->currentFile()));
     QCOMPARE(
         bytesOf(logs() + QLatin1Char('/') + kArchive),
@@ -306,7 +306,7 @@ void TestActivityLog::saveNowLeavesOneEntry()
     QVERIFY(log->clearLog());
     const QByteArray current = bytesOf(log->currentFile());
     QVERIFY(log->saveLog());
-    QCOMPARE(log->lstMessages(), QStringList{kStamp + QStringLiteral(" Log Saved and cleared.")});
+    QCOMPARE(log->entries(), QStringList{kStamp + QStringLiteral(" Log Saved and cleared.")});
     QCOMPARE(bytesOf(logs() + QLatin1Char('/') + kArchive),
              QByteArray(
                  "12-08-25:03:04p:Network Connection Restored\r\n12-08-25:03:04p: Log Saved.\r\n"));
@@ -338,26 +338,26 @@ void TestActivityLog::failingArchiveLosesNothing()
     QVERIFY(QDir(logs()).mkdir(kArchive));
     for (int i = 0; i < 302; ++i)
         log->add(QString::number(i));
-    const QStringList entries = log->lstMessages();
+    const QStringList entries = log->entries();
 
     QVERIFY(!log->clearLog());
-    QCOMPARE(log->lstMessages(), entries);
+    QCOMPARE(log->entries(), entries);
     QStringList current;
     QVERIFY(TextFile::readLines(log->currentFile(), &current));
     QCOMPARE(current, entries);
 
     QVERIFY(!log->saveLog());
-    QCOMPARE(log->lstMessages(), entries); // and no " Log Saved." that is not true
+    QCOMPARE(log->entries(), entries); // and no " Log Saved." that is not true
 
     QVERIFY(!log->archiveAtExit());
-    QCOMPARE(log->lstMessages().size(), entries.size() + 1);
+    QCOMPARE(log->entries().size(), entries.size() + 1);
     QVERIFY(TextFile::readLines(log->currentFile(), &current));
     QCOMPARE(current.size(), entries.size() + 2); // the "QM." entry takes two lines
 
     // The next start brings every entry back.
     auto next = makeLog();
     QVERIFY(next->recoverUnfinished());
-    QCOMPARE(next->lstMessages().mid(1, entries.size()), entries);
+    QCOMPARE(next->entries().mid(1, entries.size()), entries);
 }
 
 // A sender while no copy runs adds its entries behind what logtemp.txt holds (a crashed

@@ -62,7 +62,7 @@ private Q_SLOTS:
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
         directory.reset(new Directory(options));
-        directory->userlist = {QStringLiteral("[PC1\\BOB]=BOB"), QStringLiteral("[PC2\\ANN]=ANN"),
+        directory->knownUsers = {QStringLiteral("[PC1\\BOB]=BOB"), QStringLiteral("[PC2\\ANN]=ANN"),
                                QStringLiteral("[PC3\\JOANN]=JOANN")};
     }
 
@@ -99,18 +99,18 @@ private Q_SLOTS:
         QCOMPARE(Groups::defaultFileBytes(), kDefaultFile);
 
         const QStringList expected{pad("CLINICAL", 0), pad("BUSINESS", 1)};
-        QCOMPARE(groups.List1, expected);
+        QCOMPARE(groups.groupNames, expected);
         QCOMPARE(groups.mainList, expected);
         QCOMPARE(mainList.count(), 1);
-        QCOMPARE(Groups::nameOf(groups.List1.at(1)), QStringLiteral("BUSINESS"));
-        QCOMPARE(Groups::slotOf(groups.List1.at(1)), 1);
+        QCOMPARE(Groups::nameOf(groups.groupNames.at(1)), QStringLiteral("BUSINESS"));
+        QCOMPARE(Groups::slotOf(groups.groupNames.at(1)), 1);
         for (int i = 0; i < Groups::SlotCount; ++i) {
-            QCOMPARE(groups.usedgroups[i], i < 2);
+            QCOMPARE(groups.slotUsed[i], i < 2);
             QVERIFY(groups.group[i].isEmpty());
         }
         // The first group is selected; every known user is available.
         QCOMPARE(groups.selectedGroup, 0);
-        QCOMPARE(groups.curgroup, 0);
+        QCOMPARE(groups.currentSlot, 0);
         QCOMPARE(groups.users, QStringList({"BOB", "ANN", "JOANN"}));
     }
 
@@ -160,12 +160,12 @@ private Q_SLOTS:
         Groups groups(folder->path(), *directory);
         groups.group[5] = QStringList{"STALE"};
         QVERIFY(groups.loadGroups());
-        QCOMPARE(groups.List1, list);
+        QCOMPARE(groups.groupNames, list);
         QCOMPARE(groups.mainList, list);
         QCOMPARE(groups.group[slot], members);
         QVERIFY(groups.group[5].isEmpty());
         for (const QString &entry : list)
-            QVERIFY(groups.usedgroups[Groups::slotOf(entry)]);
+            QVERIFY(groups.slotUsed[Groups::slotOf(entry)]);
         QCOMPARE(TestFiles::bytes(path()), file);
     }
 
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
         // Read back: the lost member stays "not found", the rest are directory names.
         QVERIFY(groups.loadGroups());
-        QCOMPARE(groups.List1.at(2), pad("FRONT DESK", 2));
+        QCOMPARE(groups.groupNames.at(2), pad("FRONT DESK", 2));
         QCOMPARE(groups.group[0], QStringList({"BOB", "not found"}));
         QCOMPARE(groups.group[2], QStringList({"ANN", "not found"}));
     }
@@ -215,23 +215,23 @@ private Q_SLOTS:
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         QVERIFY(!groups.newGroup(QString()));
-        QCOMPARE(groups.List1.size(), 2);
+        QCOMPARE(groups.groupNames.size(), 2);
         for (int i = 2; i < 10; ++i) {
             QCOMPARE(groups.freeSlot(), i);
             QVERIFY(groups.newGroup(QStringLiteral("g%1").arg(i)));
         }
-        QCOMPARE(groups.List1.last(), pad("g9", 9));
+        QCOMPARE(groups.groupNames.last(), pad("g9", 9));
         QCOMPARE(groups.freeSlot(), -1);
-        const QStringList before = groups.List1;
+        const QStringList before = groups.groupNames;
         QVERIFY(!groups.newGroup(QStringLiteral("eleventh")));
-        QCOMPARE(groups.List1, before);
+        QCOMPARE(groups.groupNames, before);
 
         // A deleted group's slot is the next one taken.
         groups.selectGroup(3);
         QVERIFY(groups.deleteGroup({}));
         QCOMPARE(groups.freeSlot(), 3);
         QVERIFY(groups.newGroup(QStringLiteral("again")));
-        QCOMPARE(groups.List1.last(), pad("again", 3));
+        QCOMPARE(groups.groupNames.last(), pad("again", 3));
     }
 
     void changeNameKeepsThePositionAndSlot()
@@ -242,7 +242,7 @@ private Q_SLOTS:
         groups.selectGroup(1);
         QVERIFY(!groups.changeName(QString()));
         QVERIFY(groups.changeName(QStringLiteral("Billing")));
-        QCOMPARE(groups.List1, QStringList({pad("A", 0), pad("BILLING", 1), pad("C", 2)}));
+        QCOMPARE(groups.groupNames, QStringList({pad("A", 0), pad("BILLING", 1), pad("C", 2)}));
         // The main window's list changes only through a load.
         QCOMPARE(groups.mainList.at(1), pad("B", 1));
         groups.selectGroup(-1);
@@ -257,11 +257,11 @@ private Q_SLOTS:
 
         groups.selectGroup(1);
         QVERIFY(groups.deleteGroup({}));
-        QCOMPARE(groups.List1, QStringList({pad("A", 0), pad("C", 2)}));
-        QVERIFY(!groups.usedgroups[1]);
+        QCOMPARE(groups.groupNames, QStringList({pad("A", 0), pad("C", 2)}));
+        QVERIFY(!groups.slotUsed[1]);
         QVERIFY(groups.group[1].isEmpty());
         QCOMPARE(groups.selectedGroup, 0);
-        QCOMPARE(groups.curgroup, 0);
+        QCOMPARE(groups.currentSlot, 0);
 
         // Deleting the first group leaves none selected, and nothing more to delete.
         QVERIFY(groups.deleteGroup({}));
@@ -271,7 +271,7 @@ private Q_SLOTS:
         // The last group gone: the main window's user list is offered.
         groups.selectGroup(0);
         QVERIFY(groups.deleteGroup({"Bob", "Ann"}));
-        QVERIFY(groups.List1.isEmpty());
+        QVERIFY(groups.groupNames.isEmpty());
         QCOMPARE(groups.users, QStringList({"Bob", "Ann"}));
         QVERIFY(!groups.addMember(0));
     }
@@ -281,7 +281,7 @@ private Q_SLOTS:
         TestFiles::put(
             path(),
             groupFile({"A", "B"}, "[Group01member]=[pc2\\ann]\r\n[Group01member]=[PC9\\GONE]\r\n"));
-        directory->userlist.append(QStringLiteral("[PC4\\LOW]=low case"));
+        directory->knownUsers.append(QStringLiteral("[PC4\\LOW]=low case"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         // Members are left out of the available users, whatever their case.
@@ -301,7 +301,7 @@ private Q_SLOTS:
 
         // Another group shows its own members and available users.
         groups.selectGroup(1);
-        QCOMPARE(groups.curgroup, 1);
+        QCOMPARE(groups.currentSlot, 1);
         QCOMPARE(groups.users, QStringList({"BOB", "ANN", "JOANN", "LOW CASE"}));
     }
 
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path()));
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("groups.txt")));
         QVERIFY(!groups.loadGroups());
-        QCOMPARE(groups.List1.size(), 2);
+        QCOMPARE(groups.groupNames.size(), 2);
         QVERIFY(!groups.saveGroups());
         QVERIFY(QFileInfo(path()).isDir());
     }

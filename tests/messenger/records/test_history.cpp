@@ -53,7 +53,7 @@ private Q_SLOTS:
     void receivedRowSplitsAtFirstPrompt_data();
     void receivedRowSplitsAtFirstPrompt();
     void writersFillTheirColumns();
-    void selectitTrimsTo100();
+    void selectNewestTrimsTo100();
     void saveWritesTheFileByteForByte();
     void saveTrimsAndSkipsEmptyList();
     void anyTextRoundTrips_data();
@@ -147,7 +147,7 @@ void TestHistory::writersFillTheirColumns()
              QString());
 }
 
-void TestHistory::selectitTrimsTo100()
+void TestHistory::selectNewestTrimsTo100()
 {
     History history;
     QSignalSpy current(&history, &History::currentChanged);
@@ -157,7 +157,7 @@ void TestHistory::selectitTrimsTo100()
     QCOMPARE(history.rows().size(), 101);
     QCOMPARE(history.current(), 100);
     // ... showing the newest row does.
-    history.selectit();
+    history.selectNewest();
     QCOMPARE(history.rows().size(), 100);
     QCOMPARE(history.rows().first()[HistoryRow::MessageMain], QStringLiteral("message 2"));
     QCOMPARE(history.current(), 99);
@@ -180,7 +180,7 @@ void TestHistory::saveWritesTheFileByteForByte()
                              QStringLiteral("[PC1\\ME]"), QStringLiteral("Bob Msg 03:04 pm")));
     history.addRow(
         History::sentRow(kNow, QStringLiteral("Bob"), QStringLiteral("  Room ready"), 0, 2));
-    history.setOntop(true);
+    history.setKeepOnTop(true);
     history.setAnchor(true);
     QVERIFY(history.save(file()));
 
@@ -201,8 +201,8 @@ void TestHistory::saveWritesTheFileByteForByte()
     QCOMPARE(loaded.rows().size(), 2);
     QCOMPARE(loaded.rows().at(0)[HistoryRow::MessageMain], QStringLiteral("say \"hi\""));
     QCOMPARE(loaded.rows().at(1)[HistoryRow::MessageMain], QStringLiteral("Room ready"));
-    QVERIFY(loaded.ontop());
-    QVERIFY(!loaded.minmain());
+    QVERIFY(loaded.keepOnTop());
+    QVERIFY(!loaded.minimizeWithMain());
     QVERIFY(loaded.anchor());
     QCOMPARE(loaded.current(), 1);
 }
@@ -360,7 +360,7 @@ void TestHistory::damagedFileLoadsWhatItCan()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, texts);
-    QFETCH(bool, ontop);
+    QFETCH(bool, keepOnTop);
     QVERIFY(writeBytes(file(), content));
 
     History history;
@@ -370,7 +370,7 @@ void TestHistory::damagedFileLoadsWhatItCan()
     for (const HistoryRow &row : history.rows())
         loaded.append(row[HistoryRow::MessageMain]);
     QCOMPARE(loaded, texts);
-    QCOMPARE(history.ontop(), ontop);
+    QCOMPARE(history.keepOnTop(), keepOnTop);
     QCOMPARE(history.current(), int(texts.size()) - 1);
 }
 

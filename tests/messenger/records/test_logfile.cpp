@@ -26,7 +26,7 @@ QByteArray bytesOf(const QString &path)
 QByteArray wholeList(const ActivityLog &log)
 {
     QString text;
-    for (const QString &entry : log.lstMessages())
+    for (const QString &entry : log.entries())
         text += entry + QStringLiteral("\r\n");
     return Codec::encode(text);
 }
@@ -92,7 +92,7 @@ private Q_SLOTS:
         log.reset();
         auto again = makeLog();
         QVERIFY(again->recoverUnfinished());
-        QCOMPARE(Codec::encode(again->lstMessages().mid(1).join(QStringLiteral("\r\n")) +
+        QCOMPARE(Codec::encode(again->entries().mid(1).join(QStringLiteral("\r\n")) +
                                QStringLiteral("\r\n")),
                  written);
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         } else {
             addMessages(*log, 297, 5);
             QVERIFY(log->clearLog());
-            QVERIFY(log->lstMessages().isEmpty());
+            QVERIFY(log->entries().isEmpty());
         }
         addMessages(*log, 1, 500);
         QVERIFY(log->clearLog());

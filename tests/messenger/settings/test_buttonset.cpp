@@ -92,7 +92,7 @@ private Q_SLOTS:
     void missingFileIsCreatedFromTheDefaultsByteForByte()
     {
         ButtonSet set(folder->path());
-        QCOMPARE(set.loadbuttons().status, Status::CreatedDefaults);
+        QCOMPARE(set.loadButtons().status, Status::CreatedDefaults);
         QCOMPARE(TestFiles::bytes(set.path()), kDefaultFile);
         QCOMPARE(ButtonSet::defaultFileBytes(), kDefaultFile);
 
@@ -105,14 +105,14 @@ private Q_SLOTS:
         QCOMPARE(set.tooltip(4), QStringLiteral("11113"));
 
         // A second load reads the file it made and creates nothing.
-        QCOMPARE(set.loadbuttons().status, Status::Loaded);
+        QCOMPARE(set.loadButtons().status, Status::Loaded);
         QCOMPARE(TestFiles::bytes(set.path()), kDefaultFile);
     }
 
     void defaultLooksOfTheMainWindowAndTheMessageWindows()
     {
         ButtonSet set(folder->path());
-        set.loadbuttons();
+        set.loadButtons();
         const ButtonSet::Style green{Look::SendNow, true};
         const ButtonSet::Style grey{Look::Empty, false};
         for (int i = 1; i <= 7; ++i)
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(Slot, slot2);
         ButtonSet set(folder->path());
         TestFiles::put(set.path(), file);
-        QCOMPARE(set.loadbuttons().status, Status::Loaded);
+        QCOMPARE(set.loadButtons().status, Status::Loaded);
         QCOMPARE(set.slot(1), slot1);
         QCOMPARE(set.slot(2), slot2);
         QCOMPARE(set.slot(3), Slot());
@@ -229,12 +229,12 @@ private Q_SLOTS:
     void savedAndDefaultFilesLoadToTheSameSet()
     {
         ButtonSet created(folder->path());
-        created.loadbuttons();
+        created.loadButtons();
         QVERIFY(created.saveButtons());
         QCOMPARE(TestFiles::bytes(created.path()), savedForm(kDefaultFile));
 
         ButtonSet reread(folder->path());
-        QCOMPARE(reread.loadbuttons().status, Status::Loaded);
+        QCOMPARE(reread.loadButtons().status, Status::Loaded);
         QCOMPARE(allSlots(reread), allSlots(created));
         QCOMPARE(reread.slot(5).message, QStringLiteral("01202, 11112, 11107, 12101"));
     }
@@ -242,7 +242,7 @@ private Q_SLOTS:
     void saveTurnsDoubleQuotesIntoApostrophes()
     {
         ButtonSet set(folder->path());
-        set.loadbuttons();
+        set.loadButtons();
         set.setSlot(1, Slot{"Say \"hi\"", "He said \"now\", ok", false});
         set.setSlot(2, Slot{"\"", "\"\"", true});
         QVERIFY(set.saveButtons());
@@ -254,7 +254,7 @@ private Q_SLOTS:
 
         // Every other record keeps its place.
         ButtonSet reread(folder->path());
-        QCOMPARE(reread.loadbuttons().status, Status::Loaded);
+        QCOMPARE(reread.loadButtons().status, Status::Loaded);
         QCOMPARE(allSlots(reread), allSlots(set));
         QCOMPARE(reread.slot(12).caption, QStringLiteral("EMERGENCY"));
     }
@@ -264,7 +264,7 @@ private Q_SLOTS:
         const QByteArray file = "\"A\",\"B\",1\r\n\"C\",\"D\",0\r\n\"E\",\"F";
         ButtonSet set(folder->path());
         TestFiles::put(set.path(), file);
-        const ButtonSet::LoadResult result = set.loadbuttons();
+        const ButtonSet::LoadResult result = set.loadButtons();
         QCOMPARE(result.status, Status::Incomplete);
         QCOMPARE(result.recordsRead, 2);
         QVERIFY(!result.ok());
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::bytes(set.path()), file);
 
         TestFiles::put(set.path(), QByteArray());
-        QCOMPARE(set.loadbuttons().recordsRead, 0);
+        QCOMPARE(set.loadButtons().recordsRead, 0);
         QCOMPARE(set.slot(1), Slot());
         QCOMPARE(TestFiles::bytes(set.path()), QByteArray());
     }
@@ -282,12 +282,12 @@ private Q_SLOTS:
     void unreadableFileKeepsTheSetAndIsNotReplaced()
     {
         ButtonSet set(folder->path());
-        set.loadbuttons();
+        set.loadButtons();
         const QList<Slot> before = allSlots(set);
         QVERIFY(QFile::remove(set.path()));
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("buttons.txt")));
 
-        QCOMPARE(set.loadbuttons().status, Status::ReadFailed);
+        QCOMPARE(set.loadButtons().status, Status::ReadFailed);
         QCOMPARE(allSlots(set), before);
         QVERIFY(!set.saveButtons());
         QVERIFY(QFileInfo(set.path()).isDir());
@@ -296,7 +296,7 @@ private Q_SLOTS:
     void defaultsAreUsedWhenTheFolderCannotBeWritten()
     {
         ButtonSet set(folder->filePath(QStringLiteral("no such folder")));
-        const ButtonSet::LoadResult result = set.loadbuttons();
+        const ButtonSet::LoadResult result = set.loadButtons();
         QCOMPARE(result.status, Status::CreatedDefaults);
         QVERIFY(result.defaultsNotWritten);
         QCOMPARE(set.slot(12).caption, QStringLiteral("EMERGENCY"));

@@ -91,16 +91,16 @@ private Q_SLOTS:
     {
         QVERIFY(SettingsFile::writeDefaults(path(), QStringLiteral("anna"), dir_.path(), 100, 200));
         Options options;
-        options.usewatchdog = true;
+        options.useWatchdog = true;
         const auto result = SettingsFile::load(path(), options, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
         QVERIFY(result.problems.isEmpty());
-        QCOMPARE(options.friendlyname, QStringLiteral("ANNA"));
+        QCOMPARE(options.displayName, QStringLiteral("ANNA"));
         QCOMPARE(options.listenPort, 4111);
         QCOMPARE(options.sendPort, 4112);
-        QVERIFY(!options.usewatchdog); // the file says 1, but no key switches it on
-        QCOMPARE(options.ar[2], QStringLiteral("I'm in a meeting"));
-        QCOMPARE(options.wavefile, QDir(dir_.path()).filePath(QStringLiteral("tovik.wav")));
+        QVERIFY(!options.useWatchdog); // the file says 1, but no key switches it on
+        QCOMPARE(options.autoResponses[2], QStringLiteral("I'm in a meeting"));
+        QCOMPARE(options.soundFile, QDir(dir_.path()).filePath(QStringLiteral("tovik.wav")));
         QCOMPARE(*result.windowLeft, 100.0);
         QCOMPARE(*result.windowTop, 200.0);
         QVERIFY(!result.portsReset);
@@ -113,29 +113,29 @@ private Q_SLOTS:
         sound.close();
 
         Options saved;
-        saved.friendlyname = QStringLiteral("ANNA \u00c9LISE"); // a Windows-1252 letter
+        saved.displayName = QStringLiteral("ANNA \u00c9LISE"); // a Windows-1252 letter
         saved.listenPort = 6000;
         saved.sendPort = 6001;
-        saved.soundon = false;
-        saved.replytoall = true;
-        saved.myown = true;
-        saved.autoresmaster = true;
-        saved.showme = false;
-        saved.autostartup = false;
-        saved.startminimized = true;
-        saved.ontop = true;
-        saved.autoreply = false;
-        saved.userlistfont = true;
-        saved.startclearusers = true;
-        saved.resetports = true;
-        saved.entersend = true;
-        saved.hidetip = true;
-        saved.ar[0] = QStringLiteral("Back soon");
-        saved.ar[1] = QStringLiteral("Out");
-        saved.ar[2] = QString();
-        saved.ar[3] = QStringLiteral("Forward to: BOB");
-        saved.msgfontsize = QStringLiteral("14");
-        saved.wavefile = sound.fileName();
+        saved.playSound = false;
+        saved.replyToAll = true;
+        saved.showOwnMessages = true;
+        saved.autoResponseAllowed = true;
+        saved.showMeInList = false;
+        saved.startWithDesktop = false;
+        saved.startMinimized = true;
+        saved.keepOnTop = true;
+        saved.forwardSendsAutoResponse = false;
+        saved.smallUserListFont = true;
+        saved.clearUsersAtStart = true;
+        saved.resetPorts = true;
+        saved.enterToSend = true;
+        saved.hideEnterTip = true;
+        saved.autoResponses[0] = QStringLiteral("Back soon");
+        saved.autoResponses[1] = QStringLiteral("Out");
+        saved.autoResponses[2] = QString();
+        saved.autoResponses[3] = QStringLiteral("Forward to: BOB");
+        saved.messageFontSize = QStringLiteral("14");
+        saved.soundFile = sound.fileName();
         QVERIFY(SettingsFile::save(path(), saved, 1234.5, 99));
 
         const QByteArray bytes = fileBytes();
@@ -149,29 +149,29 @@ private Q_SLOTS:
         Options loaded;
         const auto result = SettingsFile::load(path(), loaded, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
-        QCOMPARE(loaded.friendlyname, saved.friendlyname);
+        QCOMPARE(loaded.displayName, saved.displayName);
         QCOMPARE(loaded.listenPort, 6000);
         QCOMPARE(loaded.sendPort, 6001);
-        QCOMPARE(loaded.soundon, false);
-        QCOMPARE(loaded.replytoall, true);
-        QCOMPARE(loaded.myown, true);
-        QCOMPARE(loaded.autoresmaster, true);
-        QCOMPARE(loaded.showme, false);
-        QCOMPARE(loaded.autostartup, false);
-        QCOMPARE(loaded.startminimized, true);
-        QCOMPARE(loaded.ontop, true);
-        QCOMPARE(loaded.autoreply, false);
-        QCOMPARE(loaded.userlistfont, true);
-        QCOMPARE(loaded.startclearusers, true);
-        QCOMPARE(loaded.resetports, true);
-        QCOMPARE(loaded.entersend, true);
-        QCOMPARE(loaded.hidetip, true);
+        QCOMPARE(loaded.playSound, false);
+        QCOMPARE(loaded.replyToAll, true);
+        QCOMPARE(loaded.showOwnMessages, true);
+        QCOMPARE(loaded.autoResponseAllowed, true);
+        QCOMPARE(loaded.showMeInList, false);
+        QCOMPARE(loaded.startWithDesktop, false);
+        QCOMPARE(loaded.startMinimized, true);
+        QCOMPARE(loaded.keepOnTop, true);
+        QCOMPARE(loaded.forwardSendsAutoResponse, false);
+        QCOMPARE(loaded.smallUserListFont, true);
+        QCOMPARE(loaded.clearUsersAtStart, true);
+        QCOMPARE(loaded.resetPorts, true);
+        QCOMPARE(loaded.enterToSend, true);
+        QCOMPARE(loaded.hideEnterTip, true);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(loaded.ar[i], saved.ar[i]);
-        QCOMPARE(loaded.autorespond, QStringLiteral("Back soon"));
-        QCOMPARE(loaded.ar3temp, QStringLiteral("BOB"));
-        QCOMPARE(loaded.msgfontsize, QStringLiteral("14"));
-        QCOMPARE(loaded.wavefile, saved.wavefile);
+            QCOMPARE(loaded.autoResponses[i], saved.autoResponses[i]);
+        QCOMPARE(loaded.autoResponse, QStringLiteral("Back soon"));
+        QCOMPARE(loaded.forwardTarget, QStringLiteral("BOB"));
+        QCOMPARE(loaded.messageFontSize, QStringLiteral("14"));
+        QCOMPARE(loaded.soundFile, saved.soundFile);
         QCOMPARE(*result.windowLeft, 1234.5);
         QCOMPARE(*result.windowTop, 99.0);
 
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(!result.hintsVisible);
         QCOMPARE(result.hint1, QStringLiteral("Press Enter to Send"));
         QCOMPARE(result.hint2, QStringLiteral("Ctrl+Enter for new line"));
-        QVERIFY(!result.wavefileReplaced);
+        QVERIFY(!result.soundFileReplaced);
 
         // A second save of what was loaded writes the same bytes.
         QVERIFY(SettingsFile::save(path(), loaded, 1234.5, 99));
@@ -200,7 +200,7 @@ private Q_SLOTS:
         writeFile(settingsText({QStringLiteral("[ENTERSEND           ]=0"),
                                 QStringLiteral("[HIDEENTERSENDTIP    ]=0")}));
         Options options;
-        options.entersend = true;
+        options.enterToSend = true;
         const auto result = SettingsFile::load(path(), options, false);
         QVERIFY(result.hintsVisible);
         QCOMPARE(result.hint1, QStringLiteral("Press Ctrl+Enter to Send"));
@@ -331,23 +331,23 @@ private Q_SLOTS:
 
         writeFile(file);
         Options options;
-        options.friendlyname = QStringLiteral("KEPT");
-        options.wavefile = QStringLiteral("/nonexistent/before.wav");
+        options.displayName = QStringLiteral("KEPT");
+        options.soundFile = QStringLiteral("/nonexistent/before.wav");
         const auto result = SettingsFile::load(path(), options, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
         QCOMPARE(!result.problems.isEmpty(), reportsProblem);
 
         QString actual;
         if (field == QLatin1String("name"))
-            actual = options.friendlyname;
+            actual = options.displayName;
         else if (field == QLatin1String("ar1"))
-            actual = options.ar[1];
+            actual = options.autoResponses[1];
         else if (field == QLatin1String("ar2"))
-            actual = options.ar[2];
+            actual = options.autoResponses[2];
         else if (field == QLatin1String("ar3"))
-            actual = options.ar[3];
+            actual = options.autoResponses[3];
         else if (field == QLatin1String("ar3temp"))
-            actual = options.ar3temp;
+            actual = options.forwardTarget;
         else if (field == QLatin1String("menu3"))
             actual =
                 result.responseMenu[3].visible ? QStringLiteral("shown") : QStringLiteral("hidden");
@@ -358,15 +358,15 @@ private Q_SLOTS:
         else if (field == QLatin1String("ports"))
             actual = QStringLiteral("%1/%2").arg(options.listenPort).arg(options.sendPort);
         else if (field == QLatin1String("soundon"))
-            actual = QString::number(int(options.soundon));
+            actual = QString::number(int(options.playSound));
         else if (field == QLatin1String("fontsize"))
-            actual = options.msgfontsize;
+            actual = options.messageFontSize;
         else if (field == QLatin1String("position"))
             actual = QStringLiteral("%1,%2").arg(*result.windowLeft).arg(*result.windowTop);
         else if (field == QLatin1String("wavefile"))
-            actual = options.wavefile == SettingsFile::defaultWavefile(dir_.path())
+            actual = options.soundFile == SettingsFile::defaultSoundFile(dir_.path())
                          ? QStringLiteral("default")
-                         : options.wavefile;
+                         : options.soundFile;
         else
             QFAIL("unknown field");
         QCOMPARE(actual, expected);
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(options.winPosX, 10.0);
         QCOMPARE(options.winPosY, 20.0);
         // Everything else is still applied.
-        QCOMPARE(options.friendlyname, QStringLiteral("ANNA SMITH"));
+        QCOMPARE(options.displayName, QStringLiteral("ANNA SMITH"));
     }
 
     void equalPortsStayInTheFileUntilSaved()
@@ -416,15 +416,15 @@ private Q_SLOTS:
     void missingFileKeepsOptionsButFillsDefaults()
     {
         Options options;
-        options.friendlyname = QStringLiteral("KEPT");
-        options.usewatchdog = true;
+        options.displayName = QStringLiteral("KEPT");
+        options.useWatchdog = true;
         const auto result = SettingsFile::load(path(), options, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Missing);
-        QCOMPARE(options.friendlyname, QStringLiteral("KEPT"));
-        QVERIFY(options.usewatchdog);
+        QCOMPARE(options.displayName, QStringLiteral("KEPT"));
+        QVERIFY(options.useWatchdog);
         QCOMPARE(options.listenPort, 4111);
         QCOMPARE(options.sendPort, 4112);
-        QCOMPARE(options.wavefile, SettingsFile::defaultWavefile(dir_.path()));
+        QCOMPARE(options.soundFile, SettingsFile::defaultSoundFile(dir_.path()));
         QVERIFY(!result.windowLeft);
     }
 
@@ -433,14 +433,14 @@ private Q_SLOTS:
         // A folder where the file should be cannot be read as a file.
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("settings.txt")));
         Options options;
-        options.friendlyname = QStringLiteral("KEPT");
+        options.displayName = QStringLiteral("KEPT");
         options.listenPort = 6111;
         options.sendPort = 6112;
         const auto result = SettingsFile::load(path(), options, true);
         QDir(dir_.path()).rmdir(QStringLiteral("settings.txt"));
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::ReadFailed);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(options.friendlyname, QStringLiteral("KEPT"));
+        QCOMPARE(options.displayName, QStringLiteral("KEPT"));
         QCOMPARE(options.listenPort, 6111);
         QCOMPARE(options.sendPort, 6112);
     }
@@ -450,11 +450,11 @@ private Q_SLOTS:
         writeFile("Vantrell Messenger v1.5.1\r\nSettings file\r\n[MY NAME             "
                   "]=ZOE\r\n[LISTENINGPO");
         Options options;
-        options.ar[1] = QStringLiteral("kept");
+        options.autoResponses[1] = QStringLiteral("kept");
         const auto result = SettingsFile::load(path(), options, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
-        QCOMPARE(options.friendlyname, QStringLiteral("ZOE"));
-        QCOMPARE(options.ar[1], QStringLiteral("kept"));
+        QCOMPARE(options.displayName, QStringLiteral("ZOE"));
+        QCOMPARE(options.autoResponses[1], QStringLiteral("kept"));
         QCOMPARE(options.listenPort, 4111);
     }
 
@@ -463,9 +463,9 @@ private Q_SLOTS:
         Options options;
         options.listenPort = 4111;
         options.sendPort = 4112;
-        options.friendlyname = QStringLiteral("EVE");
+        options.displayName = QStringLiteral("EVE");
         // A forward target taken from the network could carry a line break.
-        options.ar[3] = QStringLiteral("Forward to: BOB\r\n[LISTENINGPORT       ]=1");
+        options.autoResponses[3] = QStringLiteral("Forward to: BOB\r\n[LISTENINGPORT       ]=1");
         QVERIFY(SettingsFile::save(path(), options, 0, 0));
         const QByteArray bytes = fileBytes();
         QCOMPARE(bytes.count("\r\n"), 28);
@@ -510,16 +510,16 @@ private Q_SLOTS:
         QFETCH(QString, readBack);
 
         Options saved;
-        saved.friendlyname = QStringLiteral("EVE");
+        saved.displayName = QStringLiteral("EVE");
         saved.listenPort = 6000;
         saved.sendPort = 6001;
         QString *target = nullptr;
         if (field == QLatin1String("name"))
-            target = &saved.friendlyname;
+            target = &saved.displayName;
         else if (field == QLatin1String("wavefile"))
-            target = &saved.wavefile;
+            target = &saved.soundFile;
         else
-            target = &saved.ar[field.right(1).toInt()];
+            target = &saved.autoResponses[field.right(1).toInt()];
         if (field == QLatin1String("wavefile")) {
             // Only a sound file that is there is kept by the loader.
             text = QDir(dir_.path()).filePath(text);
@@ -533,17 +533,17 @@ private Q_SLOTS:
         Options loaded;
         const auto result = SettingsFile::load(path(), loaded, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
-        const QString got = field == QLatin1String("name") ? loaded.friendlyname
+        const QString got = field == QLatin1String("name") ? loaded.displayName
                             : field == QLatin1String("wavefile")
-                                ? loaded.wavefile
-                                : loaded.ar[field.right(1).toInt()];
+                                ? loaded.soundFile
+                                : loaded.autoResponses[field.right(1).toInt()];
         QCOMPARE(got, readBack);
         QCOMPARE(loaded.listenPort, 6000);
         QCOMPARE(loaded.sendPort, 6001);
         QCOMPARE(*result.windowLeft, 10.0);
         QCOMPARE(*result.windowTop, 20.0);
         if (field != QLatin1String("name"))
-            QCOMPARE(loaded.friendlyname, QStringLiteral("EVE"));
+            QCOMPARE(loaded.displayName, QStringLiteral("EVE"));
     }
 
     void firstRunNameWithCommaSurvives()
@@ -553,7 +553,7 @@ private Q_SLOTS:
         Options options;
         const auto result = SettingsFile::load(path(), options, true);
         QCOMPARE(result.status, SettingsFile::LoadResult::Status::Loaded);
-        QCOMPARE(options.friendlyname, QStringLiteral("SMITH, ANNA"));
+        QCOMPARE(options.displayName, QStringLiteral("SMITH, ANNA"));
         QCOMPARE(*result.windowLeft, 100.0);
         QCOMPARE(options.listenPort, 4111);
     }
@@ -565,20 +565,20 @@ private Q_SLOTS:
             const char *name;
             bool Options::*option;
         } switches[] = {
-            {"PLAYSOUND", &Options::soundon},
-            {"REPLYTOALL", &Options::replytoall},
-            {"SHOWOWN", &Options::myown},
-            {"AUTORESPONSEFORWARD", &Options::autoreply},
-            {"AUTORESPONSEALLOW", &Options::autoresmaster},
-            {"SHOWMEINLIST", &Options::showme},
-            {"STARTWITHWINDOWS", &Options::autostartup},
-            {"MINIMIZEONSTART", &Options::startminimized},
-            {"KEEPINFRONT", &Options::ontop},
-            {"USERLISTFONT", &Options::userlistfont},
-            {"STARTCLEARUSERCACHE", &Options::startclearusers},
-            {"RESETPORTS", &Options::resetports},
-            {"ENTERSEND", &Options::entersend},
-            {"HIDEENTERSENDTIP", &Options::hidetip},
+            {"PLAYSOUND", &Options::playSound},
+            {"REPLYTOALL", &Options::replyToAll},
+            {"SHOWOWN", &Options::showOwnMessages},
+            {"AUTORESPONSEFORWARD", &Options::forwardSendsAutoResponse},
+            {"AUTORESPONSEALLOW", &Options::autoResponseAllowed},
+            {"SHOWMEINLIST", &Options::showMeInList},
+            {"STARTWITHWINDOWS", &Options::startWithDesktop},
+            {"MINIMIZEONSTART", &Options::startMinimized},
+            {"KEEPINFRONT", &Options::keepOnTop},
+            {"USERLISTFONT", &Options::smallUserListFont},
+            {"STARTCLEARUSERCACHE", &Options::clearUsersAtStart},
+            {"RESETPORTS", &Options::resetPorts},
+            {"ENTERSEND", &Options::enterToSend},
+            {"HIDEENTERSENDTIP", &Options::hideEnterTip},
         };
         const Options defaults;
         for (const auto &flipped : switches) {

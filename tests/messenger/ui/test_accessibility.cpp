@@ -182,7 +182,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
-        session.loadbuttons();
+        session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         window->show();
     }
@@ -412,9 +412,9 @@ private Q_SLOTS:
     void popUpMenusAreInTheTree()
     {
         QFETCH(QString, name);
-        QMenu *menu = name == QLatin1String("toolsmenu")     ? f->tray->menus().toolsmenu()
-                      : name == QLatin1String("closepopups") ? f->tray->menus().closepopups()
-                                                             : f->tray->menus().autores();
+        QMenu *menu = name == QLatin1String("toolsmenu")     ? f->tray->menus().toolsMenu()
+                      : name == QLatin1String("closepopups") ? f->tray->menus().closePopupsMenu()
+                                                             : f->tray->menus().autoResponseMenu();
         menu->popup(f->window->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);

@@ -39,19 +39,19 @@ struct Fixture : TestSupport::SessionFixture<> {
 
     Fixture()
     {
-        session.options().autoresmaster = true;
+        session.options().autoResponseAllowed = true;
         seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
         Groups &groups = session.groups();
         const QString reception =
             QStringLiteral("ANN RECEPTION") + QString(30, u' ') + QStringLiteral("1");
-        groups.List1 = {reception};
-        groups.usedgroups[1] = true;
+        groups.groupNames = {reception};
+        groups.slotUsed[1] = true;
         groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
         groups.mainList = {reception};
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
-        session.loadbuttons();
+        session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
         // As the program starts: placed where the settings say, then shown.
         window->placeAt(1500, 1500);
@@ -189,16 +189,16 @@ private Q_SLOTS:
         QTest::keyClick(users, Qt::Key_Space);
         QTest::keyClick(users, Qt::Key_Down);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().multiusers,
+        QCOMPARE(f->session.directory().recipients,
                  (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
         QCOMPARE(QApplication::focusWidget(), users);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().multiusers, QStringList{QStringLiteral("Bob")});
+        QCOMPARE(f->session.directory().recipients, QStringList{QStringLiteral("Bob")});
         QCOMPARE(QApplication::focusWidget(), users);
 
         const QRect cleo = users->visualItemRect(users->item(1));
         QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, cleo.center());
-        QCOMPARE(f->session.directory().multiusers,
+        QCOMPARE(f->session.directory().recipients,
                  (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
         QCOMPARE(QApplication::focusWidget(), f->child<QWidget>("messagetext"));
     }
@@ -226,11 +226,11 @@ private Q_SLOTS:
     }
     void enterWithNobodyChosenSaysWhy()
     {
-        QFETCH(bool, entersend);
+        QFETCH(bool, enterToSend);
         QFETCH(int, modifiers);
         QFETCH(QString, statusBefore);
         QFETCH(QString, statusAfter);
-        f->session.options().entersend = entersend;
+        f->session.options().enterToSend = enterToSend;
         f->session.setStatus(statusBefore);
         QVERIFY(activate(f->window.get()));
 
@@ -238,9 +238,9 @@ private Q_SLOTS:
         users->setFocus();
         users->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().multiusers, QStringList{QStringLiteral("Bob")});
+        QCOMPARE(f->session.directory().recipients, QStringList{QStringLiteral("Bob")});
         QTest::keyClick(users, Qt::Key_Space);
-        QVERIFY(f->session.directory().multiusers.isEmpty());
+        QVERIFY(f->session.directory().recipients.isEmpty());
 
         auto *compose = f->child<QPlainTextEdit>("messagetext");
         compose->setFocus();

@@ -28,7 +28,7 @@ struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
 
     Fixture()
     {
-        session.options().friendlyname = QStringLiteral("ANN");
+        session.options().displayName = QStringLiteral("ANN");
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         main = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         popup = std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(session)), 0);
@@ -43,7 +43,7 @@ struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
         for (const auto &[i, slot] : slots)
             buttons.setSlot(i, slot);
         QVERIFY(buttons.saveButtons());
-        session.loadbuttons();
+        session.loadButtons();
     }
 
     QPushButton *button(int i) const

@@ -45,7 +45,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
                       {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL")});
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
-        session.loadbuttons();
+        session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         window->show();
     }
@@ -126,8 +126,8 @@ private Q_SLOTS:
         QFETCH(bool, onTop);
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
             QVERIFY(!f->windows->popupBuilt(i));
-        f->session.options().msgfontsize = fontSize;
-        f->session.options().ontop = onTop;
+        f->session.options().messageFontSize = fontSize;
+        f->session.options().keepOnTop = onTop;
 
         f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> first"));
         f->session.dispatcher().tick();
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void dismissAllBeforeAnyWindowIsBuilt()
     {
         f->child<QPushButton>("dissmissall")->click();
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
         MessageWindow *window = f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(window);
         QCOMPARE(window->index(), 0);
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void tabReachesEveryButton()
     {
         QFETCH(QString, name);
-        f->session.options().autoresmaster = true; // the "Auto" button shows once allowed
+        f->session.options().autoResponseAllowed = true; // the "Auto" button shows once allowed
         QVERIFY(f->session.saveSettings());
         auto *target = f->window->findChild<QPushButton *>(name);
         QVERIFY(target);
@@ -238,10 +238,10 @@ private Q_SLOTS:
     }
     void enterKey()
     {
-        QFETCH(bool, entersend);
+        QFETCH(bool, enterToSend);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, sends);
-        f->session.options().entersend = entersend;
+        f->session.options().enterToSend = enterToSend;
         f->clickUser(QStringLiteral("Bob"));
         QTest::keyClicks(f->compose(), QStringLiteral("lunch?"));
         QTest::keyClick(f->compose(), Qt::Key_Return, modifiers);
@@ -259,7 +259,7 @@ private Q_SLOTS:
     // With no recipient chosen, neither Enter nor a function key sends anything.
     void nothingSendsWithoutRecipient()
     {
-        f->session.options().entersend = true;
+        f->session.options().enterToSend = true;
         QTest::keyClicks(f->compose(), QStringLiteral("hello"));
         QTest::keyClick(f->compose(), Qt::Key_Return);
         QTest::keyClick(f->compose(), Qt::Key_F1);
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!popup->isVisible());
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
     }
 
     // A sent message double-clicked in the history comes back into the compose box with
@@ -451,7 +451,7 @@ private Q_SLOTS:
                                      {Groups::nameKey(1) + QStringLiteral("Front desk"),
                                       Groups::nameKey(2) + QStringLiteral("Lab"),
                                       Groups::memberKey(1) + kBob, Groups::memberKey(2) + kCarl}));
-        QVERIFY(f->session.loadgroups());
+        QVERIFY(f->session.loadGroups());
         auto *tabs = f->child<QTabWidget>("SSTab1");
         auto *groups = f->child<QListWidget>("List1");
         tabs->setCurrentIndex(1);
@@ -490,7 +490,7 @@ private Q_SLOTS:
                                                             QStringLiteral("ANN> where?") + kCrLf +
                                                             QStringLiteral("BOB> cafe"),
                                                         QStringLiteral("ok")));
-        f->session.history().selectit();
+        f->session.history().selectNewest();
         auto *message = f->child<QTextEdit>("message", f->windows->historyWindow());
         const QString shown = message->toPlainText();
         QCOMPARE(shown, QStringLiteral("BOB> lunch?\nANN> where?\nBOB> cafe\nANN> ok"));
@@ -543,7 +543,7 @@ private Q_SLOTS:
         QFETCH(bool, mainHidden);
         QFETCH(QString, fontSize);
         QVERIFY(!f->windows->historyShown());
-        f->session.options().msgfontsize = fontSize;
+        f->session.options().messageFontSize = fontSize;
         if (mainHidden)
             f->window->minimizeToTray();
 
@@ -588,7 +588,7 @@ private Q_SLOTS:
         QVERIFY(list->font().fixedPitch() || QFontInfo(list->font()).fixedPitch());
         QVERIFY(!list->item(1)->text().contains(QLatin1Char('\n')));
         list->setCurrentRow(0);
-        const QString entry = f->session.log().lstMessages().at(0);
+        const QString entry = f->session.log().entries().at(0);
         QCOMPARE(f->child<QTextEdit>("Text1", log)->toPlainText(),
                  QString(entry.left(15) + QStringLiteral("\nNetwork Connection Restored\n")));
     }

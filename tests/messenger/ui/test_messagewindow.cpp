@@ -34,7 +34,7 @@ struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
     {
         seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")},
                       {QStringLiteral("Bob")});
-        session.loadbuttons();
+        session.loadButtons();
         for (int i = 0; i <= PopupSlots::RecallWindow; ++i)
             windows[i] =
                 std::make_unique<MessageWindow>(ViewParts::messageWindow(partsOf(session)), i);
@@ -129,10 +129,10 @@ private Q_SLOTS:
     }
     void enterKey()
     {
-        QFETCH(bool, entersend);
+        QFETCH(bool, enterToSend);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, sends);
-        f->session.options().entersend = entersend;
+        f->session.options().enterToSend = enterToSend;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
         auto *temp = Fixture::child<QPlainTextEdit>(window, "temp");
         QTest::keyClicks(temp, QStringLiteral("yes"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
     // Enter on an empty response sends nothing, even where Enter sends.
     void enterOnEmptyResponseSendsNothing()
     {
-        f->session.options().entersend = true;
+        f->session.options().enterToSend = true;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
         QTest::keyClick(Fixture::child<QPlainTextEdit>(window, "temp"), Qt::Key_Return);
         QVERIFY(f->sent.isEmpty());
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
     void replyToAllOnlyForBroadcasts()
     {
-        f->session.options().replytoall = true;
+        f->session.options().replyToAll = true;
         MessageWindow *direct = f->receive(QStringLiteral("BOB> to you"));
         QVERIFY(!Fixture::child<QCheckBox>(direct, "replyall")->isVisible());
         MessageWindow *all = f->receive(QStringLiteral("BOB> to all"), QStringLiteral("[ALL]"));
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
         QVERIFY(!f->session.popupSlots().isBusy(slot));
         QVERIFY(f->session.popupSlots().state(slot).message.isEmpty());
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
         QVERIFY(f->sent.isEmpty());
     }
 
@@ -343,7 +343,7 @@ private Q_SLOTS:
                                       QStringLiteral("ANN> yes")});
         QVERIFY(!recall->isVisible());
         QVERIFY(recall->showAgain());
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
     }
 
     // Dismiss all hides every window, the recall window too.

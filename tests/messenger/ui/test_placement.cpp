@@ -44,21 +44,21 @@ struct Fixture : TestSupport::SessionFixture<> {
 
     Fixture()
     {
-        session.options().autoresmaster = true;
+        session.options().autoResponseAllowed = true;
         seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
         // Group names as long as an office uses; the group lists must show them whole.
         Groups &groups = session.groups();
         const QString blanks(30, u' ');
-        groups.List1 = {QStringLiteral("ANN RECEPTION") + blanks + QStringLiteral("1"),
+        groups.groupNames = {QStringLiteral("ANN RECEPTION") + blanks + QStringLiteral("1"),
                         QStringLiteral("RECEPTION AND BILLING") + blanks + QStringLiteral("2")};
-        groups.usedgroups[1] = groups.usedgroups[2] = true;
+        groups.slotUsed[1] = groups.slotUsed[2] = true;
         groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
         groups.group[2] = {QStringLiteral("DR. HARRISON-WELLS")};
-        groups.mainList = groups.List1;
+        groups.mainList = groups.groupNames;
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
-        session.loadbuttons();
+        session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
         // A position saved on a larger screen: 12000 twips is 800 pixels at 96 dpi.
         window->placeAt(12000, 9000);

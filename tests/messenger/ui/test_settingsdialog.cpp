@@ -92,15 +92,15 @@ private Q_SLOTS:
         QVERIFY(f->dir.isValid());
         TestSupport::isolateUser(f->dir.path());
         Options stored;
-        stored.friendlyname = QStringLiteral("ME");
+        stored.displayName = QStringLiteral("ME");
         stored.listenPort = 47621;
         stored.sendPort = 47622;
-        stored.autostartup = false;
+        stored.startWithDesktop = false;
         QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), stored, 0, 0));
 
-        f->session.loadbuttons();
+        f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
-        f->session.directory().allusers = {QStringLiteral("Me"), QStringLiteral("Ann")};
+        f->session.directory().visibleUsers = {QStringLiteral("Me"), QStringLiteral("Ann")};
         editor = std::make_unique<SettingsEditor>(f->session);
         mainWindow = std::make_unique<QWidget>();
     }
@@ -120,12 +120,12 @@ private Q_SLOTS:
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
         SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = f->session.receiveQueue().boxopen();
+            heldWhileOpen = f->session.receiveQueue().boxOpen();
             monitorWhileOpen = f->session.monitor().isActive();
             QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
-            auto *showme = child<QCheckBox>(d, QStringLiteral("showme"));
-            QVERIFY(showme && showme->isChecked());
-            QTest::mouseClick(showme, Qt::LeftButton);
+            auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
+            QVERIFY(showMeInList && showMeInList->isChecked());
+            QTest::mouseClick(showMeInList, Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
         });
 
@@ -133,12 +133,12 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
         QVERIFY(f->session.monitor().isActive());
-        QVERIFY(!f->session.options().showme);
+        QVERIFY(!f->session.options().showMeInList);
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
         QCOMPARE(f->sent, QStringList{kProbe});
-        QVERIFY(f->session.directory().allusers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers.isEmpty());
     }
 
     // Typing an emergency caption on the Response Buttons tab turns the row red at once;
@@ -195,20 +195,20 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QVERIFY(colourWhileTyping.contains(kRed));
         QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
-        QVERIFY(!f->session.options().entersend);
+        QVERIFY(!f->session.options().enterToSend);
         QVERIFY(f->sent.isEmpty());
-        QVERIFY(!f->session.receiveQueue().boxopen());
+        QVERIFY(!f->session.receiveQueue().boxOpen());
 
         QString captionShown;
-        bool entersendShown = true;
+        bool enterToSendShown = true;
         SettingsDialog *again = openAndDo([&](SettingsDialog *d) {
             captionShown = child<QLineEdit>(d, QStringLiteral("qsend1"))->text();
-            entersendShown = child<QCheckBox>(d, QStringLiteral("entersend"))->isChecked();
+            enterToSendShown = child<QCheckBox>(d, QStringLiteral("entersend"))->isChecked();
             d->reject();
         });
         QCOMPARE(again, dialog.data());
         QCOMPARE(captionShown, QStringLiteral("Patient arrived?"));
-        QVERIFY(!entersendShown);
+        QVERIFY(!enterToSendShown);
     }
 
     // The Admin tab shows the utility as it is from the first opening on: present, the

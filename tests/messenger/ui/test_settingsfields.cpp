@@ -69,7 +69,7 @@ private Q_SLOTS:
             {SettingsKeys::header(),
              SettingsKeys::line(Id::AutoResponseMsg3, QStringLiteral("Forward to: ANN")),
              QStringLiteral("End")}));
-        f->session.loadbuttons();
+        f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
         editor = std::make_unique<SettingsEditor>(f->session);
         dialog = std::make_unique<SettingsDialog>(

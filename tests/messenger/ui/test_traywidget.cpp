@@ -63,7 +63,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         tray->sound().playFile = [this](const QString &path) { played << path; };
         tray->menus().changeSettings = [this] { ++settingsRuns; };
         tray->trayIcon().addIcon();
-        session.popupSlots().popupcount();
+        session.popupSlots().countFree();
     }
 
     // A settings file with these automatic-response texts and AUTORESPONSEALLOW, loaded as
@@ -87,7 +87,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     {
         QList<int> checked;
         for (int i = 0; i < TrayMenus::AutoItems; ++i)
-            if (tray->menus().armenu(i)->isChecked())
+            if (tray->menus().autoResponseAction(i)->isChecked())
                 checked << i;
         return checked;
     }
@@ -104,7 +104,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     {
         for (int i = 0; i < n; ++i) {
             session.popupSlots().choose();
-            session.popupSlots().popupcount();
+            session.popupSlots().countFree();
         }
     }
 
@@ -196,9 +196,9 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, effect);
         TrayMenus &menus = f->tray->menus();
-        QMenu *m = menu == QLatin1String("toolsmenu")     ? menus.toolsmenu()
-                   : menu == QLatin1String("closepopups") ? menus.closepopups()
-                                                          : menus.autores();
+        QMenu *m = menu == QLatin1String("toolsmenu")     ? menus.toolsMenu()
+                   : menu == QLatin1String("closepopups") ? menus.closePopupsMenu()
+                                                          : menus.autoResponseMenu();
         QCOMPARE(m->objectName(), menu);
         QAction *entry = nullptr;
         for (QAction *action : m->actions())
@@ -206,7 +206,7 @@ private Q_SLOTS:
                 entry = action;
         QVERIFY2(entry, qPrintable(caption));
         if (menu == QLatin1String("autores")) {
-            f->session.options().autoresmaster = true; // the mode may be switched
+            f->session.options().autoResponseAllowed = true; // the mode may be switched
             if (effect == QLatin1String("away off"))
                 QVERIFY(f->session.autoResponder().switchOn(0));
         }
@@ -257,10 +257,10 @@ private Q_SLOTS:
 
     void menuTitlesAndTrayMenu()
     {
-        QCOMPARE(f->tray->menus().toolsmenu()->title(), QStringLiteral("Tools"));
-        QCOMPARE(f->tray->menus().autores()->title(), QStringLiteral("Autorespond"));
+        QCOMPARE(f->tray->menus().toolsMenu()->title(), QStringLiteral("Tools"));
+        QCOMPARE(f->tray->menus().autoResponseMenu()->title(), QStringLiteral("Autorespond"));
         // The context request on the icon pops up the tray menu.
-        QCOMPARE(f->tray->trayIcon().icon()->contextMenu(), f->tray->menus().closepopups());
+        QCOMPARE(f->tray->trayIcon().icon()->contextMenu(), f->tray->menus().closePopupsMenu());
     }
 
     // The loader sets the entries' captions and visibility and the toggle's state.
@@ -269,17 +269,17 @@ private Q_SLOTS:
         f->loadSettings(true,
                         {QStringLiteral("Back soon"), QString(),
                          QStringLiteral("Tom & Jerry's lunch"), QStringLiteral("Forward to: BOB")});
-        QCOMPARE(f->tray->menus().armenu(0)->text(), QStringLiteral("Back soon"));
-        QVERIFY(f->tray->menus().armenu(0)->isVisible());
-        QVERIFY(!f->tray->menus().armenu(1)->isVisible());
+        QCOMPARE(f->tray->menus().autoResponseAction(0)->text(), QStringLiteral("Back soon"));
+        QVERIFY(f->tray->menus().autoResponseAction(0)->isVisible());
+        QVERIFY(!f->tray->menus().autoResponseAction(1)->isVisible());
         // An ampersand in a text is shown, not taken as a shortcut marker.
-        QCOMPARE(f->tray->menus().armenu(2)->iconText(), QStringLiteral("Tom & Jerry's lunch"));
-        QCOMPARE(f->tray->menus().armenu(3)->text(), QStringLiteral("Forward to: BOB"));
-        QVERIFY(f->tray->menus().armenu(3)->isVisible());
+        QCOMPARE(f->tray->menus().autoResponseAction(2)->iconText(), QStringLiteral("Tom & Jerry's lunch"));
+        QCOMPARE(f->tray->menus().autoResponseAction(3)->text(), QStringLiteral("Forward to: BOB"));
+        QVERIFY(f->tray->menus().autoResponseAction(3)->isVisible());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
 
         f->loadSettings(false, {QStringLiteral("Back soon")});
-        QVERIFY(!f->tray->menus().armenu(3)->isVisible());
+        QVERIFY(!f->tray->menus().autoResponseAction(3)->isVisible());
     }
 
     // Exactly one check mark, whatever is chosen, and the mode, notice and toggle follow.
@@ -289,35 +289,35 @@ private Q_SLOTS:
             true, {QStringLiteral("Back soon"), QStringLiteral("At lunch"), QString(), QString()});
         QCOMPARE(f->checkedEntries(), QList<int>{4});
 
-        f->tray->menus().armenu(1)->trigger();
+        f->tray->menus().autoResponseAction(1)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
         QVERIFY(f->session.away());
-        QCOMPARE(f->session.options().autorespond, QStringLiteral("At lunch"));
+        QCOMPARE(f->session.options().autoResponse, QStringLiteral("At lunch"));
         auto *notice = f->window->findChild<QLabel *>(QStringLiteral("notice"));
         QCOMPARE(notice->text(), QStringLiteral("Auto Respond On: At lunch"));
-        QCOMPARE(f->tray->menus().closeall(TrayMenus::AutoToggle)->text(),
+        QCOMPARE(f->tray->menus().closeAllAction(TrayMenus::AutoToggle)->text(),
                  QStringLiteral("Disable Auto Respond"));
 
         // The same entry again keeps its mark instead of toggling it away.
-        f->tray->menus().armenu(1)->trigger();
+        f->tray->menus().autoResponseAction(1)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
 
         // An entry without a text cannot be chosen: the mark stays where the mode is.
-        f->tray->menus().armenu(2)->trigger();
+        f->tray->menus().autoResponseAction(2)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{1});
-        QCOMPARE(f->session.options().autorespond, QStringLiteral("At lunch"));
+        QCOMPARE(f->session.options().autoResponse, QStringLiteral("At lunch"));
 
-        f->tray->menus().armenu(0)->trigger();
+        f->tray->menus().autoResponseAction(0)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{0});
 
-        f->tray->menus().armenu(4)->trigger();
+        f->tray->menus().autoResponseAction(4)->trigger();
         QCOMPARE(f->checkedEntries(), QList<int>{4});
         QVERIFY(!f->session.away());
-        QCOMPARE(f->tray->menus().closeall(TrayMenus::AutoToggle)->text(),
+        QCOMPARE(f->tray->menus().closeAllAction(TrayMenus::AutoToggle)->text(),
                  QStringLiteral("Enable Auto Respond"));
 
         // Any own sending activity switches it off; the mark moves with it.
-        f->tray->menus().armenu(0)->trigger();
+        f->tray->menus().autoResponseAction(0)->trigger();
         f->session.switchAutoResponseOff();
         QCOMPARE(f->checkedEntries(), QList<int>{4});
     }
@@ -327,7 +327,7 @@ private Q_SLOTS:
     {
         const QStringList texts{QStringLiteral("Back soon"), QStringLiteral("At lunch")};
         f->loadSettings(true, texts);
-        f->tray->menus().armenu(1)->trigger();
+        f->tray->menus().autoResponseAction(1)->trigger();
 
         f->loadSettings(true, texts); // "Find Other Users"
         QVERIFY(f->session.away());
@@ -337,14 +337,14 @@ private Q_SLOTS:
         QVERIFY(!f->session.away());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
         // Not allowed: choosing an entry does nothing.
-        f->tray->menus().armenu(0)->trigger();
+        f->tray->menus().autoResponseAction(0)->trigger();
         QVERIFY(!f->session.away());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
     }
 
     void closeAllFollowsTheOpenWindows()
     {
-        QAction *closeAll = f->tray->menus().closeall(TrayMenus::CloseAll);
+        QAction *closeAll = f->tray->menus().closeAllAction(TrayMenus::CloseAll);
         QVERIFY(!closeAll->isEnabled());
         f->openWindows(2);
         QVERIFY(closeAll->isEnabled());
@@ -357,9 +357,9 @@ private Q_SLOTS:
         QSignalSpy dismissed(&f->session.popupSlots(), &PopupSlots::allDismissed);
         closeAll->trigger();
         QCOMPARE(dismissed.size(), 1);
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
         QVERIFY(!closeAll->isEnabled());
-        QVERIFY(!f->tray->menus().closeall(TrayMenus::RecallLastPopup)->isEnabled());
+        QVERIFY(!f->tray->menus().closeAllAction(TrayMenus::RecallLastPopup)->isEnabled());
     }
 
     // --- The icon's look ---
@@ -383,7 +383,7 @@ private Q_SLOTS:
         compareLook(TrayIcon::Look::Idle);
 
         f->openWindows(2);
-        f->tray->menus().armenu(0)->trigger();
+        f->tray->menus().autoResponseAction(0)->trigger();
         compareLook(TrayIcon::Look::Away);
         // A window closed while away: one is still open.
         f->session.popupSlots().free(0);
@@ -392,10 +392,10 @@ private Q_SLOTS:
         f->session.popupSlots().free(1);
         compareLook(TrayIcon::Look::Away);
 
-        f->tray->menus().armenu(TrayMenus::AutoItems - 1)->trigger();
+        f->tray->menus().autoResponseAction(TrayMenus::AutoItems - 1)->trigger();
         compareLook(TrayIcon::Look::Idle);
         f->openWindows(1);
-        f->tray->menus().armenu(0)->trigger();
+        f->tray->menus().autoResponseAction(0)->trigger();
         f->session.switchAutoResponseOff();
         compareLook(TrayIcon::Look::Message);
     }
@@ -418,7 +418,7 @@ private Q_SLOTS:
         f->loadSettings(true, {QStringLiteral("Back soon")});
         f->openWindows(open);
         if (away)
-            f->tray->menus().armenu(0)->trigger();
+            f->tray->menus().autoResponseAction(0)->trigger();
         // Whatever the icon showed when the panel went away.
         f->tray->trayIcon().setLook(TrayIcon::Look::Idle);
         f->tray->trayIcon().trayRestarted();
@@ -434,7 +434,7 @@ private Q_SLOTS:
         f->session.setStartupComplete(true);
         f->window->show();
         HistoryWindow *history = f->windows->historyWindow();
-        f->session.history().setMinmain(true);
+        f->session.history().setMinimizeWithMain(true);
         history->show();
         f->window->minimizeToTray();
         QVERIFY(!f->window->isVisible());
@@ -448,15 +448,15 @@ private Q_SLOTS:
         QVERIFY(!f->session.minimizedToTray());
 
         f->window->minimizeToTray(); // the history is hidden already: it stays so
-        QVERIFY(!f->session.history().wasopen());
+        QVERIFY(!f->session.history().wasOpen());
         f->window->showHistory();
         f->window->minimizeToTray();
-        QVERIFY(f->session.history().wasopen());
+        QVERIFY(f->session.history().wasOpen());
         f->tray->trayIcon().leftClick();
         QVERIFY(f->window->isVisible());
         QVERIFY(!f->window->isMinimized());
         QVERIFY(history->isVisible());
-        QVERIFY(!f->session.history().wasopen());
+        QVERIFY(!f->session.history().wasOpen());
         QCOMPARE(history->showMainCaption(), QStringLiteral("Hide Main"));
         QVERIFY(f->prompter.texts().isEmpty());
     }
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QFETCH(bool, silent);
         f->session.setSilent(silent);
         f->session.setSplashProgress(55);
-        f->session.history().setWasopen(true);
+        f->session.history().setWasOpen(true);
         f->windows->historyWindow()->hide();
         f->tray->trayIcon().leftClick();
         QCOMPARE(f->prompter.texts(),
@@ -481,7 +481,7 @@ private Q_SLOTS:
         QVERIFY(f->window->isVisible());
         // With "/m" the history stays closed; otherwise it comes back.
         QCOMPARE(f->windows->historyWindow()->isVisible(), !silent);
-        QVERIFY(!f->session.history().wasopen());
+        QVERIFY(!f->session.history().wasOpen());
     }
 
     // The start-up advances the splash and ends on the start-up-complete marker; a click
@@ -519,7 +519,7 @@ private Q_SLOTS:
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("no /proc here to see the loaded libraries in");
         QVERIFY(!multimediaLoaded());
-        f->session.options().soundon = false;
+        f->session.options().playSound = false;
         f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(f->session.popupSlots().isBusy(0));
         QVERIFY(!multimediaLoaded());
@@ -579,7 +579,7 @@ private Q_SLOTS:
     void withoutTrayItsMenuIsInTheSettingsMenu()
     {
         QVERIFY(!f->tray->trayIcon().trayAvailable());
-        QAction *closeAll = f->tray->menus().menutools(TrayMenus::CloseAllPopups);
+        QAction *closeAll = f->tray->menus().toolsAction(TrayMenus::CloseAllPopups);
         QVERIFY(closeAll);
         QCOMPARE(closeAll->text(), QStringLiteral("Close All POPups"));
         auto *menu = qobject_cast<QMenu *>(closeAll->parent());
@@ -605,7 +605,7 @@ private Q_SLOTS:
         closeAll->trigger();
         menu->hide();
         QCOMPARE(dismissed.size(), 1);
-        QCOMPARE(f->session.popupSlots().pucount(), QStringLiteral("10"));
+        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
     }
 
     void quitTakesTheIconAway()
@@ -625,7 +625,7 @@ private Q_SLOTS:
 
     void toolsItems()
     {
-        f->tray->menus().menutools(TrayMenus::ChangeSettings)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::ChangeSettings)->trigger();
         QCOMPARE(f->settingsRuns, 1);
 
         // The web label (the title) opens the vendor's site, with the hand pointer over it.
@@ -637,7 +637,7 @@ private Q_SLOTS:
         QCOMPARE(f->opened, QList<QUrl>{QUrl(UpdateCheck::vendorHost())});
         f->opened.clear();
 
-        f->tray->menus().menutools(TrayMenus::OnlineHelp)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::OnlineHelp)->trigger();
         QCOMPARE(f->opened, QList<QUrl>{QUrl(TrayMenus::onlineHelpUrl())});
         QVERIFY(TrayMenus::onlineHelpUrl().endsWith(QLatin1String("/help")));
         f->opened.clear();
@@ -647,7 +647,7 @@ private Q_SLOTS:
         UpdateCheck &updates = f->tray->menus().updateCheck();
         updates.host = QStringLiteral("http://127.0.0.1:1");
         QSignalSpy over(&updates, &UpdateCheck::finished);
-        f->tray->menus().menutools(TrayMenus::CheckForUpdates)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::CheckForUpdates)->trigger();
         QVERIFY(updates.running());
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -657,19 +657,19 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.held(), QList<bool>{true});
         f->prompter.boxes.clear();
 
-        f->tray->menus().menutools(TrayMenus::ViewLogs)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::ViewLogs)->trigger();
         QVERIFY(f->windows->logWindow()->isVisible());
     }
 
     void findOtherUsers()
     {
         f->loadSettings(true, {QStringLiteral("Back soon")});
-        f->session.options().friendlyname = QStringLiteral("SOMEONE ELSE");
-        f->session.directory().allusers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
-        QSignalSpy changed(&f->session.directory(), &Directory::allusersChanged);
-        f->tray->menus().menutools(TrayMenus::FindOtherUsers)->trigger();
+        f->session.options().displayName = QStringLiteral("SOMEONE ELSE");
+        f->session.directory().visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        QSignalSpy changed(&f->session.directory(), &Directory::visibleUsersChanged);
+        f->tray->menus().toolsAction(TrayMenus::FindOtherUsers)->trigger();
         QVERIFY(changed.size() >= 1);
-        QVERIFY(f->session.directory().allusers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers.isEmpty());
         // The settings were read again before the announcement went out.
         QCOMPARE(f->sent, QStringList{QStringLiteral("***") + kAnn + QStringLiteral("=ANN")});
     }
@@ -686,7 +686,7 @@ private Q_SLOTS:
         f->openSucceeds = opens;
         const QString folder = QDir(home_.path()).filePath(QStringLiteral("Documents/QMmessages"));
         QDir(folder).removeRecursively();
-        f->tray->menus().menutools(TrayMenus::OpenSavedFolder)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::OpenSavedFolder)->trigger();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(f->opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
         QCOMPARE(f->prompter.texts(),
@@ -695,7 +695,7 @@ private Q_SLOTS:
 
     void helpShowsTheHelpFile()
     {
-        f->tray->menus().menutools(TrayMenus::Help)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::Help)->trigger();
         QTextBrowser *help = f->tray->help().window();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->toPlainText().contains(QStringLiteral("Sending a message")));
@@ -703,7 +703,7 @@ private Q_SLOTS:
         // An office's own help file in the program folder is shown instead.
         QVERIFY(TextFile::writeLines(f->session.file(QStringLiteral("QMhelp.html")),
                                      {QStringLiteral("<p>Call Dora on 214.</p>")}));
-        f->tray->menus().menutools(TrayMenus::Help)->trigger();
+        f->tray->menus().toolsAction(TrayMenus::Help)->trigger();
         QCOMPARE(help->toPlainText().trimmed(), QStringLiteral("Call Dora on 214."));
     }
 
@@ -714,14 +714,14 @@ private Q_SLOTS:
         auto *settings = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton1"));
         QCOMPARE(settings->toolTip(), QStringLiteral("Change Options, Settings, View Logs"));
         settings->click();
-        QTRY_VERIFY(f->tray->menus().toolsmenu()->isVisible());
-        f->tray->menus().toolsmenu()->close();
+        QTRY_VERIFY(f->tray->menus().toolsMenu()->isVisible());
+        f->tray->menus().toolsMenu()->close();
 
         auto *autoButton = f->window->findChild<QPushButton *>(QStringLiteral("LumoButton2"));
         QVERIFY(autoButton->isVisible() && autoButton->isEnabled());
         autoButton->click();
-        QTRY_VERIFY(f->tray->menus().autores()->isVisible());
-        f->tray->menus().autores()->close();
+        QTRY_VERIFY(f->tray->menus().autoResponseMenu()->isVisible());
+        f->tray->menus().autoResponseMenu()->close();
     }
 
     // --- Sound ---
@@ -734,12 +734,12 @@ private Q_SLOTS:
     }
     void notificationSound()
     {
-        QFETCH(bool, soundon);
-        f->session.options().soundon = soundon;
-        f->session.options().wavefile = f->session.file(QStringLiteral("ding.wav"));
+        QFETCH(bool, playSound);
+        f->session.options().playSound = playSound;
+        f->session.options().soundFile = f->session.file(QStringLiteral("ding.wav"));
         f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(f->session.popupSlots().isBusy(0));
-        QCOMPARE(f->played, soundon ? QStringList{f->session.options().wavefile} : QStringList());
+        QCOMPARE(f->played, playSound ? QStringList{f->session.options().soundFile} : QStringList());
         // The dialog's "Test" plays its file either way.
         f->played.clear();
         f->session.testSound(QStringLiteral("/sounds/other.wav"));
