@@ -21,8 +21,8 @@ QByteArray SessionControl::listUsers(const Directory &directory)
     for (const QString &name : directory.visibleUsers)
         answer += ControlReply::row(
             {QStringLiteral("user"), name, bareIdentity(directory.lookupName(name))});
-    return answer +
-           ControlReply::ok(QString::number(directory.visibleUsers.size()) + QStringLiteral(" users"));
+    return answer + ControlReply::ok(QString::number(directory.visibleUsers.size()) +
+                                     QStringLiteral(" users"));
 }
 
 QByteArray SessionControl::listGroups(const QStringList &groupList,

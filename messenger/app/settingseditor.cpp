@@ -142,7 +142,8 @@ bool SettingsEditor::chooseSoundFile(const QString &path)
 
 // --- The forward target ---
 
-void SettingsEditor::forwardTargetSaved(const QString &forwardResponse, const QString &forwardTarget)
+void SettingsEditor::forwardTargetSaved(const QString &forwardResponse,
+                                        const QString &forwardTarget)
 {
     session_.options().autoResponses[3] = forwardResponse;
     session_.options().forwardTarget = forwardTarget;

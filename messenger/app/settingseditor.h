@@ -1,7 +1,7 @@
 #pragma once
-// The logic of the settings dialog: its `autoResponseChanged` and `forwardTargetEdited` flags, Save and Cancel,
-// the diagnostics, the "Change" buttons, the Admin tab's actions and the rules for the sound
-// file and the forward target. There is no copy of the options here: edits go straight into
+// The logic of the settings dialog: its `autoResponseChanged` and `forwardTargetEdited` flags, Save
+// and Cancel, the diagnostics, the "Change" buttons, the Admin tab's actions and the rules for the
+// sound file and the forward target. There is no copy of the options here: edits go straight into
 // the session's live options and button set, and Cancel puts the stored ones back from the
 // files. The dialog widget is a view over this class and owns no state of its own.
 //
@@ -55,7 +55,8 @@ public:
     // Every opening: refresh the diagnostics, clear `autoResponseChanged`, look for the transfer
     // utility. The forward target in force is noted (see the class comment).
     void activate();
-    // `refreshDiagnostics`: the port fields and the diagnostics text from the sockets and status line.
+    // `refreshDiagnostics`: the port fields and the diagnostics text from the sockets and status
+    // line.
     void refreshDiagnostics();
     QString localDetails() const { return localDetails_; }
     int listeningPort() const { return listeningPort_; }
@@ -113,8 +114,8 @@ public:
     void changeSendingPort();   // `changeSendingPort`, then `refreshDiagnostics`
 
     // --- Admin ---
-    // "Auto Clean": users.txt keeps only the own entry, `autoResponseChanged` is set, a probe goes out.
-    // False (told in a box) when the file could not be written.
+    // "Auto Clean": users.txt keeps only the own entry, `autoResponseChanged` is set, a probe goes
+    // out. False (told in a box) when the file could not be written.
     bool autoClean();
     // "Reset All Data". True when the answer was Yes: the data files are gone and the
     // program is ending (Messenger::quitRequested was emitted).
@@ -130,7 +131,8 @@ public:
 Q_SIGNALS:
     // The diagnostics, the ports or the name changed.
     void statsChanged();
-    // The forward target changed (`forwardTarget`, and so the enabled state of `forwardSendsAutoResponse`).
+    // The forward target changed (`forwardTarget`, and so the enabled state of
+    // `forwardSendsAutoResponse`).
     void forwardTargetChanged();
 
 private:

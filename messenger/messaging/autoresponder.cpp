@@ -77,7 +77,8 @@ AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const
 
 const QString AutoResponder::noTarget = QStringLiteral("None");
 
-QStringList AutoResponder::forwardChoices(const QStringList &visibleUsers, const QString &displayName)
+QStringList AutoResponder::forwardChoices(const QStringList &visibleUsers,
+                                          const QString &displayName)
 {
     QStringList out{noTarget};
     const QString own = displayName.toLower();
@@ -88,8 +89,8 @@ QStringList AutoResponder::forwardChoices(const QStringList &visibleUsers, const
     return out;
 }
 
-void AutoResponder::applyForwardChoice(const QStringList &choices, int row, QString *forwardResponse,
-                                       QString *forwardTarget)
+void AutoResponder::applyForwardChoice(const QStringList &choices, int row,
+                                       QString *forwardResponse, QString *forwardTarget)
 {
     if (row <= 0 || row >= choices.size()) {
         forwardResponse->clear();

@@ -19,9 +19,9 @@ struct HistoryRow;
 
 // What one message window shows and keeps between uses of its slot.
 struct PopupState {
-    int slot = 0;    // the window's slot number (10 for the recall window)
+    int slot = 0;       // the window's slot number (10 for the recall window)
     QString senderName; // the sender's display name in proper case (the reply goes to it)
-    QString message;     // the conversation text
+    QString message;    // the conversation text
     QString caption;
     QString broadcast;       // the broadcast marker text (empty when not sent to all)
     bool replyToAll = false; // "reply to all" checked

@@ -45,5 +45,5 @@ QString ReplyLogic::replyTarget(const QString &senderName, const QString &broadc
 QString ReplyLogic::responseLabel(const QString &response)
 {
     return response.size() > maxLength ? QStringLiteral("Message length exceeded")
-                                     : QStringLiteral("Response");
+                                       : QStringLiteral("Response");
 }

@@ -13,10 +13,10 @@ inline constexpr int roomAllowance = 9;
 
 // What the window's Send hands to the reply routine.
 struct Reply {
-    QString text; // the quoted conversation + CR LF + own name + "> " + response
-    QString sentResponse;      // the response as sent (cut to 970)
-    QString conversation;        // the whole conversation, never cut
-    QString response;       // the response box's text after the cut
+    QString text;         // the quoted conversation + CR LF + own name + "> " + response
+    QString sentResponse; // the response as sent (cut to 970)
+    QString conversation; // the whole conversation, never cut
+    QString response;     // the response box's text after the cut
 };
 
 // Builds the reply to `conversation` with the typed `response`. `ownName` is the own display

@@ -107,8 +107,8 @@ QString SavedMessage::savePopup(int index)
     const QDateTime when = clock_.now();
     const QString own = options_.displayName;
     return save(messageFileName(when, window.senderName), [&](const QString &shownPath) {
-        return messageLines(shownPath, own, window.senderName, when, window.caption,
-                            window.message, window.temp);
+        return messageLines(shownPath, own, window.senderName, when, window.caption, window.message,
+                            window.temp);
     });
 }
 

@@ -55,8 +55,8 @@ void Sender::setUserSelection(const QList<int> &rows, int currentRow)
         if (row >= 0 && row < visibleUsers.size())
             selectedUsers_.append(visibleUsers.at(row));
     }
-    currentUser_ =
-        currentRow >= 0 && currentRow < visibleUsers.size() ? visibleUsers.at(currentRow) : QString();
+    currentUser_ = currentRow >= 0 && currentRow < visibleUsers.size() ? visibleUsers.at(currentRow)
+                                                                       : QString();
     directory_.selectUsers(sorted);
     Q_EMIT focusCompose();
 }
@@ -386,8 +386,7 @@ void Sender::sendReply()
         target = QStringLiteral("ALL");
         identity = Datagram::everybody;
         setAllUsersChecked(false);
-        compose_.setReplyText(
-            Datagram::replyToAllBody(options_.displayName, compose_.replyText()));
+        compose_.setReplyText(Datagram::replyToAllBody(options_.displayName, compose_.replyText()));
     } else {
         target = currentUser_;
         // No user chosen either: there is nobody to send to.

@@ -218,7 +218,7 @@ bool Transport::send(const QString &text, SocketError *err)
     const QByteArray bytes = Codec::encode(text);
     errno = 0;
     const qint64 sent = sendSocket_.writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast),
-                                              static_cast<quint16>(listenPort_));
+                                                  static_cast<quint16>(listenPort_));
     if (sent == bytes.size())
         return true;
     const int osError = lastOsError();

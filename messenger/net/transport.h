@@ -40,9 +40,9 @@ public:
     ~Transport() override;
 
     // --- Sockets ---
-    // Closes both, then binds `listenSocket_` to the listening port and `sendSocket_` to the sending
-    // port. On failure `err` (when given) says why and which port; a socket bound before the
-    // failure stays bound.
+    // Closes both, then binds `listenSocket_` to the listening port and `sendSocket_` to the
+    // sending port. On failure `err` (when given) says why and which port; a socket bound before
+    // the failure stays bound.
     bool bind(int listenPort, int sendPort, SocketError *err = nullptr);
     bool bindListening(int listenPort, SocketError *err = nullptr);
     bool bindSending(int sendPort, SocketError *err = nullptr);
@@ -82,8 +82,8 @@ private:
     void reportSocketError(QAbstractSocket::SocketError error);
     static bool bindSocket(QUdpSocket &socket, int port, SocketError *err);
 
-    QUdpSocket listenSocket_;  // receives on the listening port; never sends
-    QUdpSocket sendSocket_; // sends to the listening port; its arrivals are not read
+    QUdpSocket listenSocket_; // receives on the listening port; never sends
+    QUdpSocket sendSocket_;   // sends to the listening port; its arrivals are not read
     int listenPort_ = 0;
     int sendPort_ = 0;
 };

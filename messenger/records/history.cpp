@@ -238,7 +238,10 @@ bool History::save(const QString &path)
         return true;
     QStringList lines;
     lines.append(QLatin1Char(' ') + QString::number(rows_.size()) + QLatin1Char(' '));
-    lines.append(QStringLiteral("%1,%2,%3").arg(int(keepOnTop_)).arg(int(minimizeWithMain_)).arg(int(anchor_)));
+    lines.append(QStringLiteral("%1,%2,%3")
+                     .arg(int(keepOnTop_))
+                     .arg(int(minimizeWithMain_))
+                     .arg(int(anchor_)));
     for (const HistoryRow &row : std::as_const(rows_))
         lines.append(rowLine(row));
     lines.append(kEnd);
@@ -294,8 +297,8 @@ HistoryRow History::sentRow(const QDateTime &now, const QString &user, const QSt
     return row;
 }
 
-HistoryRow History::repliedRow(const QDateTime &now, const QString &target, const QString &conversation,
-                               const QString &sentResponse)
+HistoryRow History::repliedRow(const QDateTime &now, const QString &target,
+                               const QString &conversation, const QString &sentResponse)
 {
     HistoryRow row = stampedRow(now, HistoryRow::RepliedTo);
     row[HistoryRow::User] = target;

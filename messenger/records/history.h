@@ -106,7 +106,8 @@ public:
     // A message sent from the main window ("To") to `user` (a name, a group or "ALL").
     static HistoryRow sentRow(const QDateTime &now, const QString &user, const QString &text,
                               int recallTab, int recallIndex);
-    // A reply sent to `target` (`conversation` is the conversation answered, `sentResponse` the reply).
+    // A reply sent to `target` (`conversation` is the conversation answered, `sentResponse` the
+    // reply).
     static HistoryRow repliedRow(const QDateTime &now, const QString &target,
                                  const QString &conversation, const QString &sentResponse);
     // A message handled while away: `kind` is From (forwarded) or AutoRepTo (answered);

@@ -12,31 +12,32 @@ struct Options {
     int listenPort = 0;
     int sendPort = 0;
 
-    bool playSound = true;          // PLAYSOUND (the main window's "Sound On")
-    bool replyToAll = false;      // REPLYTOALL
-    bool showOwnMessages = false;           // SHOWOWN
-    bool autoResponseAllowed = false;   // AUTORESPONSEALLOW
-    bool showMeInList = true;           // SHOWMEINLIST
-    bool startWithDesktop = true;      // STARTWITHWINDOWS
-    bool startMinimized = false;  // MINIMIZEONSTART
-    bool keepOnTop = false;           // KEEPINFRONT
-    bool forwardSendsAutoResponse = true;        // AUTORESPONSEFORWARD
-    bool smallUserListFont = false;    // USERLISTFONT
-    bool clearUsersAtStart = false; // STARTCLEARUSERCACHE
-    bool resetPorts = false;      // RESETPORTS
-    bool enterToSend = false;       // ENTERSEND
-    bool hideEnterTip = false;         // HIDEENTERSENDTIP
-    bool useWatchdog = false;     // hidden; the loader switches it off, nothing switches it on
+    bool playSound = true;                // PLAYSOUND (the main window's "Sound On")
+    bool replyToAll = false;              // REPLYTOALL
+    bool showOwnMessages = false;         // SHOWOWN
+    bool autoResponseAllowed = false;     // AUTORESPONSEALLOW
+    bool showMeInList = true;             // SHOWMEINLIST
+    bool startWithDesktop = true;         // STARTWITHWINDOWS
+    bool startMinimized = false;          // MINIMIZEONSTART
+    bool keepOnTop = false;               // KEEPINFRONT
+    bool forwardSendsAutoResponse = true; // AUTORESPONSEFORWARD
+    bool smallUserListFont = false;       // USERLISTFONT
+    bool clearUsersAtStart = false;       // STARTCLEARUSERCACHE
+    bool resetPorts = false;              // RESETPORTS
+    bool enterToSend = false;             // ENTERSEND
+    bool hideEnterTip = false;            // HIDEENTERSENDTIP
+    bool useWatchdog = false; // hidden; the loader switches it off, nothing switches it on
 
     // AUTORESPONSEMSG .. AUTORESPONSEMSG3; autoResponses[3] is "Forward to: " + target, or empty.
-    QString autoResponses[4] = {QStringLiteral("I'm away from my desk"), QString(), QString(), QString()};
+    QString autoResponses[4] = {QStringLiteral("I'm away from my desk"), QString(), QString(),
+                                QString()};
     // The forward target's display name (autoResponses[3] without "Forward to: "), or empty.
     QString forwardTarget;
     // The automatic response in use.
     QString autoResponse = QStringLiteral("I'm away from my desk");
 
     QString messageFontSize = QStringLiteral("10"); // MESSAGEFONTSIZE, as text
-    QString soundFile;                           // WAVEFILE, full path
+    QString soundFile;                              // WAVEFILE, full path
 
     // Main window position in twips (WINPOSX, WINPOSY).
     double winPosX = 0;

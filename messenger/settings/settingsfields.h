@@ -1,7 +1,7 @@
 #pragma once
 // Where each key of the settings file lives: the one table that the loader, the saver and
-// the settings dialog read. A key is a text, a response text (`autoResponses[i]`), a number or a flag of
-// the options; WINPOSX and WINPOSY are the main window's edges and live in none of them.
+// the settings dialog read. A key is a text, a response text (`autoResponses[i]`), a number or a
+// flag of the options; WINPOSX and WINPOSY are the main window's edges and live in none of them.
 // `control` is the objectName of the settings dialog's control that edits the field, null
 // where the dialog has none.
 #include "common/settingskeys.h"

@@ -74,7 +74,7 @@ public:
         QString hint1;
         QString hint2;
 
-        bool portsReset = false;       // a port was missing, invalid or equal to the other
+        bool portsReset = false;        // a port was missing, invalid or equal to the other
         bool soundFileReplaced = false; // WAVEFILE was empty or named no file
         // Always to be applied by the caller from the options: the start-with-the-desktop
         // entry (`startWithDesktop`) and the message windows' stacking (`keepOnTop`).

@@ -40,7 +40,8 @@ void fileRoundTrip(const QByteArray &input)
     History third;
     FUZZ_CHECK(third.load(path));
     FUZZ_CHECK(third.rows() == again.rows());
-    FUZZ_CHECK(third.keepOnTop() == history.keepOnTop() && third.minimizeWithMain() == history.minimizeWithMain() &&
+    FUZZ_CHECK(third.keepOnTop() == history.keepOnTop() &&
+               third.minimizeWithMain() == history.minimizeWithMain() &&
                third.anchor() == history.anchor());
 }
 

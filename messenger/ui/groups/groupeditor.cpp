@@ -70,7 +70,8 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 GroupEditor::GroupEditor(Groups &groups, const Directory &directory, Boxes &boxes, Session &session,
                          QWidget *parent)
     : QDialog(parent), groups_(groups), directory_(directory), boxes_(boxes), session_(session),
-      groupList_(new QListWidget(this)), group_(new QListWidget(this)), users_(new QListWidget(this))
+      groupList_(new QListWidget(this)), group_(new QListWidget(this)),
+      users_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("groups"));
     setWindowTitle(QStringLiteral("Vantrell Messenger - Configure Groups"));

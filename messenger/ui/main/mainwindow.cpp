@@ -315,7 +315,8 @@ void MainWindow::wireControls()
     connect(clear_, &QPushButton::clicked, this, [this] { parts_.sender.clear(); });
     connect(history_button_, &QPushButton::clicked, this, &MainWindow::showHistory);
     connect(lastRec_, &QPushButton::clicked, this, &MainWindow::recallLast);
-    connect(dismissAllButton_, &QPushButton::clicked, this, [this] { parts_.popupSlots.dismissAll(); });
+    connect(dismissAllButton_, &QPushButton::clicked, this,
+            [this] { parts_.popupSlots.dismissAll(); });
     connect(soundOnBox_, &QCheckBox::toggled, this,
             [this](bool on) { parts_.session.setSoundOn(on); });
 }
@@ -328,7 +329,7 @@ void MainWindow::chainTabOrder()
     // shown, then "Send to All Users"), the compose box on the right, the quick-send bank row
     // by row, the bottom row. The tab widget goes into the chain whole, its tab bar and pages
     // with it.
-    QList<QWidget *> order = {settings_,      auto_,        minimize_, exit_, tabs_,
+    QList<QWidget *> order = {settings_,        auto_,       minimize_, exit_, tabs_,
                               allUsersChecked_, composeBox_, clear_,    send_};
     for (QPushButton *qb : qb_)
         order.append(qb);

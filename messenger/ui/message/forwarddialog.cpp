@@ -57,7 +57,8 @@ QString ForwardDialog::selected() const
 }
 
 bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &visibleUsers,
-                                 const QString &displayName, QString *forwardResponse, QString *forwardTarget)
+                                 const QString &displayName, QString *forwardResponse,
+                                 QString *forwardTarget)
 {
     ForwardDialog dialog(visibleUsers, displayName, *forwardTarget, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selected().isNull())
@@ -65,7 +66,8 @@ bool ForwardDialog::selectTarget(QWidget *parent, const QStringList &visibleUser
     QStringList choices;
     for (int i = 0; i < dialog.targetList_->count(); ++i)
         choices.append(dialog.targetList_->item(i)->text());
-    AutoResponder::applyForwardChoice(choices, dialog.targetList_->currentRow(), forwardResponse, forwardTarget);
+    AutoResponder::applyForwardChoice(choices, dialog.targetList_->currentRow(), forwardResponse,
+                                      forwardTarget);
     return true;
 }
 

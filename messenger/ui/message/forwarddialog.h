@@ -23,11 +23,12 @@ public:
     ForwardDialog(const QStringList &visibleUsers, const QString &displayName,
                   const QString &currentTarget, QWidget *parent = nullptr);
 
-    // Runs the dialog over `parent`. Save writes `forwardResponse` and `forwardTarget` and returns true (the
-    // caller sets `forwardTargetEdited`); Cancel leaves both as they are and returns false (the caller
-    // clears `forwardTargetEdited`).
+    // Runs the dialog over `parent`. Save writes `forwardResponse` and `forwardTarget` and returns
+    // true (the caller sets `forwardTargetEdited`); Cancel leaves both as they are and returns
+    // false (the caller clears `forwardTargetEdited`).
     static bool selectTarget(QWidget *parent, const QStringList &visibleUsers,
-                             const QString &displayName, QString *forwardResponse, QString *forwardTarget);
+                             const QString &displayName, QString *forwardResponse,
+                             QString *forwardTarget);
 
     // The selected entry; empty when none is.
     QString selected() const;

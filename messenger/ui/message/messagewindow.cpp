@@ -257,9 +257,9 @@ bool MessageWindow::showAgain()
 void MessageWindow::colourConversation()
 {
     const PopupState &state = popupSlots_.state(index_);
-    ConversationView::show(message_, state.message,
-                           ConversationColour::runs(state.message, options_.displayName,
-                                                    state.senderName.toUpper()));
+    ConversationView::show(
+        message_, state.message,
+        ConversationColour::runs(state.message, options_.displayName, state.senderName.toUpper()));
 }
 
 void MessageWindow::updateResponseRules()

@@ -1,7 +1,8 @@
 #pragma once
 // One incoming message window: one for each of the ten slots (objectNames "popup0" ..
-// "popup9") and the recall window the history fills ("popuplast"). A view over the window's PopupState; Send, Forward and
-// the quick responses are the Sender's, Save / Print is SavedMessage's.
+// "popup9") and the recall window the history fills ("popuplast"). A view over the window's
+// PopupState; Send, Forward and the quick responses are the Sender's, Save / Print is
+// SavedMessage's.
 #include <QWidget>
 
 class ButtonSet;

@@ -153,7 +153,8 @@ void SettingsDialog::chainTabOrder()
           "autostartup", "startminimized", "ontop", "startclearusers", "resetports"})
         order.append(named(name));
     for (int i = 1; i <= ButtonSet::SlotCount; ++i)
-        order << captionFields_[std::size_t(i)] << messageFields_[std::size_t(i)] << atOnceBoxes_[std::size_t(i)];
+        order << captionFields_[std::size_t(i)] << messageFields_[std::size_t(i)]
+              << atOnceBoxes_[std::size_t(i)];
     for (const char *name : {"autoresmaster", "ar0", "ar1", "ar2", "fwdselect", "autoreply",
                              "autoclean", "resetall", "transfer", "savebtn", "cancelbtn"})
         order.append(named(name));
@@ -252,7 +253,9 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     // Each field is named by its label; the three "Change" buttons by their caption and the
     // label of their row, so that a screen reader tells them apart.
     const std::array<std::pair<QLineEdit *, QPushButton *>, 3> rows{
-        {{displayNameField_, changeName}, {listeningPort_, changeListen}, {sendingPort_, changeSend}}};
+        {{displayNameField_, changeName},
+         {listeningPort_, changeListen},
+         {sendingPort_, changeSend}}};
     const std::array<QString, 3> captions{QStringLiteral("My Name"),
                                           QStringLiteral("IM Listening Port"),
                                           QStringLiteral("IM Sending Port")};
@@ -677,8 +680,8 @@ void SettingsDialog::selectForwardTarget()
 {
     QString forwardResponse = editor_.options().autoResponses[3];
     QString forwardTarget = editor_.options().forwardTarget;
-    if (ForwardDialog::selectTarget(this, directory_.visibleUsers, editor_.options().displayName, &forwardResponse,
-                                    &forwardTarget))
+    if (ForwardDialog::selectTarget(this, directory_.visibleUsers, editor_.options().displayName,
+                                    &forwardResponse, &forwardTarget))
         editor_.forwardTargetSaved(forwardResponse, forwardTarget);
     else
         editor_.forwardTargetCancelled();

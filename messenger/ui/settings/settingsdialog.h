@@ -46,8 +46,8 @@ public:
     static SettingsDialog *changeSettings(const Parts &parts, QWidget *parent);
 
     // Opens the dialog modally with the receive queue held and the network monitor paused,
-    // after the activation (diagnostics, `autoResponseChanged` cleared, transfer utility looked for).
-    // Returns when Save, Cancel or Reset All has hidden it.
+    // after the activation (diagnostics, `autoResponseChanged` cleared, transfer utility looked
+    // for). Returns when Save, Cancel or Reset All has hidden it.
     int run();
 
     SettingsEditor &editor() { return editor_; }

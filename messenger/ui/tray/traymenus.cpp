@@ -145,7 +145,8 @@ void TrayMenus::buildAutoResponseMenu()
         entry->setCheckable(true);
         entry->setVisible(!parts_.options.autoResponses[i].isEmpty());
     }
-    addItem(a, autoResponses, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))->setCheckable(true);
+    addItem(a, autoResponses, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))
+        ->setCheckable(true);
     connect(a, &QMenu::triggered, this,
             [this](QAction *action) { triggerAutoResponseItem(action->data().toInt()); });
 }

@@ -72,7 +72,7 @@ private:
         f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
         f->session.directory().visibleUsers = {QStringLiteral("Me"), QStringLiteral("Ann"),
-                                           QStringLiteral("Bob")};
+                                               QStringLiteral("Bob")};
         editor = std::make_unique<SettingsEditor>(f->session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
         editor->activate();
@@ -157,8 +157,8 @@ private Q_SLOTS:
         QVERIFY(f->prompter.boxes.isEmpty());
     }
 
-    // The forward-target dialog sets `forwardTargetEdited`; Save turns a changed target into a rebuild
-    // even though the dialog was left and entered again in between.
+    // The forward-target dialog sets `forwardTargetEdited`; Save turns a changed target into a
+    // rebuild even though the dialog was left and entered again in between.
     void forwardTargetAndSave_data()
     {
         QTest::addColumn<Edit>("edit");
@@ -199,7 +199,8 @@ private Q_SLOTS:
 
         QVERIFY(!editor->forwardTargetEdited());
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") + forwardResponse + kCrLf));
+        QVERIFY(settingsText().contains(QStringLiteral("[AUTORESPONSEMSG3    ]=") +
+                                        forwardResponse + kCrLf));
         // Read back from the file: the target survives the reload.
         QCOMPARE(f->session.options().autoResponses[3], forwardResponse);
         QCOMPARE(f->session.options().forwardTarget, forwardResponse.mid(12));

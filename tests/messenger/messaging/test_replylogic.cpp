@@ -82,8 +82,8 @@ private Q_SLOTS:
             ReplyLogic::prepareReply(conversation, QStringLiteral("ok"), QStringLiteral("Annabel"),
                                      QStringLiteral("Bartholomew"));
         QCOMPARE(reply.text, QStringLiteral("Annabel/Bartholomew> ... ") +
-                                           conversation.right(970 - (7 + 11 + 2 + 9)) +
-                                           QStringLiteral("\r\nAnnabel> ok"));
+                                 conversation.right(970 - (7 + 11 + 2 + 9)) +
+                                 QStringLiteral("\r\nAnnabel> ok"));
     }
 
     void replyTarget_data()

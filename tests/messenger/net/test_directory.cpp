@@ -308,7 +308,8 @@ private Q_SLOTS:
     void selection()
     {
         Directory directory(options);
-        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Joe")};
+        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob"),
+                                  QStringLiteral("Joe")};
         directory.selectUsers({2, 0, 9, -1, 2});
         QCOMPARE(directory.recipients, QStringList({QStringLiteral("Ann"), QStringLiteral("Joe")}));
         directory.chooseGroup();

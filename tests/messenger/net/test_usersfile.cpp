@@ -133,9 +133,9 @@ private Q_SLOTS:
         UsersFile users(folder->path());
         Directory directory(options);
         directory.knownUsers = {QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
-                              QStringLiteral("[ALL]=EVERYBODY"),
-                              QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
-                              QStringLiteral("[PC4\\X]=SMITH, JOHN")};
+                                QStringLiteral("[ALL]=EVERYBODY"),
+                                QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
+                                QStringLiteral("[PC4\\X]=SMITH, JOHN")};
         QVERIFY(users.save(directory));
         QCOMPARE(TestFiles::bytes(users.path()),
                  QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));

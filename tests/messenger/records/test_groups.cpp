@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(folder->isValid());
         directory.reset(new Directory(options));
         directory->knownUsers = {QStringLiteral("[PC1\\BOB]=BOB"), QStringLiteral("[PC2\\ANN]=ANN"),
-                               QStringLiteral("[PC3\\JOANN]=JOANN")};
+                                 QStringLiteral("[PC3\\JOANN]=JOANN")};
     }
 
     void keysAreSixteenCharacters_data()

@@ -50,7 +50,8 @@ struct Fixture : TestSupport::SessionFixture<> {
         Groups &groups = session.groups();
         const QString blanks(30, u' ');
         groups.groupNames = {QStringLiteral("ANN RECEPTION") + blanks + QStringLiteral("1"),
-                        QStringLiteral("RECEPTION AND BILLING") + blanks + QStringLiteral("2")};
+                             QStringLiteral("RECEPTION AND BILLING") + blanks +
+                                 QStringLiteral("2")};
         groups.slotUsed[1] = groups.slotUsed[2] = true;
         groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
         groups.group[2] = {QStringLiteral("DR. HARRISON-WELLS")};

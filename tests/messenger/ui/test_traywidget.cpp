@@ -273,7 +273,8 @@ private Q_SLOTS:
         QVERIFY(f->tray->menus().autoResponseAction(0)->isVisible());
         QVERIFY(!f->tray->menus().autoResponseAction(1)->isVisible());
         // An ampersand in a text is shown, not taken as a shortcut marker.
-        QCOMPARE(f->tray->menus().autoResponseAction(2)->iconText(), QStringLiteral("Tom & Jerry's lunch"));
+        QCOMPARE(f->tray->menus().autoResponseAction(2)->iconText(),
+                 QStringLiteral("Tom & Jerry's lunch"));
         QCOMPARE(f->tray->menus().autoResponseAction(3)->text(), QStringLiteral("Forward to: BOB"));
         QVERIFY(f->tray->menus().autoResponseAction(3)->isVisible());
         QCOMPARE(f->checkedEntries(), QList<int>{4});
@@ -739,7 +740,8 @@ private Q_SLOTS:
         f->session.options().soundFile = f->session.file(QStringLiteral("ding.wav"));
         f->receive(QStringLiteral("BOB> hello"));
         QVERIFY(f->session.popupSlots().isBusy(0));
-        QCOMPARE(f->played, playSound ? QStringList{f->session.options().soundFile} : QStringList());
+        QCOMPARE(f->played,
+                 playSound ? QStringList{f->session.options().soundFile} : QStringList());
         // The dialog's "Test" plays its file either way.
         f->played.clear();
         f->session.testSound(QStringLiteral("/sounds/other.wav"));
