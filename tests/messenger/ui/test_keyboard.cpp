@@ -14,6 +14,7 @@
 #include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/widgets/controls.h"
 #include "tests/support/widgets/tabwalk.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ namespace
 const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 
-struct Fixture : TestSupport::SessionFixture<> {
+struct Fixture : TestSupport::SessionFixture<>, Controls::InWindow {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
@@ -58,10 +59,7 @@ struct Fixture : TestSupport::SessionFixture<> {
         window->show();
     }
 
-    template <class T> T *child(const char *name, QWidget *in = nullptr) const
-    {
-        return (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
-    }
+    const QObject *lookedInto() const override { return window.get(); }
 };
 
 bool activate(QWidget *window)

@@ -14,6 +14,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ const QString kAnn = QStringLiteral("[PC1\\ANN]");
 const QString kBob = QStringLiteral("[PC2\\BOB]");
 const QString kCarl = QStringLiteral("[PC3\\CARL]");
 
-struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter>, Controls::InWindow {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
 
@@ -50,10 +51,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         window->show();
     }
 
-    template <class T> T *child(const char *name, QWidget *in = nullptr)
-    {
-        return (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
-    }
+    const QObject *lookedInto() const override { return window.get(); }
     QPlainTextEdit *compose() { return child<QPlainTextEdit>("messagetext"); }
 
     // Clicks a name on the "Users" tab, as a person picks a recipient.
