@@ -12,6 +12,7 @@
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
 #include "tests/support/widgets/controls.h"
@@ -30,9 +31,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCarl = QStringLiteral("[PC3\\CARL]");
+using namespace TestSupport::FromAnnAtPc1;
 
 struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter>, Controls::InWindow {
     std::unique_ptr<WindowHost> windows;
@@ -79,17 +78,11 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter>, Con
 using TestSupport::colourAt;
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
-
     void controls()
     {
         QVERIFY(f->window->windowFlags() & Qt::FramelessWindowHint);

@@ -8,6 +8,7 @@
 #include "messenger/records/history.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
 #include "tests/support/widgets/controls.h"
@@ -23,8 +24,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
+using namespace TestSupport::FromAnnAtPc1;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
@@ -56,17 +56,11 @@ struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
 using TestSupport::colourAt;
 } // namespace
 
-class TestMessageWindow : public QObject
+class TestMessageWindow : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
-
     // The response label and the Send button follow the typed length; a line break counts
     // two characters, as it does on the wire.
     void responseRules_data()
