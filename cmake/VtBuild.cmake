@@ -16,9 +16,15 @@ endif()
 # There is no include root for the whole tree: each library gets a root of its own in the build
 # folder holding links to just its FOLDERs, and passes it on to what links the library. A
 # header is therefore reachable only through a library that is linked, and a library links only
-# the layers below it, so an include that runs against the order fails to compile.
+# the layers below it, so an include that runs against the order fails to compile. A FOLDER
+# may be a single file, for a library that hands on only some headers of a folder.
 function(vt_include_root target)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  set(scope PUBLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
   foreach(folder ${ARGN})
     set(link ${root}/${folder})
     get_filename_component(parent ${link} DIRECTORY)
@@ -28,7 +34,7 @@ function(vt_include_root target)
     endif()
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
   endforeach()
-  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+  target_include_directories(${target} ${scope} $<BUILD_INTERFACE:${root}>)
 endfunction()
 
 # vt_install_program(TARGET): the executable, its menu entry and its manual page.

@@ -11,7 +11,6 @@
 #include "common/text.h"
 #include "relaytestsupport.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -28,13 +27,7 @@ int deadlineMs()
 
 bool waitUntil(const std::function<bool()> &done)
 {
-    QDeadlineTimer deadline(deadlineMs());
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(done, deadlineMs());
 }
 
 QByteArray raw(const QString &path)

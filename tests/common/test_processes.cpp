@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 
 namespace
@@ -39,6 +40,10 @@ private Q_SLOTS:
 private:
     // Starts `sleep` under the name `name` (a link in the temporary folder).
     QProcess *startSleeper(const QString &name);
+    // Ends `process` with SIGTERM; true when that is what ended it. A process the code
+    // under test had already sent SIGKILL ends by SIGKILL instead: a dying process takes no
+    // further signal, so this tells, without waiting for time to pass, whether it was spared.
+    static bool endedByTermination(QProcess *process);
 
     QTemporaryDir dir_;
     QString sleep_;
@@ -100,6 +105,17 @@ QProcess *TestProcesses::startSleeper(const QString &name)
     return process;
 }
 
+bool TestProcesses::endedByTermination(QProcess *process)
+{
+    process->terminate();
+    if (!process->waitForFinished(5000))
+        return false;
+    if (process->exitStatus() == QProcess::CrashExit && process->exitCode() == SIGTERM)
+        return true;
+    qWarning("ended with status %d, exit code %d", int(process->exitStatus()), process->exitCode());
+    return false;
+}
+
 void TestProcesses::endsMatchingChildOnly()
 {
     QProcess *watchdog = startSleeper(prefix_ + QStringLiteral("tovikwatchdog"));
@@ -112,13 +128,10 @@ void TestProcesses::endsMatchingChildOnly()
     QVERIFY(watchdog->waitForFinished(5000));
     QCOMPARE(watchdog->exitStatus(), QProcess::CrashExit);
 
-    // The process whose name only begins alike is still running.
-    QVERIFY(!bystander->waitForFinished(200));
-    QCOMPARE(bystander->state(), QProcess::Running);
+    // The process whose name only begins alike was left alone.
     QVERIFY(Processes::find(name).isEmpty());
     QCOMPARE(Processes::KillProcess(name), 0);
-    bystander->kill();
-    bystander->waitForFinished(5000);
+    QVERIFY(endedByTermination(bystander));
 }
 
 void TestProcesses::emptyNamesEndNothing_data()
@@ -136,9 +149,7 @@ void TestProcesses::emptyNamesEndNothing()
     QVERIFY(child);
     QVERIFY(Processes::find(name).isEmpty());
     QCOMPARE(Processes::KillProcess(name), 0);
-    QVERIFY(!child->waitForFinished(200));
-    child->kill();
-    child->waitForFinished(5000);
+    QVERIFY(endedByTermination(child));
 }
 
 void TestProcesses::neverEndsItself()

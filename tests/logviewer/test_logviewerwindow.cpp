@@ -1,5 +1,6 @@
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -30,7 +31,7 @@ public:
     }
 };
 
-struct Program {
+struct Program : Controls::InWindow {
     QTemporaryDir dir;
     Answers answers;
     std::unique_ptr<LogViewer> viewer;
@@ -54,10 +55,7 @@ struct Program {
         window->show();
         return viewer->start();
     }
-    template <typename T> T *child(const char *name) const
-    {
-        return window->findChild<T *>(QLatin1String(name));
-    }
+    const QObject *lookedInto() const override { return window.get(); }
     // What a screen reader reads of a control.
     QString spoken(const char *name, QAccessible::Text text = QAccessible::Name) const
     {

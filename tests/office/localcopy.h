@@ -6,13 +6,14 @@
 #include "messenger/app/messenger.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/windowhost.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QMap>
 #include <QString>
 
 #include <memory>
 
-class LocalCopy final
+class LocalCopy final : public Controls::InWindow
 {
 public:
     // Sets COMPUTERNAME and USERNAME of this process: there is one local copy per test.
@@ -36,12 +37,9 @@ public:
     WindowHost &windows() { return *windows_; }
     QString log() const;
 
-    template <class T> T *child(const QString &objectName, QWidget *in = nullptr)
-    {
-        return (in ? in : static_cast<QWidget *>(window_.get()))->findChild<T *>(objectName);
-    }
-
 private:
+    const QObject *lookedInto() const override { return window_.get(); }
+
     QString folder_;
     QString name_;
     QString identity_;

@@ -10,6 +10,8 @@
 #include "common/text.h"
 #include "localcopy.h"
 #include "office.h"
+#include "officetest.h"
+#include "tests/support/identity.h"
 #include "tests/support/textcolour.h"
 
 #include "messenger/net/datagram.h"
@@ -27,8 +29,7 @@
 
 namespace
 {
-const QString kAlice = QStringLiteral("[PC1\\ALICE]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
+using namespace TestSupport::FromAliceAtPc1;
 
 QString logEntry(const QString &word, const QString &name, const QString &body)
 {
@@ -52,35 +53,11 @@ QString wrongColours(QTextEdit *edit, int line, const QColor &expected)
 }
 } // namespace
 
-class TestConversation : public QObject
+class TestConversation : public OfficeTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Office> office;
-    OfficePeer *peer = nullptr;
-    std::unique_ptr<LocalCopy> alice;
-
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init()
-    {
-        QString why;
-        if (!Office::onWorkstation(&why))
-            QSKIP(qPrintable(why));
-        office = std::make_unique<Office>();
-        peer = office->startPeer(&why);
-        QVERIFY2(peer, qPrintable(why));
-    }
-
-    void cleanup()
-    {
-        alice.reset();
-        office.reset();
-        peer = nullptr;
-    }
-
     void conversationThroughTheWindows()
     {
         QString error;

@@ -8,10 +8,12 @@
 //     scripts/office-lan -- ws-exec 1 test_office_routines [CASE]
 #include "localcopy.h"
 #include "office.h"
+#include "officetest.h"
 
 #include "common/text.h"
 #include "messenger/net/datagram.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "tests/support/identity.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,10 +29,7 @@
 
 namespace
 {
-const QString kAlice = QStringLiteral("[PC1\\ALICE]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCarol = QStringLiteral("[PC3\\CAROL]");
-const QString kDave = QStringLiteral("[PC4\\DAVE]");
+using namespace TestSupport::FromAliceAtPc1;
 const QString kPeer = Office::peerIdentity();
 
 // The activity-log entry of a received message, without its time stamp.
@@ -62,15 +61,11 @@ QStringList kinds(const History &history)
 }
 } // namespace
 
-class TestOfficeRoutines : public QObject
+class TestOfficeRoutines : public OfficeTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Office> office;
-    OfficePeer *peer = nullptr;
-    std::unique_ptr<LocalCopy> alice;
-
     // The copy of the test process: ALICE on this workstation.
     bool startAlice(const QMap<QString, QString> &settings, const QStringList &users = {},
                     const QString &groups = QString())
@@ -156,25 +151,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init()
-    {
-        QString why;
-        if (!Office::onWorkstation(&why))
-            QSKIP(qPrintable(why));
-        office = std::make_unique<Office>();
-        peer = office->startPeer(&why);
-        QVERIFY2(peer, qPrintable(why));
-    }
-
-    void cleanup()
-    {
-        alice.reset();
-        office.reset();
-        peer = nullptr;
-    }
-
     void awayAnswersTheSender_data()
     {
         QTest::addColumn<QString>("recipient");

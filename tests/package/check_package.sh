@@ -128,20 +128,24 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
         # A window may go again (a splash), and its icon may follow its mapping by a moment:
         # wanted is a window on the screen with the entry's class and an icon.
         # The bound is time, not tries: on a loaded machine a start takes many seconds.
+        # The icon is read whole (grep -c): grep -q would close the pipe on the first match,
+        # and xprop, still writing the picture, would fail the pipeline by SIGPIPE.
         seen=
+        iconic=
         deadline=$((SECONDS + 60))
-        while ((SECONDS < deadline)); do
+        while [ -z "$iconic" ] && ((SECONDS < deadline)); do
             for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
                 wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
                 seen="$seen $wm_class"
                 [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
-                DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" &&
-                    break 2
+                if DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -c "Icon (" >/dev/null; then
+                    iconic=$window
+                    break
+                fi
             done
-            sleep 0.1
+            [ -n "$iconic" ] || sleep 0.1
         done
-        DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ||
-            fail "$program: no window with an icon (seen:${seen:- none})"
+        [ -n "$iconic" ] || fail "$program: no window with an icon (seen:${seen:- none})"
         kill -TERM "$copy_pid"
         if [ "$program" = vtmessenger ]; then
             # Its first window is the first-run name box: the end of the session answers it
@@ -176,8 +180,8 @@ run_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/run"
 version=$(cd "$work/cwd" && "${run_env[@]}" "$root/usr/bin/vtmessenger" --version)
 want=$(sed -n 's/^project(vtmessenger VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 [ "$version" = "vtmessenger $want" ] || fail "--version said '$version', not 'vtmessenger $want'"
-(cd "$work/cwd" && "${run_env[@]}" "$root/usr/bin/vtmessenger" --help) | grep -q -- --minimized ||
-    fail "--help"
+help=$(cd "$work/cwd" && "${run_env[@]}" "$root/usr/bin/vtmessenger" --help)
+[[ "$help" == *--minimized* ]] || fail "--help"
 [ -z "$(ls -A "$home")" ] || fail "--version or --help wrote into the home: $(ls -A "$home")"
 
 # Without boxes the first-run name box takes its default; the copy runs until it is ended.

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace TestSupport
 {
@@ -83,6 +85,23 @@ private:
     void note(const QString &kind, const QString &text, const QString &title,
               const QString &defaultText);
 };
+
+namespace detail
+{
+template <class P, class = void> struct NotesHold : std::false_type {
+};
+template <class P>
+struct NotesHold<P, std::void_t<decltype(std::declval<P &>().queue)>> : std::true_type {
+};
+} // namespace detail
+
+// Points a prompter that notes the hold (one with a `queue` member) at `queue`; any other
+// prompter is left as it is.
+template <class P> void watchHold(P &prompter, ReceiveQueue &queue)
+{
+    if constexpr (detail::NotesHold<P>::value)
+        prompter.queue = &queue;
+}
 } // namespace TestSupport
 
 // Skips the current test function unless it runs inside the private network namespace.

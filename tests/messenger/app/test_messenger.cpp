@@ -21,8 +21,7 @@
 
 namespace
 {
-const QString kMe = QStringLiteral("[PC1\\ME]");
-const QString kAnn = QStringLiteral("[PC2\\ANN]");
+using namespace TestSupport::FromMeAtPc1;
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
 
 bool loopbackOnly()

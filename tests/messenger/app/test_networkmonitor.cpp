@@ -305,10 +305,12 @@ void TestNetworkMonitor::probeRestoresNetwork()
     QCOMPARE(f->session.receiveQueue().cue(), (QStringList{announceDatagram()}));
     QTRY_COMPARE(f->session.receiveQueue().dropped(), quint64(1));
 
-    // Back to normal: the next tick probes no more.
+    // Back to normal: the next tick probes no more. A datagram this copy sends after the tick
+    // comes back after anything the tick sent, so once it is here nothing else is on its way.
     monitor.checkNetwork();
-    QTest::qWait(100);
-    QCOMPARE(f->session.receiveQueue().cue().size(), 1);
+    const QString later = QStringLiteral("**-[PC9\\EVE]=EVE");
+    QVERIFY(f->session.broadcast(later));
+    QTRY_COMPARE(f->session.receiveQueue().cue(), (QStringList{announceDatagram(), later}));
     QCOMPARE(f->session.receiveQueue().dropped(), quint64(1));
 }
 

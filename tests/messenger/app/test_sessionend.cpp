@@ -24,7 +24,7 @@
 namespace
 {
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
-const QString kMe = QStringLiteral("[PC1\\ME]");
+using namespace TestSupport::FromMeAtPc1;
 
 QString readFile(const QString &path)
 {

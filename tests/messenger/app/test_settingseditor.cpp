@@ -22,7 +22,7 @@
 
 namespace
 {
-const QString kMe = QStringLiteral("[PC1\\ME]");
+using namespace TestSupport::FromMeAtPc1;
 const QString kProbe = QStringLiteral("***[PC1\\ME]=ME");
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
 const int kListen = 47611;

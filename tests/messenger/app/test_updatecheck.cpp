@@ -16,7 +16,7 @@
 
 namespace
 {
-const QString kMe = QStringLiteral("[PC1\\ME]");
+using namespace TestSupport::FromMeAtPc1;
 const QString kDashes(72, QLatin1Char('-'));
 
 QString own()

@@ -1,54 +1,45 @@
 // Automatic response and forwarding: switching the mode and what it shows, and what a
 // message that arrives while away sends and records (answer, forward with and without the
 // extra answer, the dropped ":RE:", the own message, and the refused forward loop).
+#include "common/prompter.h"
 #include "common/text.h"
-#include "messenger/app/messenger.h"
 #include "messenger/messaging/autoresponder.h"
-#include "tests/support/sessionfixture.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/messagingfixture.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace
 {
-const QString kMe = QStringLiteral("[MYPC\\ME]");
-const QString kBob = QStringLiteral("[PC1\\BOB]");
-const QString kAnn = QStringLiteral("[PC2\\ANN]");
+using namespace TestSupport::FromMeAtMyPc;
+
+// ME at MYPC on 5 March 2024 at 14:07:09, knowing Bob, Ann and Joann, with automatic
+// response allowed: entry 1 says "Back at 2", entry 3 forwards to Ann. What the responder
+// sends is taken by the outbox's capture.
+struct Fixture : TestSupport::MessagingFixture<SilentPrompter> {
+    Fixture()
+        : MessagingFixture(TestSupport::kMeAtMyPc, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))
+    {
+        seedDirectory(QStringLiteral("ME"),
+                      {kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN"),
+                       QStringLiteral("[PC3\\JOANN]=JOANN")});
+        options.autoResponseAllowed = true;
+        options.autoResponses[1] = QStringLiteral("Back at 2");
+        options.autoResponses[3] = QStringLiteral("Forward to: Ann");
+        popupSlots.countFree();
+    }
+};
 } // namespace
 
-class TestAutoResponder : public QObject
+class TestAutoResponder : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSupport::SessionFixture<SilentPrompter>> f;
-    QStringList sent;
-
-    AutoResponder &responder() { return f->session.autoResponder(); }
+    AutoResponder &responder() { return f->autoResponder; }
 
 private Q_SLOTS:
-    void init()
-    {
-        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(
-            TestSupport::kMeAtMyPc, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        QVERIFY(f->dir.isValid());
-        f->seedDirectory(QStringLiteral("ME"),
-                         {kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN"),
-                          QStringLiteral("[PC3\\JOANN]=JOANN")});
-        f->session.options().autoResponseAllowed = true;
-        f->session.options().autoResponses[1] = QStringLiteral("Back at 2");
-        f->session.options().autoResponses[3] = QStringLiteral("Forward to: Ann");
-        f->session.popupSlots().countFree();
-        sent.clear();
-        responder().setSender([this](const QString &datagram) {
-            sent.append(datagram);
-            return true;
-        });
-    }
-    void cleanup() { f.reset(); }
 
     // The forward-target list and what a choice writes: oneself is never offered (whatever
     // the case), and only the first entry means "no target".
@@ -95,8 +86,8 @@ private Q_SLOTS:
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
 
         QVERIFY(responder().switchOn(1));
-        QVERIFY(f->session.away());
-        QCOMPARE(f->session.options().autoResponse, QStringLiteral("Back at 2"));
+        QVERIFY(f->away);
+        QCOMPARE(f->options.autoResponse, QStringLiteral("Back at 2"));
         QCOMPARE(responder().checkedEntry(), 1);
         QCOMPARE(responder().noticeText(), QStringLiteral("Auto Respond On: Back at 2"));
         QVERIFY(responder().noticeVisible());
@@ -105,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 1);
 
         responder().switchOff();
-        QVERIFY(!f->session.away());
+        QVERIFY(!f->away);
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
         QVERIFY(!responder().noticeVisible());
         QCOMPARE(responder().toggleText(), QStringLiteral("Enable Auto Respond"));
@@ -113,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(display.count(), 2);
 
         // Off with a message window open: the tray shows the message look.
-        f->session.popupSlots().choose();
+        f->popupSlots.choose();
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Message);
     }
 
@@ -155,8 +146,8 @@ private Q_SLOTS:
         if (away)
             QVERIFY(responder().switchOn(1));
         for (int i = 0; i < open; ++i)
-            f->session.popupSlots().choose();
-        f->session.popupSlots().countFree();
+            f->popupSlots.choose();
+        f->popupSlots.countFree();
         QCOMPARE(int(responder().trayLook(AutoResponder::TrayEvent(event))), look);
     }
 
@@ -174,10 +165,10 @@ private Q_SLOTS:
     {
         QFETCH(int, entry);
         QFETCH(bool, allowed);
-        f->session.options().autoResponseAllowed = allowed;
+        f->options.autoResponseAllowed = allowed;
         QVERIFY(!responder().switchOn(entry));
-        QVERIFY(!f->session.away());
-        QCOMPARE(f->session.options().autoResponse, QStringLiteral("I'm away from my desk"));
+        QVERIFY(!f->away);
+        QCOMPARE(f->options.autoResponse, QStringLiteral("I'm away from my desk"));
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
     }
 
@@ -237,24 +228,24 @@ private Q_SLOTS:
         QFETCH(QStringList, datagrams);
         QFETCH(QStringList, rows);
 
-        f->session.options().forwardSendsAutoResponse = forwardSendsAutoResponse;
+        f->options.forwardSendsAutoResponse = forwardSendsAutoResponse;
         QVERIFY(responder().switchOn(entry));
         responder().handle(Datagram::Message{true, sender, recipient, body});
-        QCOMPARE(sent, datagrams);
+        QCOMPARE(f->sent, datagrams);
         QStringList kinds;
-        for (const HistoryRow &row : f->session.history().rows())
+        for (const HistoryRow &row : f->history.rows())
             kinds.append(row.kind());
         QCOMPARE(kinds, rows);
         // Nothing is shown: no window taken, no log entry.
-        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("10"));
+        QCOMPARE(f->popupSlots.freeCountText(), QStringLiteral("10"));
     }
 
     void historyRowsOfAForward()
     {
-        f->session.options().forwardSendsAutoResponse = true;
+        f->options.forwardSendsAutoResponse = true;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hello, there")});
-        const QList<HistoryRow> &rows = f->session.history().rows();
+        const QList<HistoryRow> &rows = f->history.rows();
         QCOMPARE(rows.size(), 2);
         for (const HistoryRow &row : rows) {
             QCOMPARE(row[HistoryRow::Index], QStringLiteral("20240305140709"));
@@ -266,48 +257,34 @@ private Q_SLOTS:
             QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Forward to: Ann"));
             QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:07 pm"));
         }
-        QCOMPARE(f->session.history().current(), 1);
+        QCOMPARE(f->history.current(), 1);
     }
 
     void forwardTargetNotInTheDirectoryReachesNobody()
     {
-        f->session.options().autoResponses[3] = QStringLiteral("Forward to: Gone");
-        f->session.options().forwardSendsAutoResponse = false;
+        f->options.autoResponses[3] = QStringLiteral("Forward to: Gone");
+        f->options.forwardSendsAutoResponse = false;
         QVERIFY(responder().switchOn(3));
         responder().handle(Datagram::Message{true, kBob, kMe, QStringLiteral("BOB> hi")});
-        QCOMPARE(sent, QStringList({kBob + QStringLiteral("[---]-- Msg auto fwded by ME --") +
-                                    kCrLf + QStringLiteral("BOB> hi")}));
-    }
-
-    void theDispatcherHandsAwayMessagesHere()
-    {
-        QVERIFY(responder().switchOn(0));
-        f->session.receiveQueue().enqueue(kBob + kMe + QStringLiteral("BOB> are you there?"));
-        f->session.dispatcher().tick();
-        QCOMPARE(sent.size(), 1);
-        QVERIFY(sent.first().startsWith(kMe + kBob + QStringLiteral(":RE: BOB> are you there?")));
-        QVERIFY(f->session.receiveQueue().isEmpty());
+        QCOMPARE(f->sent, QStringList({kBob + QStringLiteral("[---]-- Msg auto fwded by ME --") +
+                                       kCrLf + QStringLiteral("BOB> hi")}));
     }
 
     void twoCopiesForwardingToEachOtherStop()
     {
-        // A second copy, ANN, forwards to ME while ME forwards to ANN.
-        QTemporaryDir annFolder;
-        Messenger ann(annFolder.path(), f->prompter);
-        ann.options().displayName = QStringLiteral("ANN");
-        ann.options().autoResponseAllowed = true;
-        ann.options().forwardSendsAutoResponse = false;
-        ann.options().autoResponses[3] = QStringLiteral("Forward to: Me");
-        ann.directory().user = kAnn;
-        ann.directory().knownUsers = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
-        QStringList annSent;
-        ann.autoResponder().setSender([&](const QString &datagram) {
-            annSent.append(datagram);
-            return true;
-        });
-        f->session.options().forwardSendsAutoResponse = false;
+        // A second copy, ANN at PC2, forwards to ME while ME forwards to ANN.
+        TestSupport::MessagingFixture<SilentPrompter> ann(TestSupport::kAnnAtPc2);
+        QCOMPARE(ann.directory.user, kAnn);
+        ann.seedDirectory(QStringLiteral("ANN"),
+                          {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")});
+        ann.options.autoResponseAllowed = true;
+        ann.options.forwardSendsAutoResponse = false;
+        ann.options.autoResponses[3] = QStringLiteral("Forward to: Me");
+        QStringList &sent = f->sent;
+        QStringList &annSent = ann.sent;
+        f->options.forwardSendsAutoResponse = false;
         QVERIFY(responder().switchOn(3));
-        QVERIFY(ann.autoResponder().switchOn(3));
+        QVERIFY(ann.autoResponder.switchOn(3));
 
         // Each copy takes what the other sent; a bounded number of passes must end it.
         QString next = kBob + kMe + QStringLiteral("BOB> hello");
@@ -317,13 +294,13 @@ private Q_SLOTS:
             const bool toMe = message.recipient == kMe;
             QStringList &out = toMe ? sent : annSent;
             const qsizetype before = out.size();
-            (toMe ? responder() : ann.autoResponder()).handle(message);
+            (toMe ? responder() : ann.autoResponder).handle(message);
             next = out.size() > before ? out.last() : QString();
         }
         QCOMPARE(passes, 3);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(annSent.size(), 1);
-        QCOMPARE(f->session.history().rows().size(), 2); // forwarded, then kept when it came back
+        QCOMPARE(f->history.rows().size(), 2); // forwarded, then kept when it came back
     }
 };
 

@@ -1,58 +1,51 @@
 // Saved message files: the folder rule, the file names, both file forms byte for byte,
 // hostile sender names, and "Cannot create file" for every failure.
-#include "messenger/app/messenger.h"
 #include "messenger/messaging/savedmessage.h"
-#include "tests/support/sessionfixture.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/messagingfixture.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <memory>
-
 namespace
 {
-// A session whose own name is ANN, saving on Thursday 7 March 2024 at 14:05:09 a message
-// received at 09:15 am from Bob Smith; the editor start is recorded, not run.
-struct Fixture : TestSupport::SessionFixture<> {
+// Ann's desk, own name ANN, saving on Thursday 7 March 2024 at 14:05:09 a message received
+// at 09:15 am from Bob Smith; the editor start is recorded, not run.
+struct Fixture : TestSupport::MessagingFixture<> {
     QStringList opened;
     bool openerWorks = true;
 
     Fixture()
-        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
+        : MessagingFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
-        session.options().displayName = QStringLiteral("ANN");
-        PopupState &window = session.popupSlots().state(4);
+        options.displayName = QStringLiteral("ANN");
+        PopupState &window = popupSlots.state(4);
         window.senderName = QStringLiteral("Bob Smith");
         window.caption = QStringLiteral("Bob Smith Msg 09:15 am");
         window.message = QStringLiteral("BOB SMITH> Patient arrived?\r\nANN> Yes");
     }
 
-    QString folder() const { return dir.filePath(QStringLiteral("QMmessages")); }
+    QString messagesFolder() const { return dir.filePath(QStringLiteral("QMmessages")); }
     SavedMessage saver(const QString &where = QString())
     {
-        return session.savedMessage(where.isEmpty() ? folder() : where,
-                                    [this](const QString &path) {
-                                        opened << path;
-                                        return openerWorks;
-                                    });
+        return SavedMessage(boxes, options, directory, popupSlots, clock(),
+                            where.isEmpty() ? messagesFolder() : where,
+                            [this](const QString &path) {
+                                opened << path;
+                                return openerWorks;
+                            });
     }
 };
 
 const QByteArray kSeparator = QByteArray(60, '-') + "\r\n";
 } // namespace
 
-class TestSavedMessage : public QObject
+class TestSavedMessage : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
-
     // Both forms, with and without a response, byte for byte in the 8-bit code page.
     void savedMessageBytes_data()
     {
@@ -68,11 +61,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, response);
         QFETCH(QByteArray, responsePart);
-        f->session.popupSlots().state(4).temp = response;
+        f->popupSlots.state(4).temp = response;
         const QString path = f->saver().savePopup(4);
 
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("QM-240307140509-bob smith.txt"));
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->messagesFolder()).absoluteFilePath());
         const QByteArray expected =
             "\r\nVantrell Messenger\r\n\r\n" + kSeparator +
             "To       : Ann\r\n"
@@ -105,11 +98,11 @@ private Q_SLOTS:
     // A hostile sender name never writes outside the folder.
     void hostileSenderStaysInTheFolder()
     {
-        f->session.popupSlots().state(4).senderName = QStringLiteral("../../Evil/..\\x");
+        f->popupSlots.state(4).senderName = QStringLiteral("../../Evil/..\\x");
         const QString path = f->saver().savePopup(4);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->folder()).absoluteFilePath());
-        QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(f->messagesFolder()).absoluteFilePath());
+        QCOMPARE(QDir(f->messagesFolder()).entryList(QDir::Files).size(), 1);
         QCOMPARE(QDir(f->dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files),
                  QStringList());
     }
@@ -119,10 +112,10 @@ private Q_SLOTS:
     {
         SavedMessage saver = f->saver();
         const QString first = saver.savePopup(4);
-        f->session.popupSlots().state(4).message = QStringLiteral("BOB SMITH> second");
+        f->popupSlots.state(4).message = QStringLiteral("BOB SMITH> second");
         const QString second = saver.savePopup(4);
         QCOMPARE(second, first);
-        QCOMPARE(QDir(f->folder()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(f->messagesFolder()).entryList(QDir::Files).size(), 1);
         QVERIFY(TestFiles::bytes(second).contains("BOB SMITH> second\r\n"));
         QVERIFY(!TestFiles::bytes(second).contains("Patient arrived?"));
     }
@@ -159,10 +152,10 @@ private Q_SLOTS:
         QCOMPARE(path, QString());
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Cannot create file")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue().boxOpen());
+        QVERIFY(!f->queue.boxOpen());
         QVERIFY(!QFileInfo::exists(f->dir.filePath(QStringLiteral("Documents"))));
         // The window stays as it was.
-        QCOMPARE(f->session.popupSlots().state(4).message,
+        QCOMPARE(f->popupSlots.state(4).message,
                  QStringLiteral("BOB SMITH> Patient arrived?\r\nANN> Yes"));
     }
 };

@@ -1,52 +1,46 @@
 // A message from a script goes out exactly as the same text typed into the compose box with
-// the same recipients chosen: two sessions, one driven as a person drives the main window
+// the same recipients chosen: two desks, one driven as a person drives the main window
 // and one through ScriptedSend, must put the same datagrams on the wire and the same
 // entries into the log, the history and the status line. The person's draft and choice are
 // untouched by a scripted send; an unknown recipient sends nothing.
-#include "messenger/app/messenger.h"
 #include "messenger/messaging/recipientmatch.h"
 #include "messenger/messaging/scriptedsend.h"
-#include "tests/support/sessionfixture.h"
+#include "tests/support/messagingfixture.h"
 
 #include <QtTest>
 
-#include <memory>
-
 namespace
 {
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCarl = QStringLiteral("[PC3\\CARL]");
-const QString kDora = QStringLiteral("[PC4\\DORA]");
+using namespace TestSupport::FromAnnAtPc1;
 const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + QStringLiteral("1");
 
-// A session with three users on the list, own name ANN, one group, every datagram captured.
-struct Fixture : TestSupport::SessionFixture<> {
+// Ann's sending parts with three users on the list, own name ANN, one group, every datagram
+// captured.
+struct Fixture : TestSupport::MessagingFixture<> {
     Fixture()
-        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
+        : MessagingFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
         seedDirectory(
             QStringLiteral("ANN"),
             {kBob + QStringLiteral("=BOB STONE"), kCarl + QStringLiteral("=CARL"),
              kDora + QStringLiteral("=DORA")},
             {QStringLiteral("Bob Stone"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        session.setResetPortsHook([] {});
-        session.sender().groupList = {kGroupEntry};
-        session.sender().groupMembers = [](int number) {
+        sender.groupList = {kGroupEntry};
+        sender.groupMembers = [](int number) {
             return number == 1 ? QStringList{QStringLiteral("BOB STONE"), QStringLiteral("DORA")}
                                : QStringList();
         };
     }
-    Sender &sender() { return session.sender(); }
     ScriptedSend::Outcome script(const ScriptedMessage &message)
     {
-        return ScriptedSend(session.sender(), session.directory(), session.outbox()).send(message);
+        return ScriptedSend(sender, directory, outbox).send(message);
     }
 };
 
 // What a person does: choose, type, press Send.
 void typeAndSend(Fixture &f, const ScriptedMessage &message)
 {
-    Sender &sender = f.sender();
+    Sender &sender = f.sender;
     if (message.all) {
         sender.setAllUsersChecked(true);
     } else if (!message.group.isEmpty()) {
@@ -55,7 +49,7 @@ void typeAndSend(Fixture &f, const ScriptedMessage &message)
     } else {
         QList<int> rows;
         for (const QString &name : message.to)
-            rows << int(f.session.directory().visibleUsers.indexOf(name));
+            rows << int(f.directory.visibleUsers.indexOf(name));
         sender.setUserSelection(rows, rows.first());
     }
     sender.composeChanged(message.text);
@@ -116,9 +110,9 @@ private Q_SLOTS:
         QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
         QVERIFY(!person.sent.isEmpty());
         QCOMPARE(script.sent, person.sent);
-        QCOMPARE(script.session.log().entries(), person.session.log().entries());
-        QCOMPARE(script.session.history().rows(), person.session.history().rows());
-        QCOMPARE(script.session.status(), person.session.status());
+        QCOMPARE(script.log.entries(), person.log.entries());
+        QCOMPARE(script.history.rows(), person.history.rows());
+        QCOMPARE(script.status, person.status);
         // The length rule: nothing beyond the compose box's limit goes out.
         for (const QString &datagram : std::as_const(script.sent))
             QVERIFY2(!datagram.contains(QString(971, u'x')), qPrintable(datagram.left(80)));
@@ -130,7 +124,7 @@ private Q_SLOTS:
     void draftAndChoiceStay()
     {
         Fixture f;
-        Sender &sender = f.sender();
+        Sender &sender = f.sender;
         sender.setUserSelection({1}, 1);
         sender.setComposeText(QStringLiteral("half typed"));
         sender.compose().startForward(QStringLiteral("DORA"));
@@ -144,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(sender.compose().forwardCaption(), QStringLiteral("DORA"));
         QCOMPARE(sender.selectedUsers(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.currentUser(), QStringLiteral("Carl"));
-        QCOMPARE(f.session.directory().recipients, QStringList{QStringLiteral("Carl")});
+        QCOMPARE(f.directory.recipients, QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.tab(), int(Sender::UsersTab));
     }
 
@@ -186,8 +180,8 @@ private Q_SLOTS:
         else
             QVERIFY2(outcome.text.contains(close), qPrintable(outcome.text));
         QVERIFY(f.sent.isEmpty());
-        QVERIFY(f.session.log().entries().isEmpty());
-        QVERIFY(f.session.history().rows().isEmpty());
+        QVERIFY(f.log.entries().isEmpty());
+        QVERIFY(f.history.rows().isEmpty());
     }
 
     void networkErrorIsTold()
@@ -196,14 +190,14 @@ private Q_SLOTS:
         f.failFrom = 0;
         f.failure.number = Transport::noRouteNumber;
         f.failure.description = Transport::noRouteText;
-        f.sender().setComposeText(QStringLiteral("draft"));
+        f.sender.setComposeText(QStringLiteral("draft"));
         ScriptedMessage message;
         message.all = true;
         message.text = QStringLiteral("Fire drill");
         const ScriptedSend::Outcome outcome = f.script(message);
         QCOMPARE(int(outcome.result), int(ScriptedSend::Result::NetworkError));
-        QCOMPARE(f.sender().compose().text(), QStringLiteral("draft"));
-        QVERIFY(!f.sender().allUsersChecked());
+        QCOMPARE(f.sender.compose().text(), QStringLiteral("draft"));
+        QVERIFY(!f.sender.allUsersChecked());
     }
 
     // Close matches come from the whole list, in its order, at most five.

@@ -1,64 +1,55 @@
 // Composing, sending and replying: what goes on the wire, into the activity log, the history
 // and the status line for each kind of recipient; the compose box rules; forwarding; the
-// message windows' Send; and the reactions to send errors. Datagrams are captured through
-// the session's send hook, so no socket is opened.
-#include "messenger/app/messenger.h"
+// message windows' Send; and the reactions to send errors. Datagrams are captured in place
+// of the outbox's socket, so no socket is opened.
 #include "messenger/messaging/sender.h"
 #include "messenger/records/history.h"
 #include "messenger/settings/buttonset.h"
-#include "tests/support/sessionfixture.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/messagingfixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCarl = QStringLiteral("[PC3\\CARL]");
-const QString kDora = QStringLiteral("[PC4\\DORA]");
+using namespace TestSupport::FromAnnAtPc1;
 const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + QStringLiteral("1");
 
-// A session with three known users on the list, own name ANN, and every datagram captured.
-// From send number `failFrom` on, sends fail with `failure`.
-struct Fixture : TestSupport::SessionFixture<> {
-    int portResets = 0;
-
+// Ann's sending parts with three known users on the list, own name ANN, and every datagram
+// captured. From send number `failFrom` on, sends fail with `failure`.
+struct Fixture : TestSupport::MessagingFixture<> {
     Fixture()
-        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
+        : MessagingFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
         seedDirectory(QStringLiteral("ANN"),
                       {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL"),
                        kDora + QStringLiteral("=DORA")},
                       {QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        session.setResetPortsHook([this] { ++portResets; });
-        session.sender().groupList = {kGroupEntry};
-        session.sender().groupMembers = [](int number) {
+        sender.groupList = {kGroupEntry};
+        sender.groupMembers = [](int number) {
             return number == 1 ? QStringList{QStringLiteral("Bob"), QStringLiteral("Zed"),
                                              QStringLiteral("dora")}
                                : QStringList();
         };
     }
 
-    Sender &sender() { return session.sender(); }
     // Log entries without their 16-character time stamps.
     QStringList logTexts() const
     {
         QStringList texts;
-        for (const QString &entry : session.log().entries())
+        for (const QString &entry : log.entries())
             texts << entry.mid(16);
         return texts;
     }
     // Fills message window `index` as the dispatcher would.
     void fillWindow(int index, const QString &from, const QString &message, bool toAll = false)
     {
-        PopupState &window = session.popupSlots().state(index);
+        PopupState &window = popupSlots.state(index);
         // Slots are taken lowest first, so the ones below `index` are taken too.
         if (index < PopupSlots::RecallWindow) {
-            while (!session.popupSlots().isBusy(index))
-                session.popupSlots().choose();
+            while (!popupSlots.isBusy(index))
+                popupSlots.choose();
         }
         window.senderName = from;
         window.message = message;
@@ -73,12 +64,9 @@ QString entry(const QString &kind, const QString &name, const QString &text)
 }
 } // namespace
 
-class TestSender : public QObject
+class TestSender : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<Fixture> f;
 
 private Q_SLOTS:
     // "Compose" on a sent history row: the text comes back into the compose box, with the tab
@@ -109,15 +97,12 @@ private Q_SLOTS:
         row[HistoryRow::MessageMain] = QStringLiteral("Room ready");
         row[HistoryRow::RecallTab] = QString::number(tab);
         row[HistoryRow::RecallIndex] = index;
-        const Sender::Recall recall = f->sender().recallSent(row);
-        QCOMPARE(f->sender().compose().text(), QStringLiteral("Room ready"));
+        const Sender::Recall recall = f->sender.recallSent(row);
+        QCOMPARE(f->sender.compose().text(), QStringLiteral("Room ready"));
         QCOMPARE(recall.tab, tab);
         QCOMPARE(recall.user, user);
         QCOMPARE(recall.group, group);
     }
-
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
 
     // --- Compose box ---
 
@@ -134,9 +119,9 @@ private Q_SLOTS:
     {
         QFETCH(int, length);
         QFETCH(QString, notice);
-        QSignalSpy spy(&f->sender(), &Sender::noticeChanged);
-        f->sender().composeChanged(QString(length, u'x'));
-        QCOMPARE(f->sender().compose().notice(), notice);
+        QSignalSpy spy(&f->sender, &Sender::noticeChanged);
+        f->sender.composeChanged(QString(length, u'x'));
+        QCOMPARE(f->sender.compose().notice(), notice);
         QCOMPARE(spy.last().at(0).toString(), notice);
     }
 
@@ -144,15 +129,15 @@ private Q_SLOTS:
     // switch-off is signalled.
     void typingSwitchesAutoResponseOff()
     {
-        QSignalSpy off(&f->session, &Messenger::autoResponseSwitchedOff);
-        f->sender().composeChanged(QStringLiteral("a"));
+        QSignalSpy off(&f->sender, &Sender::autoResponseOffRequested);
+        f->sender.composeChanged(QStringLiteral("a"));
         QCOMPARE(off.count(), 0);
-        f->session.options().autoResponseAllowed = true;
-        QVERIFY(f->session.autoResponder().switchOn(0));
-        QVERIFY(f->session.away());
-        f->sender().composeChanged(QStringLiteral("ab"));
-        QVERIFY(!f->session.away());
-        QCOMPARE(f->session.autoResponder().checkedEntry(), AutoResponder::OffEntry);
+        f->options.autoResponseAllowed = true;
+        QVERIFY(f->autoResponder.switchOn(0));
+        QVERIFY(f->away);
+        f->sender.composeChanged(QStringLiteral("ab"));
+        QVERIFY(!f->away);
+        QCOMPARE(f->autoResponder.checkedEntry(), AutoResponder::OffEntry);
         QCOMPARE(off.count(), 1);
     }
 
@@ -198,38 +183,38 @@ private Q_SLOTS:
         ButtonSet buttons(f->dir.path());
         buttons.setSlot(3, {caption, QStringLiteral("Room 2 ready"), sendNow});
         if (recipient)
-            f->sender().setUserSelection({0}, 0);
-        f->sender().compose().setQuickSendEnabled(!forwarding);
-        QCOMPARE(f->sender().quickSendAvailable(buttons, 3), !caption.isEmpty() && !forwarding);
+            f->sender.setUserSelection({0}, 0);
+        f->sender.compose().setQuickSendEnabled(!forwarding);
+        QCOMPARE(f->sender.quickSendAvailable(buttons, 3), !caption.isEmpty() && !forwarding);
 
         if (byKey)
-            QCOMPARE(f->sender().functionKey(buttons, 3),
+            QCOMPARE(f->sender.functionKey(buttons, 3),
                      recipient && !caption.isEmpty() && !forwarding);
         else
-            f->sender().pressQuickSend(buttons, 3);
+            f->sender.pressQuickSend(buttons, 3);
         QTEST(f->sent, "wire");
-        QTEST(f->sender().compose().text(), "compose");
+        QTEST(f->sender.compose().text(), "compose");
     }
 
     // A view that hands over bare LF line breaks still gets CR LF on the wire.
     void lineBreaksBecomeCrLf()
     {
-        f->sender().setUserSelection({0}, 0);
-        f->sender().composeChanged(QStringLiteral("one\ntwo\r\nthree"));
-        f->sender().sendMessage();
+        f->sender.setUserSelection({0}, 0);
+        f->sender.composeChanged(QStringLiteral("one\ntwo\r\nthree"));
+        f->sender.sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> one\r\ntwo\r\nthree")});
     }
 
     void tooLongIsCutOnSend()
     {
         const QString text = QString(970, u'a') + QLatin1Char('Z');
-        f->sender().setUserSelection({0}, 0);
-        f->sender().composeChanged(text);
-        QCOMPARE(f->sender().compose().notice(), QStringLiteral("Message length exceeded"));
-        f->sender().sendMessage();
+        f->sender.setUserSelection({0}, 0);
+        f->sender.composeChanged(text);
+        QCOMPARE(f->sender.compose().notice(), QStringLiteral("Message length exceeded"));
+        f->sender.sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> ") + QString(970, u'a')});
-        QCOMPARE(f->sender().compose().recallText(), text);
-        QCOMPARE(f->sender().compose().notice(), QString());
+        QCOMPARE(f->sender.compose().recallText(), text);
+        QCOMPARE(f->sender.compose().notice(), QString());
     }
 
     void enterSends_data()
@@ -263,14 +248,14 @@ private Q_SLOTS:
     // line break.
     void enterNeedsARecipient()
     {
-        f->session.options().enterToSend = true;
-        f->sender().composeChanged(QStringLiteral("hi"));
-        QVERIFY(!f->sender().enterPressed(Qt::NoModifier));
+        f->options.enterToSend = true;
+        f->sender.composeChanged(QStringLiteral("hi"));
+        QVERIFY(!f->sender.enterPressed(Qt::NoModifier));
         QVERIFY(f->sent.isEmpty());
-        QCOMPARE(f->sender().compose().text(), QStringLiteral("hi"));
+        QCOMPARE(f->sender.compose().text(), QStringLiteral("hi"));
 
-        f->sender().setUserSelection({1}, 1);
-        QVERIFY(f->sender().enterPressed(Qt::NoModifier));
+        f->sender.setUserSelection({1}, 1);
+        QVERIFY(f->sender.enterPressed(Qt::NoModifier));
         QCOMPARE(f->sent, QStringList{kAnn + kCarl + QStringLiteral("ANN> hi")});
     }
 
@@ -278,10 +263,10 @@ private Q_SLOTS:
 
     void sendToThreeUsers()
     {
-        QSignalSpy focus(&f->sender(), &Sender::focusCompose);
-        f->sender().setUserSelection({2, 0, 1}, 2);
-        f->sender().composeChanged(QStringLiteral("Room 2 ready"));
-        f->sender().sendMessage();
+        QSignalSpy focus(&f->sender, &Sender::focusCompose);
+        f->sender.setUserSelection({2, 0, 1}, 2);
+        f->sender.composeChanged(QStringLiteral("Room 2 ready"));
+        f->sender.sendMessage();
 
         const QString body = QStringLiteral("ANN> Room 2 ready");
         QCOMPARE(f->sent,
@@ -289,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(f->logTexts(), (QStringList{entry("Msg to   ", "BOB", "Room 2 ready"),
                                              entry("Msg to   ", "CARL", "Room 2 ready"),
                                              entry("Msg to   ", "DORA", "Room 2 ready")}));
-        const QList<HistoryRow> &rows = f->session.history().rows();
+        const QList<HistoryRow> &rows = f->history.rows();
         QCOMPARE(rows.size(), 3);
         const QStringList users{"Bob", "Carl", "Dora"};
         for (int i = 0; i < 3; ++i) {
@@ -300,67 +285,67 @@ private Q_SLOTS:
             QCOMPARE(rows[i][HistoryRow::RecallIndex], QStringLiteral("2"));
             QCOMPARE(rows[i][HistoryRow::Index], QStringLiteral("20240307140509"));
         }
-        QCOMPARE(f->session.status(), QStringLiteral("Message sent to Bob, Carl, Dora"));
-        QCOMPARE(f->sender().compose().text(), QString());
+        QCOMPARE(f->status, QStringLiteral("Message sent to Bob, Carl, Dora"));
+        QCOMPARE(f->sender.compose().text(), QString());
         QVERIFY(focus.count() >= 2);
         // The log is saved after the send.
-        QVERIFY(QFile::exists(f->session.log().currentFile()));
+        QVERIFY(QFile::exists(f->log.currentFile()));
     }
 
     void sendToEverybody()
     {
-        QSignalSpy ticked(&f->sender(), &Sender::checkallusersChanged);
-        f->sender().setAllUsersChecked(true);
-        f->sender().composeChanged(QStringLiteral("EMERGENCY"));
-        f->sender().sendMessage();
+        QSignalSpy ticked(&f->sender, &Sender::checkallusersChanged);
+        f->sender.setAllUsersChecked(true);
+        f->sender.composeChanged(QStringLiteral("EMERGENCY"));
+        f->sender.sendMessage();
 
         const QString text = QStringLiteral("ANN> (To All) EMERGENCY");
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral("[ALL]") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "ALL", text)});
-        QCOMPARE(f->session.history().rows().size(), 1);
-        QCOMPARE(f->session.history().rows()[0][HistoryRow::User], QStringLiteral("ALL"));
-        QCOMPARE(f->session.history().rows()[0][HistoryRow::MessageMain], text);
-        QCOMPARE(f->session.status(), QStringLiteral("Message sent to ALL"));
-        QVERIFY(!f->sender().allUsersChecked());
+        QCOMPARE(f->history.rows().size(), 1);
+        QCOMPARE(f->history.rows()[0][HistoryRow::User], QStringLiteral("ALL"));
+        QCOMPARE(f->history.rows()[0][HistoryRow::MessageMain], text);
+        QCOMPARE(f->status, QStringLiteral("Message sent to ALL"));
+        QVERIFY(!f->sender.allUsersChecked());
         QCOMPARE(ticked.last().at(0).toBool(), false);
     }
 
     // Zed is not in the directory: Send skips him; "dora" is found in any case.
     void sendToGroupSkipsUnknownMembers()
     {
-        f->sender().setTab(Sender::GroupsTab);
-        f->sender().chooseGroup(0);
-        QCOMPARE(f->session.directory().recipients, QStringList{QString()});
-        f->sender().composeChanged(QStringLiteral("Hygiene check"));
-        f->sender().sendMessage();
+        f->sender.setTab(Sender::GroupsTab);
+        f->sender.chooseGroup(0);
+        QCOMPARE(f->directory.recipients, QStringList{QString()});
+        f->sender.composeChanged(QStringLiteral("Hygiene check"));
+        f->sender.sendMessage();
 
         const QString body = QStringLiteral("ANN> Hygiene check");
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + body, kAnn + kDora + body}));
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "FRONT DESK", "Hygiene check")});
-        const HistoryRow row = f->session.history().rows().value(0);
+        const HistoryRow row = f->history.rows().value(0);
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
         QCOMPARE(row[HistoryRow::RecallTab], QStringLiteral("1"));
         QCOMPARE(row[HistoryRow::RecallIndex], QStringLiteral("0"));
-        QCOMPARE(f->sender().compose().text(), QString());
+        QCOMPARE(f->sender.compose().text(), QString());
     }
 
     // The reply routine's group fallback addresses every member, the unknown one as "[---]".
     void replyGroupFallbackKeepsUnknownMembers()
     {
-        f->sender().setTab(Sender::GroupsTab);
-        f->sender().chooseGroup(0);
-        f->sender().compose().prepareReply(QStringLiteral("BOB> ?\r\nANN> ok"),
-                                           QStringLiteral("BOB> ?"), QStringLiteral("ok"));
-        f->sender().sendReply();
+        f->sender.setTab(Sender::GroupsTab);
+        f->sender.chooseGroup(0);
+        f->sender.compose().prepareReply(QStringLiteral("BOB> ?\r\nANN> ok"),
+                                         QStringLiteral("BOB> ?"), QStringLiteral("ok"));
+        f->sender.sendReply();
 
         const QString text = QStringLiteral("BOB> ?\r\nANN> ok");
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + text, kAnn + QStringLiteral("[---]") + text,
                                        kAnn + kDora + text}));
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "FRONT DESK", text)});
-        const HistoryRow row = f->session.history().rows().value(0);
+        const HistoryRow row = f->history.rows().value(0);
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("Replied to"));
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Front desk"));
-        QCOMPARE(f->sender().compose().replyText(), QString());
+        QCOMPARE(f->sender.compose().replyText(), QString());
     }
 
     void nothingToSend_data()
@@ -382,33 +367,33 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(bool, selectUser);
         QFETCH(bool, newUserArrives);
-        f->session.options().resetPorts = true;
-        f->sender().setTab(tab);
+        f->options.resetPorts = true;
+        f->sender.setTab(tab);
         if (selectUser)
-            f->sender().setUserSelection({0}, 0);
+            f->sender.setUserSelection({0}, 0);
         if (newUserArrives) {
-            QVERIFY(f->session.directory().handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
-            QVERIFY(f->session.directory().visibleUsers.isEmpty());
+            QVERIFY(f->directory.handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
+            QVERIFY(f->directory.visibleUsers.isEmpty());
             f->sent.clear();
         }
-        f->sender().composeChanged(text);
-        f->sender().sendMessage();
+        f->sender.composeChanged(text);
+        f->sender.sendMessage();
         QVERIFY(f->sent.isEmpty());
-        QVERIFY(f->session.log().entries().isEmpty());
-        QVERIFY(f->session.history().rows().isEmpty());
-        QCOMPARE(f->sender().compose().text(), text);
+        QVERIFY(f->log.entries().isEmpty());
+        QVERIFY(f->history.rows().isEmpty());
+        QCOMPARE(f->sender.compose().text(), text);
         QCOMPARE(f->portResets, 1);
     }
 
     void portsResetAfterSendWhenOn()
     {
-        f->sender().setUserSelection({0}, 0);
-        f->sender().composeChanged(QStringLiteral("a"));
-        f->sender().sendMessage();
+        f->sender.setUserSelection({0}, 0);
+        f->sender.composeChanged(QStringLiteral("a"));
+        f->sender.sendMessage();
         QCOMPARE(f->portResets, 0);
-        f->session.options().resetPorts = true;
-        f->sender().composeChanged(QStringLiteral("b"));
-        f->sender().sendMessage();
+        f->options.resetPorts = true;
+        f->sender.composeChanged(QStringLiteral("b"));
+        f->sender.sendMessage();
         QCOMPARE(f->portResets, 1);
     }
 
@@ -416,48 +401,47 @@ private Q_SLOTS:
 
     void forwardFromWindowThenSend()
     {
-        QSignalSpy quick(&f->sender(), &Sender::quickSendEnabledChanged);
-        QSignalSpy hidden(&f->sender(), &Sender::hideWindow);
-        f->session.setAway(true);
+        QSignalSpy quick(&f->sender, &Sender::quickSendEnabledChanged);
+        QSignalSpy hidden(&f->sender, &Sender::hideWindow);
+        f->away = true;
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> Patient arrived?"));
-        f->sender().forwardFromWindow(0);
+        f->sender.forwardFromWindow(0);
 
         const QString text = QStringLiteral("Begin forwarded message:\r\nBOB> Patient arrived?\r\n"
                                             "ANN> I'm forwarding this to you.");
-        QCOMPARE(f->sender().compose().text(), text);
-        QVERIFY(f->sender().compose().forwarding());
-        QCOMPARE(f->sender().compose().forwardCaption(), QStringLiteral("BOB"));
+        QCOMPARE(f->sender.compose().text(), text);
+        QVERIFY(f->sender.compose().forwarding());
+        QCOMPARE(f->sender.compose().forwardCaption(), QStringLiteral("BOB"));
         QCOMPARE(quick.count(), 1);
         QCOMPARE(quick.last().at(0).toBool(), false);
-        QVERIFY(!f->session.popupSlots().isBusy(0));
-        QCOMPARE(f->session.popupSlots().state(0).message, QString());
+        QVERIFY(!f->popupSlots.isBusy(0));
+        QCOMPARE(f->popupSlots.state(0).message, QString());
         QCOMPARE(hidden.count(), 1);
-        QVERIFY(!f->session.away()); // preparing a forward changes the compose box
+        QVERIFY(!f->away); // preparing a forward changes the compose box
 
-        f->sender().setUserSelection({1}, 1);
-        f->sender().sendMessage();
+        f->sender.setUserSelection({1}, 1);
+        f->sender.sendMessage();
         // The datagram carries the first sender as its sender.
         QCOMPARE(f->sent, QStringList{kBob + kCarl + QStringLiteral("BOB> ") + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Fwd to   ", "CARL", text)});
-        QCOMPARE(f->session.history().rows().value(0)[HistoryRow::Kind], QStringLiteral("To"));
-        QVERIFY(!f->sender().compose().forwarding());
+        QCOMPARE(f->history.rows().value(0)[HistoryRow::Kind], QStringLiteral("To"));
+        QVERIFY(!f->sender.compose().forwarding());
         QCOMPARE(quick.count(), 2);
         QCOMPARE(quick.last().at(0).toBool(), true);
     }
 
     void clearDuringForward()
     {
-        QSignalSpy quick(&f->sender(), &Sender::quickSendEnabledChanged);
+        QSignalSpy quick(&f->sender, &Sender::quickSendEnabledChanged);
         f->fillWindow(PopupSlots::RecallWindow, QStringLiteral("Bob"), QStringLiteral("BOB> hi"));
-        f->sender().forwardFromWindow(PopupSlots::RecallWindow);
+        f->sender.forwardFromWindow(PopupSlots::RecallWindow);
         // The recall window keeps its message for the recall actions.
-        QCOMPARE(f->session.popupSlots().state(PopupSlots::RecallWindow).message,
-                 QStringLiteral("BOB> hi"));
-        f->sender().clear();
-        QVERIFY(!f->sender().compose().forwarding());
-        QVERIFY(f->sender().compose().quickSendEnabled());
+        QCOMPARE(f->popupSlots.state(PopupSlots::RecallWindow).message, QStringLiteral("BOB> hi"));
+        f->sender.clear();
+        QVERIFY(!f->sender.compose().forwarding());
+        QVERIFY(f->sender.compose().quickSendEnabled());
         QCOMPARE(quick.last().at(0).toBool(), true);
-        QCOMPARE(f->sender().compose().text(), QString());
+        QCOMPARE(f->sender.compose().text(), QString());
         QVERIFY(f->sent.isEmpty());
     }
 
@@ -465,25 +449,25 @@ private Q_SLOTS:
 
     void replyFromWindow()
     {
-        QSignalSpy hidden(&f->sender(), &Sender::hideWindow);
+        QSignalSpy hidden(&f->sender, &Sender::hideWindow);
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> Patient arrived?"));
-        f->session.popupSlots().state(0).temp = QStringLiteral("Yes, room 2");
-        f->sender().replyFromWindow(0);
+        f->popupSlots.state(0).temp = QStringLiteral("Yes, room 2");
+        f->sender.replyFromWindow(0);
 
         const QString text = QStringLiteral("BOB> Patient arrived?\r\nANN> Yes, room 2");
         QCOMPARE(f->sent, QStringList{kAnn + kBob + text});
         QCOMPARE(f->logTexts(), QStringList{entry("Msg to   ", "BOB", text)});
-        const HistoryRow row = f->session.history().rows().value(0);
+        const HistoryRow row = f->history.rows().value(0);
         QCOMPARE(row[HistoryRow::Kind], QStringLiteral("Replied to"));
         QCOMPARE(row[HistoryRow::User], QStringLiteral("Bob"));
         QCOMPARE(row[HistoryRow::MessageHead], QStringLiteral("BOB>"));
         QCOMPARE(row[HistoryRow::MessageMain], QStringLiteral("Patient arrived?"));
         QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Yes, room 2"));
         QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:05 pm"));
-        QCOMPARE(f->session.status(), QStringLiteral("Message sent to Bob"));
-        QVERIFY(!f->session.popupSlots().isBusy(0));
-        QCOMPARE(f->session.popupSlots().state(0).response, QString());
-        QCOMPARE(f->sender().compose().replyText(), QString());
+        QCOMPARE(f->status, QStringLiteral("Message sent to Bob"));
+        QVERIFY(!f->popupSlots.isBusy(0));
+        QCOMPARE(f->popupSlots.state(0).response, QString());
+        QCOMPARE(f->sender.compose().replyText(), QString());
         QCOMPARE(hidden.count(), 1);
     }
 
@@ -493,15 +477,14 @@ private Q_SLOTS:
     {
         f->fillWindow(PopupSlots::RecallWindow, QStringLiteral("Bob"), QStringLiteral("BOB> one"));
         f->fillWindow(3, QStringLiteral("Carl"), QStringLiteral("CARL> two"));
-        f->session.popupSlots().state(PopupSlots::RecallWindow).temp = QStringLiteral("a");
-        f->session.popupSlots().state(3).temp = QStringLiteral("b");
+        f->popupSlots.state(PopupSlots::RecallWindow).temp = QStringLiteral("a");
+        f->popupSlots.state(3).temp = QStringLiteral("b");
 
-        f->sender().replyFromWindow(PopupSlots::RecallWindow);
-        f->sender().replyFromWindow(3);
+        f->sender.replyFromWindow(PopupSlots::RecallWindow);
+        f->sender.replyFromWindow(3);
         QCOMPARE(f->sent, (QStringList{kAnn + kBob + QStringLiteral("BOB> one\r\nANN> a"),
                                        kAnn + kCarl + QStringLiteral("CARL> two\r\nANN> b")}));
-        QCOMPARE(f->session.popupSlots().state(PopupSlots::RecallWindow).message,
-                 QStringLiteral("BOB> one"));
+        QCOMPARE(f->popupSlots.state(PopupSlots::RecallWindow).message, QStringLiteral("BOB> one"));
     }
 
     void replyToAllFromWindow_data()
@@ -521,51 +504,51 @@ private Q_SLOTS:
         QFETCH(bool, replyToAll);
         QFETCH(QString, recipient);
         f->fillWindow(1, QStringLiteral("Bob"), QStringLiteral("BOB> (To All) lunch"), toAll);
-        f->session.popupSlots().state(1).replyToAll = replyToAll;
-        f->session.popupSlots().state(1).temp = QStringLiteral("me too");
-        f->sender().replyFromWindow(1);
+        f->popupSlots.state(1).replyToAll = replyToAll;
+        f->popupSlots.state(1).temp = QStringLiteral("me too");
+        f->sender.replyFromWindow(1);
         QCOMPARE(f->sent, QStringList{kAnn + recipient +
                                       QStringLiteral("BOB> (To All) lunch\r\nANN> me too")});
-        QVERIFY(!f->session.popupSlots().state(1).replyToAll);
-        QCOMPARE(f->session.popupSlots().state(1).broadcast, QString());
+        QVERIFY(!f->popupSlots.state(1).replyToAll);
+        QCOMPARE(f->popupSlots.state(1).broadcast, QString());
     }
 
     void replyTargetNotFound()
     {
         f->fillWindow(2, QStringLiteral("Xavier"), QStringLiteral("XAVIER> hello"));
-        f->session.popupSlots().state(2).temp = QStringLiteral("hi");
-        f->sender().replyFromWindow(2);
+        f->popupSlots.state(2).temp = QStringLiteral("hi");
+        f->sender.replyFromWindow(2);
         QVERIFY(f->sent.isEmpty());
         QCOMPARE(f->prompter.messages,
                  QStringList{QStringLiteral("User: Xavier could not be found")});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-        QVERIFY(!f->session.receiveQueue().boxOpen());
-        QVERIFY(f->session.log().entries().isEmpty());
-        QVERIFY(f->session.history().rows().isEmpty());
+        QVERIFY(!f->queue.boxOpen());
+        QVERIFY(f->log.entries().isEmpty());
+        QVERIFY(f->history.rows().isEmpty());
         // The window is freed all the same.
-        QVERIFY(!f->session.popupSlots().isBusy(2));
+        QVERIFY(!f->popupSlots.isBusy(2));
     }
 
     // Without a window target and with "Send to All Users" ticked the reply goes to everybody.
     void replyWithoutTargetToEverybody()
     {
-        f->sender().setAllUsersChecked(true);
-        f->sender().compose().setReplyText(QStringLiteral("BOB> ?\r\nANN> yes"));
-        f->sender().sendReply();
+        f->sender.setAllUsersChecked(true);
+        f->sender.compose().setReplyText(QStringLiteral("BOB> ?\r\nANN> yes"));
+        f->sender.sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
                                                  "[ALL]To All (from ANN):\r\nBOB> ?\r\nANN> yes")});
-        QCOMPARE(f->session.status(), QStringLiteral("Message sent to ALL"));
-        QVERIFY(!f->sender().allUsersChecked());
+        QCOMPARE(f->status, QStringLiteral("Message sent to ALL"));
+        QVERIFY(!f->sender.allUsersChecked());
     }
 
     // A 971-character response is cut in the window's box before it goes out.
     void windowResponseIsCut()
     {
-        QSignalSpy changed(&f->sender(), &Sender::responseChanged);
+        QSignalSpy changed(&f->sender, &Sender::responseChanged);
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
-        f->session.popupSlots().state(0).temp = QString(970, u'r') + QLatin1Char('X');
-        f->sender().replyFromWindow(0);
-        QCOMPARE(f->session.popupSlots().state(0).temp, QString(970, u'r'));
+        f->popupSlots.state(0).temp = QString(970, u'r') + QLatin1Char('X');
+        f->sender.replyFromWindow(0);
+        QCOMPARE(f->popupSlots.state(0).temp, QString(970, u'r'));
         QCOMPARE(changed.count(), 1);
         QVERIFY(f->sent.value(0).endsWith(QStringLiteral("\r\nANN> ") + QString(970, u'r')));
     }
@@ -573,10 +556,10 @@ private Q_SLOTS:
     void quickResponse()
     {
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
-        QVERIFY(!f->sender().quickResponse(0, QStringLiteral("On my way"), false));
-        QCOMPARE(f->session.popupSlots().state(0).temp, QStringLiteral("On my way"));
+        QVERIFY(!f->sender.quickResponse(0, QStringLiteral("On my way"), false));
+        QCOMPARE(f->popupSlots.state(0).temp, QStringLiteral("On my way"));
         QVERIFY(f->sent.isEmpty());
-        QVERIFY(f->sender().quickResponse(0, QStringLiteral("Done"), true));
+        QVERIFY(f->sender.quickResponse(0, QStringLiteral("Done"), true));
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("BOB> ?\r\nANN> Done")});
     }
 
@@ -605,28 +588,28 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(bool, composeEmptied);
         QFETCH(int, portResets);
-        QSignalSpy shown(&f->sender(), &Sender::showMainWindow);
-        f->session.options().resetPorts = true;
+        QSignalSpy shown(&f->sender, &Sender::showMainWindow);
+        f->options.resetPorts = true;
         // The second of three recipients fails: the third is not tried.
         f->failFrom = 1;
         f->failure.number = number;
         f->failure.description = description;
-        f->sender().setUserSelection({0, 1, 2}, 0);
-        f->sender().composeChanged(QStringLiteral("hi"));
-        f->sender().sendMessage();
+        f->sender.setUserSelection({0, 1, 2}, 0);
+        f->sender.composeChanged(QStringLiteral("hi"));
+        f->sender.sendMessage();
 
         QCOMPARE(f->sent.size(), 1);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f->prompter.messages, box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty()) {
             QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-            QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
+            QCOMPARE(f->status, QStringLiteral("Network Error"));
             QCOMPARE(f->logTexts().last(), QStringLiteral("Network Error ") + description);
         } else {
-            QCOMPARE(f->session.status(), QString());
+            QCOMPARE(f->status, QString());
         }
-        QVERIFY(!f->session.receiveQueue().boxOpen());
-        QCOMPARE(f->sender().compose().text(), composeEmptied ? QString() : QStringLiteral("hi"));
+        QVERIFY(!f->queue.boxOpen());
+        QCOMPARE(f->sender.compose().text(), composeEmptied ? QString() : QStringLiteral("hi"));
         QCOMPARE(f->portResets, portResets);
     }
 
@@ -636,15 +619,15 @@ private Q_SLOTS:
         f->failFrom = 0;
         f->failure.number = 10065;
         f->failure.description = QStringLiteral("No route to host.");
-        f->sender().composeChanged(QStringLiteral("draft"));
+        f->sender.composeChanged(QStringLiteral("draft"));
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
-        f->session.popupSlots().state(0).temp = QStringLiteral("yes");
-        f->sender().replyFromWindow(0);
+        f->popupSlots.state(0).temp = QStringLiteral("yes");
+        f->sender.replyFromWindow(0);
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("No Network Connection.")});
-        QCOMPARE(f->session.status(), QStringLiteral("Network Error"));
-        QCOMPARE(f->sender().compose().text(), QStringLiteral("draft"));
-        QCOMPARE(f->sender().compose().replyText(), QString());
-        QVERIFY(f->session.history().rows().isEmpty());
+        QCOMPARE(f->status, QStringLiteral("Network Error"));
+        QCOMPARE(f->sender.compose().text(), QStringLiteral("draft"));
+        QCOMPARE(f->sender.compose().replyText(), QString());
+        QVERIFY(f->history.rows().isEmpty());
     }
 };
 

@@ -9,9 +9,11 @@
 
 namespace
 {
-const QString kBob = QStringLiteral("[PC1\\BOB]=BOB");
-const QString kAnn = QStringLiteral("[PC2\\ANN]=ANN");
-const QString kOwn = QStringLiteral("[MYPC\\ME]=ME");
+namespace Desk = TestSupport::FromMeAtMyPc;
+// The directory entries (identity "=" display name) of Bob, Ann and this desk.
+const QString kBob = Desk::kBob + QStringLiteral("=BOB");
+const QString kAnn = Desk::kAnn + QStringLiteral("=ANN");
+const QString kOwn = Desk::kMe + QStringLiteral("=ME");
 } // namespace
 
 class TestDirectory : public QObject

@@ -1,97 +1,66 @@
-// The receive dispatcher, driven tick by tick on a session without sockets: the hold, the
-// presence hand-off, malformed datagrams, the addressee filter, away mode, and what a shown
-// message leaves in its window, the activity log, the history and the slots.
-// No datagram fed here makes the session send anything (no announcements), so no socket
-// is ever opened.
-#include "common/text.h"
-#include "common/textfile.h"
-#include "messenger/app/messenger.h"
-#include "tests/support/sessionfixture.h"
+// The receive dispatcher, driven tick by tick over a receive queue and a directory without
+// sockets: what the arrival filter keeps, the hold while a box is open, a message for this
+// copy before waiting presence, presence handed to the directory, malformed datagrams and
+// the addressee filter. Each message it passes on, and each message datagram it finishes,
+// is counted; what the session makes of them is the app layer's test (test_receivepath).
+#include "messenger/net/dispatcher.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/netfixture.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QtTest>
-
-#include <memory>
+#include <QTest>
 
 namespace
 {
-const QString kMe = QStringLiteral("[PC1\\ME]");
-const QString kAnn = QStringLiteral("[PC2\\ANN]");
-const QString kBob = QStringLiteral("[PC3\\BOB]");
+using namespace TestSupport::FromMeAtPc1;
 
-// 21 Oct 2008, 22:15:30: a pm time, so a 24-hour clock in any pattern would show.
-const QDateTime kEvening(QDate(2008, 10, 21), QTime(22, 15, 30));
-const QString kEveningStamp = QStringLiteral("10-21-08:10:15p:");
+// The network side of ME at PC1 with its dispatcher, the arrival filter set as the session
+// sets it. Every message passed on is kept in `forMe`; `handled` counts the message
+// datagrams the dispatcher finished (after each the session saves the log).
+struct Fixture : TestSupport::NetFixture {
+    Dispatcher dispatcher{queue, directory, options};
+    QList<Datagram::Message> forMe;
+    int handled = 0;
 
-QString logEntry(const QString &name, const QString &body)
-{
-    return QStringLiteral("Msg from ") + name + QLatin1Char('\t') + kCrLf + body + kCrLf +
-           QStringLiteral("---");
-}
-} // namespace
-
-class TestDispatcher : public QObject
-{
-    Q_OBJECT
-
-private:
-    std::unique_ptr<TestSupport::SessionFixture<SilentPrompter>> f;
-    QList<Datagram::Message> awayMessages;
+    Fixture() : NetFixture(TestSupport::kMeAtPc1)
+    {
+        options.displayName = QStringLiteral("ME");
+        queue.setArrivalFilter(
+            [this](const QString &datagram) { return dispatcher.wanted(datagram); });
+        QObject::connect(&dispatcher, &Dispatcher::messageForMe, &dispatcher,
+                         [this](const Datagram::Message &message) { forMe.append(message); });
+        QObject::connect(&dispatcher, &Dispatcher::messageHandled, &dispatcher,
+                         [this] { ++handled; });
+    }
 
     // Queues one datagram and runs one tick, as the pacing timer would.
     void feed(const QString &datagram)
     {
-        f->session.receiveQueue().enqueue(datagram);
-        f->session.dispatcher().tick();
+        queue.enqueue(datagram);
+        dispatcher.tick();
     }
 
-    QString logtemp() const
+    QStringList bodiesForMe() const
     {
-        QString text;
-        TextFile::read(f->session.log().currentFile(), &text);
-        return text;
+        QStringList bodies;
+        for (const Datagram::Message &message : forMe)
+            bodies.append(message.body);
+        return bodies;
     }
+};
+} // namespace
 
-    int busySlots() const
-    {
-        int busy = 0;
-        for (int n = 0; n < PopupSlots::SlotCount; ++n)
-            busy += f->session.popupSlots().isBusy(n) ? 1 : 0;
-        return busy;
-    }
-
-    int msgFromEntries() const
-    {
-        int count = 0;
-        for (const QString &entry : f->session.log().entries())
-            count += entry.mid(16).startsWith(QLatin1String("Msg from ")) ? 1 : 0;
-        return count;
-    }
+class TestDispatcher : public TestSupport::FixtureTest<Fixture>
+{
+    Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init()
-    {
-        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(TestSupport::kMeAtPc1,
-                                                                          kEvening);
-        QVERIFY(f->dir.isValid());
-        f->session.options().displayName = QStringLiteral("ME");
-        f->session.options().playSound = false;
-        awayMessages.clear();
-        f->session.setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
-        QCOMPARE(f->session.directory().user, kMe);
-    }
-
-    void cleanup() { f.reset(); }
-
-    // What the socket delivers passes the session's filter before it is queued: whatever the
-    // dispatcher would only throw away never takes a place in the queue.
+    // What the socket delivers passes the dispatcher's filter before it is queued: whatever
+    // the dispatcher would only throw away never takes a place in the queue.
     void arrivalKeepsOnlyWhatCanConcernThisCopy_data()
     {
         QTest::addColumn<QString>("datagram");
-        QTest::addColumn<bool>("showown");
+        QTest::addColumn<bool>("showOwnMessages");
         QTest::addColumn<bool>("kept");
         QTest::newRow("announcement") << QStringLiteral("***[PC2\\ANN]=ANN") << false << true;
         QTest::newRow("reply") << QStringLiteral("**-[PC2\\ANN]=ANN") << false << true;
@@ -115,55 +84,55 @@ private Q_SLOTS:
     void arrivalKeepsOnlyWhatCanConcernThisCopy()
     {
         QFETCH(QString, datagram);
-        QFETCH(bool, showown);
+        QFETCH(bool, showOwnMessages);
         QFETCH(bool, kept);
-        f->session.options().showOwnMessages = showown;
-        ReceiveQueue &queue = f->session.receiveQueue();
+        f->options.showOwnMessages = showOwnMessages;
+        ReceiveQueue &queue = f->queue;
         queue.setBoxOpen(true);
         QCOMPARE(queue.arrive(datagram), kept);
         QCOMPARE(queue.cue(), kept ? QStringList{datagram} : QStringList{});
         QCOMPARE(queue.dropped(), quint64(kept ? 0 : 1));
-        // What was kept is what the dispatcher acts on.
+        // What was kept is what the dispatcher acts on: a kept message is passed on.
         queue.setBoxOpen(false);
-        const int before = msgFromEntries();
-        f->session.dispatcher().tick();
-        if (kept && !datagram.startsWith(QLatin1Char('*')) &&
-            !datagram.startsWith(QLatin1Char('-')))
-            QCOMPARE(msgFromEntries(), before + 1);
+        f->dispatcher.tick();
+        if (kept && !Datagram::isPresence(datagram))
+            QCOMPARE(f->forMe.size(), 1);
     }
 
     void holdKeepsTheDatagramUntilReleased()
     {
-        ReceiveQueue &queue = f->session.receiveQueue();
+        ReceiveQueue &queue = f->queue;
         queue.setBoxOpen(true);
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> first"));
         queue.enqueue(kAnn + kMe + QStringLiteral("ANN> second"));
-        f->session.dispatcher().tick();
+        f->dispatcher.tick();
         QCOMPARE(queue.cue().size(), 2);
-        QCOMPARE(busySlots(), 0);
-        QVERIFY(f->session.log().entries().isEmpty());
+        QVERIFY(f->forMe.isEmpty());
+        QCOMPARE(f->handled, 0);
         QVERIFY(!queue.timerActive());
 
         queue.setBoxOpen(false);
         QVERIFY(queue.timerActive());
-        f->session.dispatcher().tick();
+        f->dispatcher.tick();
         QCOMPARE(queue.cue().size(), 1);
-        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> first"));
-        f->session.dispatcher().tick();
+        QCOMPARE(f->bodiesForMe(), QStringList{QStringLiteral("ANN> first")});
+        f->dispatcher.tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(f->session.popupSlots().state(1).message, QStringLiteral("ANN> second"));
+        QCOMPARE(f->bodiesForMe(),
+                 (QStringList{QStringLiteral("ANN> first"), QStringLiteral("ANN> second")}));
         QVERIFY(!queue.timerActive());
         // Nothing left: a further tick changes nothing.
-        f->session.dispatcher().tick();
-        QCOMPARE(busySlots(), 2);
+        f->dispatcher.tick();
+        QCOMPARE(f->forMe.size(), 2);
+        QCOMPARE(f->handled, 2);
     }
 
-    // Through the session's own arrival step: a message for this copy that arrives behind a
-    // full queue of presence is shown on the next tick, even before the presence of its
-    // sender (shown under the identity then), and the presence is handled after it in order.
+    // A message for this copy that arrives behind a full queue of presence is passed on at
+    // the next tick, before the presence of its sender (so it is shown under the identity
+    // then), and the presence is handled after it in order.
     void messageForMeOvertakesWaitingPresence()
     {
-        ReceiveQueue &queue = f->session.receiveQueue();
+        ReceiveQueue &queue = f->queue;
         queue.setQueueBounds(3, 1000);
         queue.setBoxOpen(true);
         // Replies, as an announcement would make this copy answer on the wire.
@@ -176,42 +145,43 @@ private Q_SLOTS:
         QVERIFY(queue.arrive(kAnn + kMe + QStringLiteral("ANN> are you there?")));
         queue.setBoxOpen(false);
 
-        QSignalSpy filled(&f->session, &Messenger::popupFilled);
-        f->session.dispatcher().tick();
-        QCOMPARE(filled.count(), 1);
-        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> are you there?"));
-        QCOMPARE(f->session.popupSlots().state(0).senderName, QStringLiteral("[pc2\\ann]"));
+        QStringList knownWhenPassedOn{QStringLiteral("(not passed on)")};
+        QObject::connect(&f->dispatcher, &Dispatcher::messageForMe, &f->dispatcher,
+                         [&] { knownWhenPassedOn = f->directory.knownUsers; });
+        f->dispatcher.tick();
+        QCOMPARE(f->bodiesForMe(), QStringList{QStringLiteral("ANN> are you there?")});
+        QCOMPARE(f->forMe.first().sender, kAnn);
+        QCOMPARE(knownWhenPassedOn, QStringList());
         QCOMPARE(queue.cue(), presence);
         QCOMPARE(queue.drops().presence, quint64(1));
         QCOMPARE(queue.drops().messages, quint64(0));
         for (int i = 0; i < presence.size(); ++i)
-            f->session.dispatcher().tick();
+            f->dispatcher.tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(f->session.directory().knownUsers,
+        QCOMPARE(f->directory.knownUsers,
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
 
+    // Presence goes to the directory: a newcomer is added (the session then writes the
+    // users file), shown with its next datagram and taken off by its sign-off. Presence is
+    // no message: nothing is passed on and no log save follows.
     void presenceGoesToTheDirectory()
     {
-        QSignalSpy status(&f->session, &Messenger::statusChanged);
-        f->session.log().add(QStringLiteral("unsaved"));
-        feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
-        QVERIFY(f->session.receiveQueue().isEmpty());
-        QCOMPARE(f->session.directory().knownUsers, QStringList{kAnn + QStringLiteral("=ANN LEE")});
-        QString users;
-        QVERIFY(TextFile::read(f->dir.filePath(QStringLiteral("users.txt")), &users));
-        QCOMPARE(users, kAnn + QStringLiteral("=ANN LEE") + kCrLf);
-        // The reply that follows shows Ann; her sign-off takes her off the list again.
-        feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(f->session.directory().visibleUsers, QStringList{QStringLiteral("Ann Lee")});
-        feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QSignalSpy grew(&f->directory, &Directory::directoryGrew);
+        QSignalSpy status(&f->directory, &Directory::statusText);
+        f->feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
+        QVERIFY(f->queue.isEmpty());
+        QCOMPARE(f->directory.knownUsers, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QCOMPARE(grew.count(), 1);
+        f->feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
+        QCOMPARE(f->directory.visibleUsers, QStringList{QStringLiteral("Ann Lee")});
+        f->feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
+        QVERIFY(f->directory.visibleUsers.isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
-        // Presence is no message: no window, no log save.
-        QCOMPARE(busySlots(), 0);
-        QVERIFY(!logtemp().contains(QLatin1String("unsaved")));
+        QVERIFY(f->forMe.isEmpty());
+        QCOMPARE(f->handled, 0);
     }
 
     void malformedDatagramsAreRemovedWithoutEffect_data()
@@ -230,26 +200,26 @@ private Q_SLOTS:
     void malformedDatagramsAreRemovedWithoutEffect()
     {
         QFETCH(QString, datagram);
-        QSignalSpy sent(&f->session.directory(), &Directory::send);
-        f->session.receiveQueue().enqueue(datagram);
-        f->session.dispatcher().tick();
-        QVERIFY(f->session.receiveQueue().isEmpty());
-        QVERIFY(f->session.directory().knownUsers.isEmpty());
-        QCOMPARE(busySlots(), 0);
-        QVERIFY(f->session.log().entries().isEmpty());
+        QSignalSpy sent(&f->directory, &Directory::send);
+        f->feed(datagram);
+        QVERIFY(f->queue.isEmpty());
+        QVERIFY(f->directory.knownUsers.isEmpty());
+        QVERIFY(f->forMe.isEmpty());
+        QCOMPARE(f->handled, 0);
         QCOMPARE(sent.count(), 0);
         // The next datagram is handled as usual.
-        f->session.receiveQueue().enqueue(kAnn + kMe + QStringLiteral("ANN> after"));
-        f->session.dispatcher().tick();
-        QVERIFY(f->session.receiveQueue().isEmpty());
-        QCOMPARE(busySlots(), 1);
-        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> after"));
+        f->feed(kAnn + kMe + QStringLiteral("ANN> after"));
+        QVERIFY(f->queue.isEmpty());
+        QCOMPARE(f->bodiesForMe(), QStringList{QStringLiteral("ANN> after")});
     }
 
+    // Only a message to this copy, or to everybody from somebody else (or from this copy
+    // with SHOWOWN on), is passed on, split into sender, recipient and body. Every message
+    // datagram is finished, passed on or not: the log is saved after each.
     void addresseeFilter_data()
     {
         QTest::addColumn<QString>("datagram");
-        QTest::addColumn<bool>("showown");
+        QTest::addColumn<bool>("showOwnMessages");
         QTest::addColumn<bool>("shown");
         const QString body = QStringLiteral("X> hi");
         QTest::newRow("to me") << kAnn + kMe + body << false << true;
@@ -268,243 +238,19 @@ private Q_SLOTS:
     void addresseeFilter()
     {
         QFETCH(QString, datagram);
-        QFETCH(bool, showown);
+        QFETCH(bool, showOwnMessages);
         QFETCH(bool, shown);
-        f->session.options().showOwnMessages = showown;
-        QSignalSpy filled(&f->session, &Messenger::popupFilled);
-        feed(datagram);
-        QVERIFY(f->session.receiveQueue().isEmpty());
-        QCOMPARE(filled.count(), shown ? 1 : 0);
-        QCOMPARE(busySlots(), shown ? 1 : 0);
-        QCOMPARE(msgFromEntries(), shown ? 1 : 0);
-        QCOMPARE(f->session.history().rows().size(), shown ? 1 : 0);
-        QVERIFY(awayMessages.isEmpty());
-        // Shown or not, a message datagram ends with the log saved.
-        QVERIFY(QFile::exists(f->session.log().currentFile()));
-    }
-
-    void awayHandsTheMessageOver()
-    {
-        f->session.setAway(true);
-        QSignalSpy filled(&f->session, &Messenger::popupFilled);
-        QSignalSpy sound(&f->session, &Messenger::playSound);
-        f->session.options().playSound = true;
-        feed(kAnn + kMe + QStringLiteral("ANN> are you there?"));
-        feed(kAnn + kBob + QStringLiteral("ANN> not for me"));
-        QCOMPARE(awayMessages.size(), 1);
-        QCOMPARE(awayMessages.at(0).sender, kAnn);
-        QCOMPARE(awayMessages.at(0).recipient, kMe);
-        QCOMPARE(awayMessages.at(0).body, QStringLiteral("ANN> are you there?"));
-        QCOMPARE(filled.count(), 0);
-        QCOMPARE(sound.count(), 0);
-        QCOMPARE(busySlots(), 0);
-        QCOMPARE(msgFromEntries(), 0);
-        QVERIFY(f->session.history().rows().isEmpty());
-        QVERIFY(QFile::exists(f->session.log().currentFile()));
-    }
-
-    void shownMessage_data()
-    {
-        QTest::addColumn<QStringList>("directory");
-        QTest::addColumn<QString>("recipient");
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<QString>("logName");
-        QTest::addColumn<QString>("shownName");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("marker");
-        QTest::newRow("known sender, to me")
-            << QStringList{kAnn + QStringLiteral("=ANN LEE")} << kMe << QTime(22, 15, 30)
-            << QStringLiteral("ANN LEE") << QStringLiteral("Ann Lee")
-            << QStringLiteral("Ann Lee Msg 10:15 pm") << QString();
-        QTest::newRow("known sender, to all, morning")
-            << QStringList{kAnn + QStringLiteral("=ANN LEE")} << QStringLiteral("[ALL]")
-            << QTime(9, 5, 0) << QStringLiteral("ANN LEE") << QStringLiteral("Ann Lee")
-            << QStringLiteral("Ann Lee Msg 09:05 am") << QStringLiteral("(Sent to ALL)");
-        QTest::newRow("unknown sender: the identity")
-            << QStringList() << kMe << QTime(12, 0, 0) << QStringLiteral("[PC2\\ANN]")
-            << QStringLiteral("[pc2\\ann]") << QStringLiteral("[pc2\\ann] Msg 12:00 pm")
-            << QString();
-        QTest::newRow("sender after another user, just after midnight")
-            << QStringList{kBob + QStringLiteral("=BOB"), kAnn + QStringLiteral("=ANN")} << kMe
-            << QTime(0, 30, 0) << QStringLiteral("ANN") << QStringLiteral("Ann")
-            << QStringLiteral("Ann Msg 12:30 am") << QString();
-    }
-
-    void shownMessage()
-    {
-        QFETCH(QStringList, directory);
-        QFETCH(QString, recipient);
-        QFETCH(QTime, time);
-        QFETCH(QString, logName);
-        QFETCH(QString, shownName);
-        QFETCH(QString, caption);
-        QFETCH(QString, marker);
-        f->session.directory().knownUsers = directory;
-        f->now = QDateTime(kEvening.date(), time);
-        f->session.options().playSound = true;
-        PopupState &window = f->session.popupSlots().state(0);
-        window.temp = QStringLiteral("half-typed answer");
-        window.broadcast = QStringLiteral("(Sent to ALL)");
-        QSignalSpy filled(&f->session, &Messenger::popupFilled);
-        QSignalSpy sound(&f->session, &Messenger::playSound);
-
-        const QString body = QStringLiteral("ANN> Room 2 is ready\r\nfor you");
-        feed(kAnn + recipient + body);
-
-        QCOMPARE(sound.count(), 1);
-        QCOMPARE(filled.count(), 1);
-        QCOMPARE(filled.at(0).at(0).toInt(), 0);
-        QCOMPARE(window.slot, 0);
-        QCOMPARE(window.senderName, shownName);
-        QCOMPARE(window.message, body);
-        QCOMPARE(window.caption, caption);
-        QCOMPARE(window.broadcast, marker);
-        QCOMPARE(window.temp, QString());
-        QCOMPARE(f->session.popupSlots().popups().last(),
-                 f->now.toString(QStringLiteral("yyMMddHHmmss")) + QStringLiteral("popup0"));
-        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("9"));
-
-        const QString entry = f->session.log().entries().last();
-        QCOMPARE(entry.mid(16), logEntry(logName, body));
-        QVERIFY2(logtemp().contains(logEntry(logName, body)), qPrintable(logtemp()));
-
-        const HistoryRow row = f->session.history().currentRow();
-        QCOMPARE(row[HistoryRow::User], shownName);
-        QCOMPARE(row[HistoryRow::Caption], caption);
-        QCOMPARE(row[HistoryRow::Addressee], recipient);
-    }
-
-    void stampsOfTheShownMessage()
-    {
-        feed(kAnn + kMe + QStringLiteral("ANN> hi"));
-        QCOMPARE(f->session.log().entries().last().left(16), kEveningStamp);
-        const HistoryRow row = f->session.history().currentRow();
-        QCOMPARE(row[HistoryRow::Index], QStringLiteral("20081021221530"));
-        QCOMPARE(row[HistoryRow::Date], QStringLiteral("10/21/08 10:15 pm"));
-        QCOMPARE(row[HistoryRow::Kind], QStringLiteral("From"));
-        QCOMPARE(f->session.popupSlots().popups().last(), QStringLiteral("081021221530popup0"));
-    }
-
-    void historyRowSplitsTheBody_data()
-    {
-        QTest::addColumn<QString>("body");
-        QTest::addColumn<QString>("head");
-        QTest::addColumn<QString>("main");
-        QTest::newRow("speaker") << QStringLiteral("ANN> hello") << QStringLiteral("ANN>")
-                                 << QStringLiteral("hello");
-        QTest::newRow("no \"> \"")
-            << QStringLiteral("hello>there") << QString() << QStringLiteral("hello>there");
-        QTest::newRow("conversation: first speaker only")
-            << QStringLiteral("ANN> hi\r\nME> yes") << QStringLiteral("ANN>")
-            << QStringLiteral("hi\r\nME> yes");
-        QTest::newRow("empty body") << QString() << QString() << QString();
-        QTest::newRow("ends with \"> \"")
-            << QStringLiteral("ANN> ") << QStringLiteral("ANN>") << QString();
-    }
-
-    void historyRowSplitsTheBody()
-    {
-        QFETCH(QString, body);
-        QFETCH(QString, head);
-        QFETCH(QString, main);
-        f->session.history().addRow(HistoryRow()); // an older row: the new one must become current
-        feed(kAnn + kMe + body);
-        QCOMPARE(f->session.history().rows().size(), 2);
-        QCOMPARE(f->session.history().current(), 1);
-        const HistoryRow row = f->session.history().currentRow();
-        QCOMPARE(row[HistoryRow::MessageHead], head);
-        QCOMPARE(row[HistoryRow::MessageMain], main);
-        QCOMPARE(row[HistoryRow::Reply], QString());
-    }
-
-    void replyToAllFollowsTheOption_data()
-    {
-        QTest::addColumn<bool>("option");
-        QTest::addColumn<bool>("before");
-        QTest::addColumn<bool>("after");
-        QTest::newRow("on ticks the box") << true << false << true;
-        QTest::newRow("off keeps it ticked") << false << true << true;
-        QTest::newRow("off keeps it clear") << false << false << false;
-    }
-
-    void replyToAllFollowsTheOption()
-    {
-        QFETCH(bool, option);
-        QFETCH(bool, before);
-        QFETCH(bool, after);
-        f->session.options().replyToAll = option;
-        f->session.popupSlots().state(0).replyToAll = before;
-        feed(kAnn + QStringLiteral("[ALL]ANN> lunch"));
-        QCOMPARE(f->session.popupSlots().state(0).replyToAll, after);
-    }
-
-    void directMessageInAWindowThatShowedABroadcastHasNoMarker()
-    {
-        feed(kAnn + QStringLiteral("[ALL]ANN> (To All) lunch"));
-        QCOMPARE(f->session.popupSlots().state(0).broadcast, QStringLiteral("(Sent to ALL)"));
-        f->session.popupSlots().free(0);
-        feed(kAnn + kMe + QStringLiteral("ANN> just you"));
-        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> just you"));
-        QCOMPARE(f->session.popupSlots().state(0).broadcast, QString());
-    }
-
-    void eleventhMessageReusesTheOldestWindow()
-    {
-        for (int i = 0; i < PopupSlots::SlotCount; ++i) {
-            f->now = kEvening.addSecs(i);
-            feed(kAnn + kMe + QStringLiteral("ANN> message %1").arg(i));
-            QCOMPARE(f->session.popupSlots().state(i).message,
-                     QStringLiteral("ANN> message %1").arg(i));
+        f->options.showOwnMessages = showOwnMessages;
+        f->feed(datagram);
+        QVERIFY(f->queue.isEmpty());
+        QCOMPARE(f->forMe.size(), shown ? 1 : 0);
+        if (shown) {
+            const Datagram::Message &message = f->forMe.first();
+            QVERIFY(message.ok);
+            QCOMPARE(message.sender + message.recipient + message.body, datagram);
+            QCOMPARE(message.body, QStringLiteral("X> hi"));
         }
-        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("0"));
-        // Slot 3 is closed and reopened: it is now the newest, slot 0 stays the oldest.
-        f->session.popupSlots().free(3);
-        feed(kAnn + kMe + QStringLiteral("ANN> into three"));
-        QCOMPARE(f->session.popupSlots().state(3).message, QStringLiteral("ANN> into three"));
-
-        QSignalSpy filled(&f->session, &Messenger::popupFilled);
-        feed(kAnn + kMe + QStringLiteral("ANN> eleventh"));
-        QCOMPARE(filled.count(), 1);
-        QCOMPARE(filled.at(0).at(0).toInt(), 0);
-        QCOMPARE(f->session.popupSlots().state(0).message, QStringLiteral("ANN> eleventh"));
-        feed(kAnn + kMe + QStringLiteral("ANN> twelfth"));
-        QCOMPARE(f->session.popupSlots().state(1).message, QStringLiteral("ANN> twelfth"));
-        QCOMPARE(f->session.popupSlots().freeCountText(), QStringLiteral("0"));
-        QCOMPARE(f->session.popupSlots().popups().size(), PopupSlots::SlotCount);
-        QCOMPARE(msgFromEntries(), 13);
-    }
-
-    // `clearLog` runs after every message datagram (shown, filtered, handed to away)
-    // and never for presence or a datagram that is not a message.
-    void logSavedAfterEveryMessageDatagram_data()
-    {
-        QTest::addColumn<QString>("datagram");
-        QTest::addColumn<bool>("away");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("shown") << kAnn + kMe + QStringLiteral("ANN> hi") << false << true;
-        QTest::newRow("filtered") << kAnn + kBob + QStringLiteral("ANN> hi") << false << true;
-        QTest::newRow("own broadcast") << kMe + QStringLiteral("[ALL]ME> hi") << false << true;
-        QTest::newRow("away") << kAnn + kMe + QStringLiteral("ANN> hi") << true << true;
-        QTest::newRow("presence") << QStringLiteral("**-") + kAnn + QStringLiteral("=ANN") << false
-                                  << false;
-        QTest::newRow("no second bracket") << kAnn + QStringLiteral("ANN> hi") << false << false;
-    }
-
-    void logSavedAfterEveryMessageDatagram()
-    {
-        QFETCH(QString, datagram);
-        QFETCH(bool, away);
-        QFETCH(bool, saved);
-        f->session.setAway(away);
-        f->session.log().add(QStringLiteral("earlier entry"));
-        feed(datagram);
-        QCOMPARE(logtemp().contains(QLatin1String("earlier entry")), saved);
-        if (saved) {
-            QStringList lines;
-            for (const QString &entry : f->session.log().entries())
-                lines += entry.split(kCrLf);
-            QCOMPARE(logtemp(), lines.join(kCrLf) + kCrLf);
-        }
+        QCOMPARE(f->handled, 1);
     }
 };
 

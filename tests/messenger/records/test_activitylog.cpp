@@ -3,6 +3,8 @@
 #include "messenger/records/activitylog.h"
 
 #include "common/textfile.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/folderandclock.h"
 
 #include <QtTest>
 
@@ -16,15 +18,17 @@ QByteArray bytesOf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// A program folder of the test's own; the clock says 8 December 2025, 15:04:05.
+struct Fixture : TestSupport::FolderAndClock {
+    Fixture() : FolderAndClock(QDateTime(QDate(2025, 12, 8), QTime(15, 4, 5))) {}
+};
 } // namespace
 
-class TestActivityLog : public QObject
+class TestActivityLog : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void entries_data();
     void entries();
     void logsFolderCreated();
@@ -43,28 +47,13 @@ private Q_SLOTS:
     void entryView();
 
 private:
-    QString logs() const { return dir_->path() + QStringLiteral("/logs"); }
+    QString logs() const { return f->folder() + QStringLiteral("/logs"); }
     std::unique_ptr<ActivityLog> makeLog();
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    QDateTime now_;
 };
-
-void TestActivityLog::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    now_ = QDateTime(QDate(2025, 12, 8), QTime(15, 4, 5));
-}
-
-void TestActivityLog::cleanup()
-{
-    dir_.reset();
-}
 
 std::unique_ptr<ActivityLog> TestActivityLog::makeLog()
 {
-    return std::make_unique<ActivityLog>(dir_->path(), [this] { return now_; });
+    return std::make_unique<ActivityLog>(f->folder(), f->clock());
 }
 
 void TestActivityLog::entries_data()
@@ -180,7 +169,7 @@ void TestActivityLog::messageEntryComesBackAsLines()
                  QByteArray("12-08-25:03:04p:Msg from BOB\t\r\nBOB> hello\r\n---\r\n"
                             "12-08-25:03:04p:Network Connection Restored\r\n"));
     }
-    now_ = now_.addDays(1);
+    f->now = f->now.addDays(1);
     auto log = makeLog();
     QVERIFY(log->recoverUnfinished());
     const QStringList expected{

@@ -4,6 +4,8 @@
 #include "messenger/records/history.h"
 
 #include "common/textfile.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/folderandclock.h"
 
 #include <QtTest>
 
@@ -43,13 +45,10 @@ QString blackParts(const History::Display &display)
 }
 } // namespace
 
-class TestHistory : public QObject
+class TestHistory : public TestSupport::FixtureTest<TestSupport::FolderAndClock>
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void receivedRowSplitsAtFirstPrompt_data();
     void receivedRowSplitsAtFirstPrompt();
     void writersFillTheirColumns();
@@ -67,20 +66,8 @@ private Q_SLOTS:
     void display();
 
 private:
-    QString file() const { return dir_->filePath(QStringLiteral("hist.dat")); }
-    std::unique_ptr<QTemporaryDir> dir_;
+    QString file() const { return f->path(QStringLiteral("hist.dat")); }
 };
-
-void TestHistory::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-}
-
-void TestHistory::cleanup()
-{
-    dir_.reset();
-}
 
 void TestHistory::receivedRowSplitsAtFirstPrompt_data()
 {
@@ -397,7 +384,7 @@ void TestHistory::missingFileKeepsRows()
     QVERIFY(history.load(file()));
     QCOMPARE(history.rows().size(), 1);
     // A file that exists but cannot be read is an error and changes nothing either.
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("hist.dat")));
+    QVERIFY(QDir(f->folder()).mkdir(QStringLiteral("hist.dat")));
     QVERIFY(!history.load(file()));
     QCOMPARE(history.rows().size(), 1);
 }

@@ -6,6 +6,8 @@
 #include "messenger/records/activitylog.h"
 
 #include "common/codec.h"
+#include "tests/support/fixturetest.h"
+#include "tests/support/folderandclock.h"
 
 #include <QtTest>
 
@@ -50,28 +52,24 @@ void addMessages(ActivityLog &log, int count, int from = 0)
         log.addMessage(ActivityLog::MessageKind::From, QStringLiteral("BOB"),
                        QStringLiteral("BOB> message %1").arg(i));
 }
+
+// A program folder of the test's own; the clock says 8 December 2025, 15:04:05.
+struct Fixture : TestSupport::FolderAndClock {
+    Fixture() : FolderAndClock(QDateTime(QDate(2025, 12, 8), QTime(15, 4, 5))) {}
+};
 } // namespace
 
-class TestLogFile : public QObject
+class TestLogFile : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ActivityLog> makeLog()
     {
-        return std::make_unique<ActivityLog>(
-            dir_->path(), [] { return QDateTime(QDate(2025, 12, 8), QTime(15, 4, 5)); });
+        return std::make_unique<ActivityLog>(f->folder(), f->clock());
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-    }
-    void cleanup() { dir_.reset(); }
-
     // Persist after persist the file is the list; one that only adds keeps the file.
     void everyPersistLeavesTheList()
     {

@@ -18,6 +18,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/widgets/onscreentext.h"
 
@@ -40,8 +41,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
+using namespace TestSupport::FromAnnAtPc1;
 
 // Roles a person reaches and acts on; each needs a name. Texts, pictures, panels and list
 // rows carry their own content and are left out.
@@ -194,16 +194,11 @@ using Opener = std::function<QWidget *(Fixture &)>;
 
 Q_DECLARE_METATYPE(Opener)
 
-class TestAccessibility : public QObject
+class TestAccessibility : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
     void initTestCase() { Accessibility::install(); }
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
 
     void everyControlHasAName_data()
     {

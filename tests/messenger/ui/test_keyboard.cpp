@@ -12,8 +12,10 @@
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/widgets/controls.h"
 #include "tests/support/widgets/tabwalk.h"
 
 #include <QApplication>
@@ -29,10 +31,9 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
+using namespace TestSupport::FromAnnAtPc1;
 
-struct Fixture : TestSupport::SessionFixture<> {
+struct Fixture : TestSupport::SessionFixture<>, Controls::InWindow {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
@@ -58,10 +59,7 @@ struct Fixture : TestSupport::SessionFixture<> {
         window->show();
     }
 
-    template <class T> T *child(const char *name, QWidget *in = nullptr) const
-    {
-        return (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
-    }
+    const QObject *lookedInto() const override { return window.get(); }
 };
 
 bool activate(QWidget *window)
@@ -77,20 +75,15 @@ using Opener = std::function<QWidget *(Fixture &)>;
 
 Q_DECLARE_METATYPE(Opener)
 
-class TestKeyboard : public QObject
+class TestKeyboard : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
     void initTestCase()
     {
         // The program's own look: its paddings and font size decide what fits.
         qApp->setStyleSheet(MainWindow::applicationStyle());
     }
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
 
     // The work is in the compose box; the focus is there when the window comes up, not on
     // the title bar's buttons.

@@ -12,8 +12,10 @@
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,11 +31,9 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCarl = QStringLiteral("[PC3\\CARL]");
+using namespace TestSupport::FromAnnAtPc1;
 
-struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
+struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter>, Controls::InWindow {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
 
@@ -50,10 +50,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         window->show();
     }
 
-    template <class T> T *child(const char *name, QWidget *in = nullptr)
-    {
-        return (in ? in : window.get())->findChild<T *>(QString::fromLatin1(name));
-    }
+    const QObject *lookedInto() const override { return window.get(); }
     QPlainTextEdit *compose() { return child<QPlainTextEdit>("messagetext"); }
 
     // Clicks a name on the "Users" tab, as a person picks a recipient.
@@ -81,17 +78,11 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
 using TestSupport::colourAt;
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
-
     void controls()
     {
         QVERIFY(f->window->windowFlags() & Qt::FramelessWindowHint);

@@ -8,8 +8,10 @@
 #include "messenger/records/history.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/textcolour.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,8 +24,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
+using namespace TestSupport::FromAnnAtPc1;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
@@ -50,27 +51,16 @@ struct Fixture : TestSupport::SessionFixture<SilentPrompter> {
                 return window.get();
         return nullptr;
     }
-
-    template <class T> static T *child(QWidget *window, const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
 };
 
 using TestSupport::colourAt;
 } // namespace
 
-class TestMessageWindow : public QObject
+class TestMessageWindow : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
-
     // The response label and the Send button follow the typed length; a line break counts
     // two characters, as it does on the wire.
     void responseRules_data()
@@ -93,20 +83,20 @@ private Q_SLOTS:
         QFETCH(bool, sendEnabled);
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
         QVERIFY(window);
-        auto *temp = Fixture::child<QPlainTextEdit>(window, "temp");
+        auto *temp = Controls::child<QPlainTextEdit>(window, "temp");
         temp->setPlainText(QStringLiteral("x")); // a change back to empty must disable Send too
         temp->setPlainText(typed);
-        QCOMPARE(Fixture::child<QLabel>(window, "Label1")->text(), label);
-        QCOMPARE(Fixture::child<QPushButton>(window, "sendbtn")->isEnabled(), sendEnabled);
+        QCOMPARE(Controls::child<QLabel>(window, "Label1")->text(), label);
+        QCOMPARE(Controls::child<QPushButton>(window, "sendbtn")->isEnabled(), sendEnabled);
     }
 
     // A 971-character response leaves the window as 970 characters.
     void tooLongResponseIsCutOnSend()
     {
         MessageWindow *window = f->receive(QStringLiteral("BOB> hi"));
-        Fixture::child<QPlainTextEdit>(window, "temp")
+        Controls::child<QPlainTextEdit>(window, "temp")
             ->setPlainText(QString(970, u'r') + QLatin1Char('X'));
-        QTest::mouseClick(Fixture::child<QPushButton>(window, "sendbtn"), Qt::LeftButton);
+        QTest::mouseClick(Controls::child<QPushButton>(window, "sendbtn"), Qt::LeftButton);
         QCOMPARE(f->sent.size(), 1);
         QVERIFY(f->sent.first().endsWith(kCrLf + QStringLiteral("ANN> ") + QString(970, u'r')));
     }
@@ -134,7 +124,7 @@ private Q_SLOTS:
         QFETCH(bool, sends);
         f->session.options().enterToSend = enterToSend;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
-        auto *temp = Fixture::child<QPlainTextEdit>(window, "temp");
+        auto *temp = Controls::child<QPlainTextEdit>(window, "temp");
         QTest::keyClicks(temp, QStringLiteral("yes"));
         QTest::keyClick(temp, Qt::Key_Return, modifiers);
         if (sends) {
@@ -156,7 +146,7 @@ private Q_SLOTS:
     {
         f->session.options().enterToSend = true;
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
-        QTest::keyClick(Fixture::child<QPlainTextEdit>(window, "temp"), Qt::Key_Return);
+        QTest::keyClick(Controls::child<QPlainTextEdit>(window, "temp"), Qt::Key_Return);
         QVERIFY(f->sent.isEmpty());
         QVERIFY(window->isVisible());
     }
@@ -172,15 +162,15 @@ private Q_SLOTS:
         MessageWindow *window = f->receive(conversation);
         QVERIFY(window);
         const int slot = window->index();
-        Fixture::child<QPlainTextEdit>(window, "temp")->setPlainText(QString(100, u'r'));
-        QTest::mouseClick(Fixture::child<QPushButton>(window, "sendbtn"), Qt::LeftButton);
+        Controls::child<QPlainTextEdit>(window, "temp")->setPlainText(QString(100, u'r'));
+        QTest::mouseClick(Controls::child<QPushButton>(window, "sendbtn"), Qt::LeftButton);
         QCOMPARE(f->sent.size(), 1);
         QCOMPARE(f->sent.first(), kAnn + kBob + QStringLiteral("ANN/Bob> ... ") +
                                       conversation.right(855) + kCrLf + QStringLiteral("ANN> ") +
                                       QString(100, u'r'));
         QVERIFY(!window->isVisible());
         QVERIFY(!f->session.popupSlots().isBusy(slot));
-        QVERIFY(Fixture::child<QTextEdit>(window, "message")->toPlainText().isEmpty());
+        QVERIFY(Controls::child<QTextEdit>(window, "message")->toPlainText().isEmpty());
     }
 
     // Received text is never read as markup.
@@ -197,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         MessageWindow *window = f->receive(body);
         QVERIFY(window);
-        auto *message = Fixture::child<QTextEdit>(window, "message");
+        auto *message = Controls::child<QTextEdit>(window, "message");
         QCOMPARE(message->toPlainText(), body);
         QTextCursor cursor(message->document());
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -212,7 +202,7 @@ private Q_SLOTS:
         const QString body = QStringLiteral("BOB> lunch?") + kCrLf + QStringLiteral("ANN> where?") +
                              kCrLf + QStringLiteral("BOB> cafe");
         MessageWindow *window = f->receive(body);
-        auto *message = Fixture::child<QTextEdit>(window, "message");
+        auto *message = Controls::child<QTextEdit>(window, "message");
         const QString shown = message->toPlainText();
         QCOMPARE(shown, QStringLiteral("BOB> lunch?\nANN> where?\nBOB> cafe"));
         const int own = int(shown.indexOf(QStringLiteral("ANN>")));
@@ -231,7 +221,7 @@ private Q_SLOTS:
     {
         MessageWindow *window = f->receive(QStringLiteral("BOB> Hi Ann, Mrs. Jones is here") +
                                            kCrLf + QStringLiteral("ANN> thanks Bob"));
-        auto *message = Fixture::child<QTextEdit>(window, "message");
+        auto *message = Controls::child<QTextEdit>(window, "message");
         const QString shown = message->toPlainText();
         QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Ann,")))), kRed);
         QCOMPARE(colourAt(message, int(shown.indexOf(QStringLiteral("Mrs")))), kRed);
@@ -242,8 +232,8 @@ private Q_SLOTS:
     void quickResponses()
     {
         MessageWindow *window = f->receive(QStringLiteral("BOB> lunch?"));
-        auto *qb13 = Fixture::child<QPushButton>(window, "qb13");
-        auto *qb23 = Fixture::child<QPushButton>(window, "qb23");
+        auto *qb13 = Controls::child<QPushButton>(window, "qb13");
+        auto *qb23 = Controls::child<QPushButton>(window, "qb23");
         QCOMPARE(qb13->text(), QStringLiteral("Take Message"));
         QCOMPARE(qb13->toolTip(), QStringLiteral("Please take a message"));
         QVERIFY(!qb23->isEnabled()); // an empty slot
@@ -252,8 +242,8 @@ private Q_SLOTS:
         ButtonSet::Slot slot = f->session.buttons().slot(14);
         slot.sendImmediately = false;
         f->session.buttons().setSlot(14, slot);
-        QTest::mouseClick(Fixture::child<QPushButton>(window, "qb14"), Qt::LeftButton);
-        QCOMPARE(Fixture::child<QPlainTextEdit>(window, "temp")->toPlainText(), slot.message);
+        QTest::mouseClick(Controls::child<QPushButton>(window, "qb14"), Qt::LeftButton);
+        QCOMPARE(Controls::child<QPlainTextEdit>(window, "temp")->toPlainText(), slot.message);
         QVERIFY(f->sent.isEmpty());
         QVERIFY(window->isVisible());
 
@@ -268,14 +258,15 @@ private Q_SLOTS:
     {
         f->session.options().replyToAll = true;
         MessageWindow *direct = f->receive(QStringLiteral("BOB> to you"));
-        QVERIFY(!Fixture::child<QCheckBox>(direct, "replyall")->isVisible());
+        QVERIFY(!Controls::child<QCheckBox>(direct, "replyall")->isVisible());
         MessageWindow *all = f->receive(QStringLiteral("BOB> to all"), QStringLiteral("[ALL]"));
         QVERIFY(all != direct);
-        QVERIFY(Fixture::child<QCheckBox>(all, "replyall")->isVisible());
-        QVERIFY(Fixture::child<QCheckBox>(all, "replyall")->isChecked());
-        QCOMPARE(Fixture::child<QLabel>(all, "broadcast")->text(), QStringLiteral("(Sent to ALL)"));
-        Fixture::child<QPlainTextEdit>(all, "temp")->setPlainText(QStringLiteral("ok"));
-        QTest::mouseClick(Fixture::child<QPushButton>(all, "sendbtn"), Qt::LeftButton);
+        QVERIFY(Controls::child<QCheckBox>(all, "replyall")->isVisible());
+        QVERIFY(Controls::child<QCheckBox>(all, "replyall")->isChecked());
+        QCOMPARE(Controls::child<QLabel>(all, "broadcast")->text(),
+                 QStringLiteral("(Sent to ALL)"));
+        Controls::child<QPlainTextEdit>(all, "temp")->setPlainText(QStringLiteral("ok"));
+        QTest::mouseClick(Controls::child<QPushButton>(all, "sendbtn"), Qt::LeftButton);
         QCOMPARE(f->sent.size(), 1);
         QVERIFY(f->sent.first().startsWith(kAnn + QStringLiteral("[ALL]")));
     }
@@ -284,7 +275,7 @@ private Q_SLOTS:
     {
         MessageWindow *window = f->receive(QStringLiteral("BOB> hi"));
         const int slot = window->index();
-        QTest::mouseClick(Fixture::child<QPushButton>(window, "closebtn"), Qt::LeftButton);
+        QTest::mouseClick(Controls::child<QPushButton>(window, "closebtn"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(!f->session.popupSlots().isBusy(slot));
         QVERIFY(f->session.popupSlots().state(slot).message.isEmpty());
@@ -328,17 +319,17 @@ private Q_SLOTS:
         QVERIFY(!recall->showAgain()); // nothing recalled yet
         recall->recall(row, true);
         QVERIFY(recall->isVisible());
-        QVERIFY(Fixture::child<QLabel>(recall, "beensent")->isVisible());
-        QCOMPARE(Fixture::child<QTextEdit>(recall, "message")->toPlainText(),
+        QVERIFY(Controls::child<QLabel>(recall, "beensent")->isVisible());
+        QCOMPARE(Controls::child<QTextEdit>(recall, "message")->toPlainText(),
                  QStringLiteral("BOB> lunch?"));
-        QCOMPARE(Fixture::child<QPlainTextEdit>(recall, "temp")->toPlainText(),
+        QCOMPARE(Controls::child<QPlainTextEdit>(recall, "temp")->toPlainText(),
                  QStringLiteral("yes"));
 
-        QTest::mouseClick(Fixture::child<QPushButton>(recall, "closebtn"), Qt::LeftButton);
+        QTest::mouseClick(Controls::child<QPushButton>(recall, "closebtn"), Qt::LeftButton);
         QVERIFY(!recall->isVisible());
         QVERIFY(recall->showAgain());
 
-        QTest::mouseClick(Fixture::child<QPushButton>(recall, "sendbtn"), Qt::LeftButton);
+        QTest::mouseClick(Controls::child<QPushButton>(recall, "sendbtn"), Qt::LeftButton);
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("BOB> lunch?") + kCrLf +
                                       QStringLiteral("ANN> yes")});
         QVERIFY(!recall->isVisible());

@@ -15,6 +15,7 @@
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/widgets/screenfit.h"
@@ -32,10 +33,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
-const QString kBob = QStringLiteral("[PC2\\BOB]");
-const QString kCleo = QStringLiteral("[PC3\\CLEO]");
-const QString kDan = QStringLiteral("[PC4\\DAN]");
+using namespace TestSupport::FromAnnAtPc1;
 
 struct Fixture : TestSupport::SessionFixture<> {
     std::unique_ptr<WindowHost> windows;
@@ -93,12 +91,9 @@ void settle(QWidget *window)
 
 Q_DECLARE_METATYPE(Opener)
 
-class TestPlacement : public QObject
+class TestPlacement : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
-private:
-    std::unique_ptr<Fixture> f;
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -109,8 +104,6 @@ private Q_SLOTS:
               screen->availableGeometry().width(), screen->availableGeometry().height(),
               screen->devicePixelRatio());
     }
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
 
     void everyWindowFits_data()
     {

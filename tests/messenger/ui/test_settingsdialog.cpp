@@ -8,6 +8,7 @@
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/sessionfixture.h"
+#include "tests/support/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -37,6 +38,8 @@ QString readFile(const QString &path)
     TextFile::read(path, &text);
     return text;
 }
+
+using Controls::child;
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -56,14 +59,6 @@ private:
     QString settingsText() const
     {
         return readFile(f->dir.filePath(QStringLiteral("settings.txt")));
-    }
-
-    template <class T> T *child(SettingsDialog *dialog, const QString &name)
-    {
-        T *found = dialog->findChild<T *>(name);
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
     }
 
     // Opens the dialog the way the Tools menu does and runs `whileOpen` inside it.

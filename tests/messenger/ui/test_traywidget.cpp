@@ -14,6 +14,7 @@
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@
 
 namespace
 {
-const QString kAnn = QStringLiteral("[PC1\\ANN]");
+using namespace TestSupport::FromAnnAtPc1;
 
 struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     QList<QUrl> opened;
@@ -129,12 +130,11 @@ QString lookName(TrayIcon::Look look)
 }
 } // namespace
 
-class TestTrayWidget : public QObject
+class TestTrayWidget : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Fixture> f;
     QTemporaryDir home_;
 
     void compareLook(TrayIcon::Look expected)
@@ -154,8 +154,6 @@ private Q_SLOTS:
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DOCUMENTS_DIR");
     }
-    void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
 
     // --- Menus ---
 
