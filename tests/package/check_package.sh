@@ -110,9 +110,19 @@ fi
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
     Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    display=:$(head -n1 "$work/display")
+    # Xvfb names its display once it takes connections; it may also end at once.
+    display=
+    deadline=$((SECONDS + 60))
+    while [ -z "$display" ] && ((SECONDS < deadline)); do
+        number=$(head -n1 "$work/display")
+        if [ -n "$number" ]; then
+            display=:$number
+        else
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        fi
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     for entry in "$root"/usr/share/applications/*.desktop; do
         program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
         class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -126,22 +136,25 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
         DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$copy_pid" >/dev/null ||
             fail "$program showed no window: $(cat "$work/screen-$program/log")"
         # A window may go again (a splash), and its icon may follow its mapping by a moment:
-        # wanted is a window on the screen with the entry's class and an icon.
+        # wanted is a window on the screen with the entry's class and an icon. What a look
+        # finds is kept: asked again, the window may be gone or its number another's.
         # The bound is time, not tries: on a loaded machine a start takes many seconds.
         seen=
+        with_icon=
         deadline=$((SECONDS + 60))
-        while ((SECONDS < deadline)); do
+        while [ -z "$with_icon" ] && ((SECONDS < deadline)); do
             for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
                 wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
                 seen="$seen $wm_class"
                 [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
-                DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" &&
-                    break 2
+                if DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; then
+                    with_icon=$window
+                    break
+                fi
             done
-            sleep 0.1
+            [ -n "$with_icon" ] || sleep 0.1
         done
-        DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ||
-            fail "$program: no window with an icon (seen:${seen:- none})"
+        [ -n "$with_icon" ] || fail "$program: no window with an icon (seen:${seen:- none})"
         kill -TERM "$copy_pid"
         if [ "$program" = vtmessenger ]; then
             # Its first window is the first-run name box: the end of the session answers it
@@ -185,21 +198,29 @@ want=$(sed -n 's/^project(vtmessenger VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLis
     >"$work/copy.log" 2>&1) &
 copy_pid=$!
 folder=$home/.local/share/vtmessenger
-for _ in $(seq 1 300); do
-    grep -qs "QM\." "$folder/logs/logtemp.txt" && break
+started=
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+    if grep -qs "QM\." "$folder/logs/logtemp.txt"; then
+        started=yes
+        break
+    fi
     kill -0 "$copy_pid" 2>/dev/null || { cat "$work/copy.log" >&2; fail "the copy ended early"; }
     sleep 0.1
 done
-grep -qs "QM\." "$folder/logs/logtemp.txt" || { cat "$work/copy.log" >&2; fail "the start-up did not end"; }
+[ -n "$started" ] || { cat "$work/copy.log" >&2; fail "the start-up did not end"; }
 # A message to everybody plays the notification sound, which loads the sound module: from
 # the package, not from the build tree.
 if [ -f "$build/bin/vtmessenger_sound.so" ]; then
     printf '[PC2\\BOB][ALL]BOB> hello' >/dev/udp/127.0.0.1/4111
-    for _ in $(seq 1 300); do
-        grep -qs "/vtmessenger_sound.so" "/proc/$copy_pid/maps" && break
+    loaded=
+    deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        loaded=$(grep -o "/[^ ]*/vtmessenger_sound.so" "/proc/$copy_pid/maps" 2>/dev/null | sort -u || true)
+        [ -n "$loaded" ] && break
+        kill -0 "$copy_pid" 2>/dev/null || { cat "$work/copy.log" >&2; fail "the copy ended early"; }
         sleep 0.1
     done
-    loaded=$(grep -o "/[^ ]*/vtmessenger_sound.so" "/proc/$copy_pid/maps" | sort -u || true)
     [ "$loaded" = "$root/$modules/vtmessenger_sound.so" ] ||
         fail "the installed copy did not load its sound module (loaded: '${loaded:-nothing}')"
 fi
