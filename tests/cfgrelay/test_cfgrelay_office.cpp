@@ -13,7 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

@@ -11,7 +11,7 @@
 #include "messenger/records/history.h"
 #include "messenger/settings/options.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

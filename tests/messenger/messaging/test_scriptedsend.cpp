@@ -8,7 +8,7 @@
 #include "messenger/messaging/scriptedsend.h"
 #include "tests/support/sessionfixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "tests/support/sessionfixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

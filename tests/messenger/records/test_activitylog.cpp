@@ -4,7 +4,8 @@
 
 #include "common/textfile.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace
 {

@@ -5,7 +5,8 @@
 
 #include "common/textfile.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Colour = ConversationColour::Colour;
 

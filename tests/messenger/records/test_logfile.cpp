@@ -7,7 +7,7 @@
 
 #include "common/codec.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
