@@ -110,11 +110,12 @@ fi
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
     Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    # Xvfb names its display once it takes connections; it may also end at once.
+    # Xvfb names its display once it takes connections; it may also end at once. The file
+    # itself appears only once the shell has started it.
     display=
     deadline=$((SECONDS + 60))
     while [ -z "$display" ] && ((SECONDS < deadline)); do
-        number=$(head -n1 "$work/display")
+        number=$(head -n1 "$work/display" 2>/dev/null || true)
         if [ -n "$number" ]; then
             display=:$number
         else
