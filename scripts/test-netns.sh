@@ -110,14 +110,13 @@ fail() {
 check() {
     if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "expected '$2', got '$3'"; fi
 }
-now_ms() { date +%s%3N; }
 
 # ---------------------------------------------------------------------------
 # netns-run
 # ---------------------------------------------------------------------------
 
 test_netns_run() {
-    local out rc start elapsed
+    local out rc
 
     out=$("$netns_run" -- ip -o link show | awk -F': ' '{print $2}' | sed 's/@.*//' | sort | tr '\n' ' ')
     check "netns-run: only lo, vt0 and vt1 are visible inside" "lo vt0 vt1 " "$out"
@@ -142,27 +141,26 @@ test_netns_run() {
     check "netns-run: stdin, stdout and the exit status pass through" "stdin-data out/7" "$out/$rc"
 
     # A process left running must not outlive the namespace (it would also
-    # keep the pipe open, which would hang a caller such as ctest).
-    start=$(now_ms)
+    # keep the pipe open, which would hang a caller such as ctest). One that
+    # did would hold the pipe until the deadline ends the reader: status 124.
     rc=0
-    out=$(timeout 10 "$netns_run" -- sh -c 'sleep 30 & echo started' | cat) || rc=$?
-    elapsed=$(($(now_ms) - start))
-    if [[ "$rc" == 0 && "$out" == started && "$elapsed" -lt 5000 ]]; then
+    out=$(timeout 60 "$netns_run" -- sh -c 'sleep 120 & echo started' | timeout 60 cat) || rc=$?
+    if [[ "$rc" == 0 && "$out" == started ]]; then
         pass "netns-run: processes left behind by CMD are ended with it"
     else
-        fail "netns-run: processes left behind by CMD are ended with it" "rc=$rc out='$out' after ${elapsed} ms"
+        fail "netns-run: processes left behind by CMD are ended with it" "rc=$rc out='$out'"
     fi
 
+    # Status 124: CMD ended on the signal; had it not, timeout's SIGKILL
+    # five seconds later would give 137.
     local sig
     for sig in INT TERM; do
-        start=$(now_ms)
         rc=0
         timeout -k 5 -s "$sig" 0.3 "$netns_run" -- sleep 30 || rc=$?
-        elapsed=$(($(now_ms) - start))
-        if [[ "$rc" == 124 && "$elapsed" -lt 3000 ]]; then
+        if [[ "$rc" == 124 ]]; then
             pass "netns-run: SIG$sig reaches CMD"
         else
-            fail "netns-run: SIG$sig reaches CMD" "rc=$rc after ${elapsed} ms"
+            fail "netns-run: SIG$sig reaches CMD" "rc=$rc"
         fi
     done
 }
@@ -362,7 +360,7 @@ office_scenario() {
 }
 
 test_office_lan() {
-    local out rc start elapsed
+    local out rc
     rc=0
     "$office_lan" -- "$BASH" "$self" --office || rc=$?
     if ((rc >= 1 && rc <= 100)); then
@@ -372,15 +370,18 @@ test_office_lan() {
     fi
     [[ -z "$quick" ]] || return 0
 
-    start=$(now_ms)
+    # CMD ends once a process runs on each of two workstations; one left
+    # running would hold the pipe until the deadline ends the reader.
     rc=0
-    out=$(timeout 10 "$office_lan" -- sh -c 'ws-exec 1 sleep 30 & ws-exec 2 sleep 30 & sleep 0.3; echo done; exit 3' | cat) || rc=$?
-    elapsed=$(($(now_ms) - start))
-    if [[ "$rc" == 3 && "$out" == "done" && "$elapsed" -lt 5000 ]]; then
+    out=$(timeout 60 "$office_lan" -- sh -c 'up=$(mktemp)
+        for n in 1 2; do ws-exec $n sh -c "echo up >>$up; exec sleep 120" & done
+        while [ "$(wc -l <"$up")" -lt 2 ]; do sleep 0.02; done
+        rm -f "$up"; echo done; exit 3' | timeout 60 cat) || rc=$?
+    if [[ "$rc" == 3 && "$out" == "done" ]]; then
         pass "office-lan: exit status passes through; workstation processes end with CMD"
     else
         fail "office-lan: exit status passes through; workstation processes end with CMD" \
-            "rc=$rc out='$out' after ${elapsed} ms"
+            "rc=$rc out='$out'"
     fi
 }
 

@@ -10,20 +10,20 @@
 
 namespace
 {
-const QLatin1Char kEquals('=');
+const QLatin1Char kEntryEquals('=');
 
 // The text after an entry's first "="; an entry without one (a fragment of a hand-edited or
 // comma-split line) has no name.
 QString namePart(const QString &entry)
 {
-    const qsizetype p = entry.indexOf(kEquals);
+    const qsizetype p = entry.indexOf(kEntryEquals);
     return p < 0 ? QString() : entry.mid(p + 1);
 }
 
 // The text before an entry's first "="; empty when there is none.
 QString identityPart(const QString &entry)
 {
-    const qsizetype p = entry.indexOf(kEquals);
+    const qsizetype p = entry.indexOf(kEntryEquals);
     return p < 0 ? QString() : entry.left(p);
 }
 
@@ -134,7 +134,7 @@ void Directory::setVisibleUsers(const QStringList &names)
 
 void Directory::addUser(const QString &identity, const QString &name)
 {
-    knownUsers.append(identity + kEquals + name);
+    knownUsers.append(identity + kEntryEquals + name);
     visibleUsers.clear();
     // The selection lived in the list that was just emptied; a chosen group is not affected.
     if (!groupChosen_)
@@ -171,7 +171,7 @@ QString Directory::displayNameOf(const QString &senderIdentity) const
     if (senderIdentity.isEmpty())
         return senderIdentity;
     for (const QString &entry : knownUsers) {
-        if (entry.contains(senderIdentity) && entry.contains(kEquals))
+        if (entry.contains(senderIdentity) && entry.contains(kEntryEquals))
             return namePart(entry);
     }
     return senderIdentity;

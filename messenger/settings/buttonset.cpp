@@ -12,7 +12,7 @@ namespace
 {
 constexpr int kFieldsPerRecord = 3;
 
-QString flagText(bool on)
+QString sendFlagText(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -31,7 +31,7 @@ QString defaultFileText()
     for (const ButtonSet::Slot &slot : ButtonSet::defaults()) {
         text += FieldReader::quoted(slot.caption) + QLatin1Char(',') +
                 FieldReader::quoted(slot.message) + QLatin1Char(',') +
-                FieldReader::quoted(flagText(slot.sendImmediately)) + kCrLf;
+                FieldReader::quoted(sendFlagText(slot.sendImmediately)) + kCrLf;
     }
     return text + kCrLf;
 }
@@ -142,7 +142,7 @@ bool ButtonSet::saveButtons()
         slot.message = withoutQuotes(slot.message);
         text += FieldReader::quoted(slot.caption) + QLatin1Char(',') +
                 FieldReader::quoted(slot.message) + QLatin1Char(',') +
-                flagText(slot.sendImmediately) + kCrLf;
+                sendFlagText(slot.sendImmediately) + kCrLf;
     }
     return TextFile::write(path_, text);
 }

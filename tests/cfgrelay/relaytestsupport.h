@@ -9,7 +9,7 @@
 
 #include <QNetworkInterface>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -12,7 +12,7 @@
 #include "relaytestsupport.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

@@ -5,7 +5,7 @@
 #include "common/settingskeys.h"
 #include "common/text.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

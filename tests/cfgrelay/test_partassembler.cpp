@@ -4,7 +4,7 @@
 #include "cfgrelay/transferprotocol.h"
 #include "relaytestsupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

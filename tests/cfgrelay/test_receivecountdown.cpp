@@ -2,7 +2,7 @@
 // the last second, and the time-out at 300 s; driven tick by tick.
 #include "cfgrelay/receivecountdown.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestReceiveCountdown final : public QObject
 {

@@ -8,8 +8,9 @@
 #include "relaytestsupport.h"
 
 #include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QTest>
 #include <QUdpSocket>
-#include <QtTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

@@ -10,7 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

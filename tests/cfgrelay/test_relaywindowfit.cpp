@@ -7,7 +7,7 @@
 #include "tests/support/widgets/screenfit.h"
 #include "tests/support/widgets/tabwalk.h"
 
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

@@ -5,7 +5,7 @@
 #include "common/settingsvalues.h"
 #include "relaytestsupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;

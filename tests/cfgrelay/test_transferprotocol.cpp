@@ -5,7 +5,7 @@
 #include "common/codec.h"
 #include "relaytestsupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using RelayTest::assembled;
 

@@ -2,7 +2,7 @@
 // a wrong byte here garbles every name and message exchanged with them.
 #include "common/codec.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCodec final : public QObject
 {

@@ -2,7 +2,7 @@
 // the answers carry the program's name and version.
 #include "common/commandline.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCommandLine final : public QObject
 {

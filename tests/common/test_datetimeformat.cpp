@@ -2,7 +2,7 @@
 // that Windows copies and the log viewer parse by position, so every character counts.
 #include "common/datetimeformat.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

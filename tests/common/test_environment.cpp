@@ -1,7 +1,8 @@
 // The identity is a user's address on the wire; it comes from the environment.
 #include "common/environment.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace
 {

@@ -2,7 +2,7 @@
 // through one field rule; files written by Windows copies or by hand must read the same way.
 #include "common/fieldreader.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestFieldReader final : public QObject
 {

@@ -3,7 +3,7 @@
 // must not be taken for one.
 #include "common/logarchive.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLogArchive final : public QObject
 {

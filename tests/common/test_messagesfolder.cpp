@@ -2,7 +2,8 @@
 // is made with its missing parents, or reported when it cannot be.
 #include "common/messagesfolder.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestMessagesFolder final : public QObject
 {

@@ -2,7 +2,8 @@
 // of them, whatever the running program is called, and the names of the files in it.
 #include "common/programfolder.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestProgramFolder final : public QObject
 {

@@ -5,7 +5,7 @@
 #include "common/prompter.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "common/settingsvalues.h"
 #include "common/textfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

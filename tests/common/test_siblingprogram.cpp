@@ -2,7 +2,7 @@
 // the caller's program folder, and a sibling that cannot be started is reported.
 #include "common/siblingprogram.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -2,7 +2,7 @@
 // numbers are read as the leading number of whatever a person typed.
 #include "common/text.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestText final : public QObject
 {

@@ -2,7 +2,7 @@
 // edited by hand on Linux (LF) or cut short; and a failed save must never cost the old file.
 #include "common/textfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <csignal>

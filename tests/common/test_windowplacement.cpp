@@ -2,7 +2,7 @@
 // at ordinary and doubled scaling.
 #include "common/windowplacement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindowPlacement : public QObject
 {

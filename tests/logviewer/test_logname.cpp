@@ -1,6 +1,6 @@
 #include "logviewer/logname.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLogName : public QObject
 {

@@ -1,7 +1,7 @@
 #include "logviewer/logtext.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestLogText : public QObject
 {

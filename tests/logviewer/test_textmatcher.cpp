@@ -3,7 +3,7 @@
 #include "logviewer/textmatcher.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 class TestTextMatcher : public QObject
 {

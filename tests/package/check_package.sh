@@ -110,9 +110,20 @@ fi
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
     Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    display=:$(head -n1 "$work/display")
+    # Xvfb names its display once it takes connections; it may also end at once. The file
+    # itself appears only once the shell has started it.
+    display=
+    deadline=$((SECONDS + 60))
+    while [ -z "$display" ] && ((SECONDS < deadline)); do
+        number=$(head -n1 "$work/display" 2>/dev/null || true)
+        if [ -n "$number" ]; then
+            display=:$number
+        else
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        fi
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     for entry in "$root"/usr/share/applications/*.desktop; do
         program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
         class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -126,7 +137,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
         DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$copy_pid" >/dev/null ||
             fail "$program showed no window: $(cat "$work/screen-$program/log")"
         # A window may go again (a splash), and its icon may follow its mapping by a moment:
-        # wanted is a window on the screen with the entry's class and an icon.
+        # wanted is a window on the screen with the entry's class and an icon. What a look
+        # finds is kept: asked again, the window may be gone or its number another's.
         # The bound is time, not tries: on a loaded machine a start takes many seconds.
         # The icon is read whole (grep -c): grep -q would close the pipe on the first match,
         # and xprop, still writing the picture, would fail the pipeline by SIGPIPE.
@@ -189,21 +201,29 @@ help=$(cd "$work/cwd" && "${run_env[@]}" "$root/usr/bin/vtmessenger" --help)
     >"$work/copy.log" 2>&1) &
 copy_pid=$!
 folder=$home/.local/share/vtmessenger
-for _ in $(seq 1 300); do
-    grep -qs "QM\." "$folder/logs/logtemp.txt" && break
+started=
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+    if grep -qs "QM\." "$folder/logs/logtemp.txt"; then
+        started=yes
+        break
+    fi
     kill -0 "$copy_pid" 2>/dev/null || { cat "$work/copy.log" >&2; fail "the copy ended early"; }
     sleep 0.1
 done
-grep -qs "QM\." "$folder/logs/logtemp.txt" || { cat "$work/copy.log" >&2; fail "the start-up did not end"; }
+[ -n "$started" ] || { cat "$work/copy.log" >&2; fail "the start-up did not end"; }
 # A message to everybody plays the notification sound, which loads the sound module: from
 # the package, not from the build tree.
 if [ -f "$build/bin/vtmessenger_sound.so" ]; then
     printf '[PC2\\BOB][ALL]BOB> hello' >/dev/udp/127.0.0.1/4111
-    for _ in $(seq 1 300); do
-        grep -qs "/vtmessenger_sound.so" "/proc/$copy_pid/maps" && break
+    loaded=
+    deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        loaded=$(grep -o "/[^ ]*/vtmessenger_sound.so" "/proc/$copy_pid/maps" 2>/dev/null | sort -u || true)
+        [ -n "$loaded" ] && break
+        kill -0 "$copy_pid" 2>/dev/null || { cat "$work/copy.log" >&2; fail "the copy ended early"; }
         sleep 0.1
     done
-    loaded=$(grep -o "/[^ ]*/vtmessenger_sound.so" "/proc/$copy_pid/maps" | sort -u || true)
     [ "$loaded" = "$root/$modules/vtmessenger_sound.so" ] ||
         fail "the installed copy did not load its sound module (loaded: '${loaded:-nothing}')"
 fi

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <type_traits>

@@ -10,7 +10,7 @@ to be docked. Waits are deadlines for something to happen, never measurements.
 """
 
 import os
-import random
+import select
 import shutil
 import subprocess
 import sys
@@ -61,13 +61,22 @@ def main():
     if not os.environ.get("NETNS_RUN"):
         raise SystemExit("run it inside scripts/netns-run")
     root = tempfile.mkdtemp(prefix="trayrestart-")
-    display = ":%d" % random.randint(300, 900)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # The X server picks a free display itself and names it once it takes connections: a
+    # socket that merely exists may be another server's.
+    ready, told = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(told,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(told)
     copy = None
     trays = []
     try:
-        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X" + display[1:]), "the X server")
+        with os.fdopen(ready) as answer:
+            started = select.select([answer], [], [], DEADLINE)[0]
+            number = answer.readline().strip() if started else ""
+        if not number:
+            raise SystemExit("FAIL: the X server did not start")
+        display = ":" + number
         bench_office = type("O", (), {"root": root})()
         copy = office.Copy(bench_office, 1, "PC1", "ann", "ANN")
         env = copy.environment()

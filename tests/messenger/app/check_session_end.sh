@@ -30,11 +30,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=:$(head -n1 "$work/display")
+# start_xvfb: an X server on a free display, named in $display once it takes connections.
+# Each wait below keeps what it found and is bounded by time: on a loaded machine a start
+# takes many seconds.
+start_xvfb() {
+    : >"$work/display"
+    Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    display=
+    local number deadline=$((SECONDS + 60))
+    while [ -z "$display" ] && ((SECONDS < deadline)) && kill -0 "$xvfb_pid" 2>/dev/null; do
+        number=$(head -n1 "$work/display" 2>/dev/null || true)
+        if [ -n "$number" ]; then display=:$number; else sleep 0.1; fi
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+
+# wait_started CASE: the copy of CASE has ended its start-up (its log has "QM.").
+wait_started() {
+    local case=$1 deadline=$((SECONDS + 60))
+    local log=$work/$case/home/.local/share/vtmessenger/logs/logtemp.txt
+    while ((SECONDS < deadline)); do
+        grep -qs "QM\." "$log" && return 0
+        kill -0 "$copy_pid" 2>/dev/null || fail "$case: ended early: $(cat "$work/$case/log")"
+        sleep 0.1
+    done
+    fail "$case: the start-up did not end"
+}
+
+start_xvfb
 
 # start CASE [ENV...]: the messenger in a fresh home of its own, in the background.
 start() {
@@ -74,13 +98,7 @@ for signal in TERM HUP INT; do
 
     # No box: a copy without a person, once it has started.
     start "nobox-$signal" VTMESSENGER_NO_BOXES=1 QT_QPA_PLATFORM=offscreen
-    log=$work/nobox-$signal/home/.local/share/vtmessenger/logs/logtemp.txt
-    for _ in $(seq 1 300); do
-        grep -qs "QM\." "$log" && break
-        kill -0 "$copy_pid" 2>/dev/null || fail "nobox-$signal: ended early: $(cat "$work/nobox-$signal/log")"
-        sleep 0.1
-    done
-    grep -qs "QM\." "$log" || fail "nobox-$signal: the start-up did not end"
+    wait_started "nobox-$signal"
     kill -"$signal" "$copy_pid"
     ended "nobox-$signal" "SIG$signal"
 done
@@ -89,20 +107,10 @@ done
 # the platform ends the process with status 1, and the shutdown runs on the way out.
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
-: >"$work/display"
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start again: $(cat "$work/xvfb.log")"
-display=:$(head -n1 "$work/display")
+start_xvfb
 # Without boxes (the first-run name takes its default), but on the screen.
 start display-gone DISPLAY="$display" QT_QPA_PLATFORM=xcb VTMESSENGER_NO_BOXES=1
-log=$work/display-gone/home/.local/share/vtmessenger/logs/logtemp.txt
-for _ in $(seq 1 300); do
-    grep -qs "QM\." "$log" && break
-    sleep 0.1
-done
-grep -qs "QM\." "$log" || fail "display-gone: the start-up did not end"
+wait_started display-gone
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=

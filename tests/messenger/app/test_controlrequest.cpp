@@ -2,7 +2,7 @@
 // malformed line is refused with a reason, however it is broken.
 #include "messenger/app/controlrequest.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(ControlRequest)
 

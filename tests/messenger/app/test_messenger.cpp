@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUdpSocket>
-#include <QtTest>
 
 #include <memory>
 

@@ -11,8 +11,9 @@
 #include <QFile>
 #include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
 #include <QUdpSocket>
-#include <QtTest>
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestProgramCommandLine final : public QObject
 {

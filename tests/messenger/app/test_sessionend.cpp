@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest>
 
 #include <csignal>
 #include <functional>

@@ -15,7 +15,7 @@
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

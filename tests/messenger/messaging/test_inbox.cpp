@@ -15,7 +15,7 @@
 #include "tests/support/messagingfixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "messenger/records/history.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestPopupSlots : public QObject
 {

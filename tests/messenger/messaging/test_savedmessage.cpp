@@ -6,7 +6,7 @@
 #include "tests/support/testfiles.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

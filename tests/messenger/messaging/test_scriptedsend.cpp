@@ -7,7 +7,7 @@
 #include "messenger/messaging/scriptedsend.h"
 #include "tests/support/messagingfixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "tests/support/messagingfixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -2,7 +2,7 @@
 // splits what arrives, including the malformed and hostile cases.
 #include "messenger/net/datagram.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDatagram : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

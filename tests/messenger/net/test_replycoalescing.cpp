@@ -6,7 +6,7 @@
 #include "messenger/settings/options.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 

@@ -6,7 +6,8 @@
 #include "tests/support/fixturetest.h"
 #include "tests/support/folderandclock.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace
 {

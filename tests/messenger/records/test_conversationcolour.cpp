@@ -1,7 +1,7 @@
 // The speaker colouring of a conversation, as the message window and the history use it.
 #include "messenger/records/conversationcolour.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Colour = ConversationColour::Colour;
 

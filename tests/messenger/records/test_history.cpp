@@ -7,7 +7,8 @@
 #include "tests/support/fixturetest.h"
 #include "tests/support/folderandclock.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Colour = ConversationColour::Colour;
 

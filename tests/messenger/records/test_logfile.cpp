@@ -9,7 +9,7 @@
 #include "tests/support/fixturetest.h"
 #include "tests/support/folderandclock.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -23,9 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QtTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

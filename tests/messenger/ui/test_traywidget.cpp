@@ -27,10 +27,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
 
 #include <memory>
 
