@@ -35,6 +35,34 @@ bool copyFile(const QString &from, const QString &to)
     }
     return target.commit();
 }
+
+// The lines of each file, from a transfer that passed the check.
+QStringList buttonLines(const QStringList &assembled)
+{
+    return assembled.mid(TransferProtocol::FirstButton,
+                         TransferProtocol::LastButton - TransferProtocol::FirstButton + 1);
+}
+
+QStringList settingsLines(const QStringList &assembled, const QString &ownName)
+{
+    // Each entry by the file's one line rule: the check made sure it reads back as exactly
+    // the key and value that arrived.
+    QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"), QStringLiteral("Settings file"),
+                      SettingsKeys::line(SettingsKeys::Id::MyName, Codec::upper(ownName))};
+    for (int i = TransferProtocol::FirstSetting; i <= TransferProtocol::LastSetting; ++i) {
+        const QString &entry = assembled.at(i);
+        lines << SettingsKeys::line(entry.left(SettingsKeys::KeyLength),
+                                    entry.mid(SettingsKeys::KeyLength));
+    }
+    lines << QString();
+    return lines;
+}
+
+QStringList groupLines(const QStringList &assembled)
+{
+    const qsizetype first = TransferProtocol::FirstGroup;
+    return assembled.mid(first, assembled.size() - 1 - first);
+}
 } // namespace
 
 TransferProcessor::TransferProcessor(const QString &programFolder, Prompter &prompter,
@@ -110,6 +138,18 @@ bool TransferProcessor::replace(const QString &fileName, const QStringList &line
     return true;
 }
 
+std::optional<TransferProcessor::Outcome> TransferProcessor::rewrite(bool secondForm,
+                                                                     Outcome cancelled,
+                                                                     const QString &fileName,
+                                                                     const QStringList &lines)
+{
+    if (!messengerClosed(secondForm))
+        return cancelled;
+    if (!replace(fileName, lines))
+        return Outcome::Abandoned;
+    return std::nullopt;
+}
+
 TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembled,
                                                       const QString &ownName)
 {
@@ -123,46 +163,30 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
     const QString sender = Text::properCase(assembled.at(TransferProtocol::NameEntry));
     if (ask(QStringLiteral("Configuration data received from ") + sender + kCrLf + kCrLf +
             QStringLiteral("Do you want to overwrite your Button Configuration?"))) {
-        if (!messengerClosed(false))
-            return Outcome::AbandonedAtButtons;
-        if (!replace(
-                ProgramFolder::buttonsFile,
-                assembled.mid(TransferProtocol::FirstButton,
-                              TransferProtocol::LastButton - TransferProtocol::FirstButton + 1)))
-            return Outcome::Abandoned;
+        if (const auto stop = rewrite(false, Outcome::AbandonedAtButtons,
+                                      ProgramFolder::buttonsFile, buttonLines(assembled)))
+            return *stop;
         buttons_ = true;
     }
-
     if (ask(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
-        if (!messengerClosed(true))
-            return Outcome::Abandoned;
-        // Each entry by the file's one line rule: the check made sure it reads back as exactly
-        // the key and value that arrived.
-        QStringList lines{QStringLiteral("Vantrell Messenger v1.5.0"),
-                          QStringLiteral("Settings file"),
-                          SettingsKeys::line(SettingsKeys::Id::MyName, Codec::upper(ownName))};
-        for (int i = TransferProtocol::FirstSetting; i <= TransferProtocol::LastSetting; ++i) {
-            const QString &entry = assembled.at(i);
-            lines << SettingsKeys::line(entry.left(SettingsKeys::KeyLength),
-                                        entry.mid(SettingsKeys::KeyLength));
-        }
-        lines << QString();
-        if (!replace(ProgramFolder::settingsFile, lines))
-            return Outcome::Abandoned;
+        if (const auto stop = rewrite(true, Outcome::Abandoned, ProgramFolder::settingsFile,
+                                      settingsLines(assembled, ownName)))
+            return *stop;
         settings_ = true;
     }
-
     if (ask(QStringLiteral("Do you want to overwrite your Groups Configuration?"))) {
-        if (!messengerClosed(false))
-            return Outcome::Abandoned;
-        const qsizetype first = TransferProtocol::FirstGroup;
-        if (!replace(ProgramFolder::groupsFile, assembled.mid(first, assembled.size() - 1 - first)))
-            return Outcome::Abandoned;
+        if (const auto stop = rewrite(false, Outcome::Abandoned, ProgramFolder::groupsFile,
+                                      groupLines(assembled)))
+            return *stop;
         groups_ = true;
-    } else if (!buttons_ && !settings_) {
-        return Outcome::Declined;
     }
+    if (!buttons_ && !settings_ && !groups_)
+        return Outcome::Declined;
+    return reportSaved();
+}
 
+TransferProcessor::Outcome TransferProcessor::reportSaved()
+{
     const QString done = summary(buttons_, settings_, groups_);
     if (messengerWasRunning_) {
         tell(done + QStringLiteral(" saved.") + kCrLf + kCrLf +

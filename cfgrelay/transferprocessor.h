@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class MessengerProcess;
 class Prompter;
 
@@ -41,6 +43,12 @@ public:
 private:
     bool messengerClosed(bool secondForm);
     bool replace(const QString &fileName, const QStringList &lines);
+    // The messenger closed, then the backup and the rewrite; empty when the transfer goes
+    // on, else how it ends (`cancelled` when the person gave up on closing the messenger).
+    std::optional<Outcome> rewrite(bool secondForm, Outcome cancelled, const QString &fileName,
+                                   const QStringList &lines);
+    // The summary, and the messenger started again when it had to be closed.
+    Outcome reportSaved();
     // The boxes, with the product's caption: information, Yes/No (true for Yes).
     void tell(const QString &text);
     bool ask(const QString &text);

@@ -53,6 +53,99 @@ bool isMinimizeSwitch(const QString &argument)
 {
     return argument.compare(QLatin1String("/m"), Qt::CaseInsensitive) == 0;
 }
+
+// What is left for the parser: the arguments without Qt's own options and, for a program
+// that knows it, without "/m" (no option to the parser, as it does not start with a dash),
+// which sets `minimized` instead.
+QStringList forTheParser(const QStringList &arguments, const CommandLine::Program &program,
+                         bool *minimized)
+{
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (i > 0) {
+            if (const int skip = qtOptionLength(arguments, i)) {
+                i += skip - 1;
+                continue;
+            }
+        }
+        if (i > 0 && program.minimizeOption && isMinimizeSwitch(arguments.at(i)))
+            *minimized = true;
+        else
+            rest << arguments.at(i);
+    }
+    if (rest.isEmpty())
+        rest << program.name;
+    return rest;
+}
+
+QCommandLineOption versionOption()
+{
+    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                              QStringLiteral("Displays version information and ends."));
+}
+
+QCommandLineOption minimizedOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("minimized"),
+        QStringLiteral("Starts minimised to the tray, without boxes about a taken port or a "
+                       "missing network (the same as /m)."));
+}
+
+// Adds every option the program knows; returns the help option.
+QCommandLineOption addOptions(QCommandLineParser &parser, const CommandLine::Program &program)
+{
+    parser.setApplicationDescription(program.description);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QCommandLineOption help = parser.addHelpOption();
+    parser.addOption(versionOption());
+    if (program.minimizeOption) {
+        parser.addOption(minimizedOption());
+        parser.addPositionalArgument(QStringLiteral("/m"),
+                                     QStringLiteral("The same as --minimized (any letter case)."),
+                                     QStringLiteral("[/m]"));
+    }
+    for (const QCommandLineOption &option : program.options)
+        parser.addOption(option);
+    return help;
+}
+
+// The help Qt adds also lists --help-all (which only Qt's own handling would answer), and
+// "-?" is the help switch the Windows copies know: both answer like --help.
+bool asksForHelp(const QCommandLineParser &parser, const QCommandLineOption &help)
+{
+    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
+           parser.unknownOptionNames().contains(QStringLiteral("?"));
+}
+
+// Qt's help names the program by its path; the usage line names it by the program's name.
+QString helpText(const QCommandLineParser &parser, const QString &name)
+{
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const int end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(usage) && end > usage.size())
+        text.replace(usage.size(), end - usage.size(), name);
+    return text;
+}
+
+QString errorText(const QCommandLineParser &parser, const QString &name)
+{
+    return name + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\nTry '") + name +
+           QStringLiteral(" --help' for more information.\n");
+}
+
+// The program's own options that were given: their last name -> their values.
+QHash<QString, QStringList> givenOptions(const QCommandLineParser &parser,
+                                         const CommandLine::Program &program)
+{
+    QHash<QString, QStringList> given;
+    for (const QCommandLineOption &option : program.options) {
+        if (parser.isSet(option))
+            given.insert(option.names().constLast(), parser.values(option));
+    }
+    return given;
+}
 } // namespace
 
 QString CommandLine::versionText(const QString &name)
@@ -64,75 +157,24 @@ QString CommandLine::versionText(const QString &name)
 CommandLine::Result CommandLine::parse(const QStringList &arguments, const Program &program)
 {
     Result result;
-    QStringList rest;
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (i > 0) {
-            if (const int skip = qtOptionLength(arguments, i)) {
-                i += skip - 1;
-                continue;
-            }
-        }
-        // "/m" is no option to the parser (it does not start with a dash); it is taken here.
-        if (i > 0 && program.minimizeOption && isMinimizeSwitch(arguments.at(i)))
-            result.minimized = true;
-        else
-            rest << arguments.at(i);
-    }
-    if (rest.isEmpty())
-        rest << program.name;
-
+    const QStringList rest = forTheParser(arguments, program, &result.minimized);
     QCommandLineParser parser;
-    parser.setApplicationDescription(program.description);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information and ends."));
-    parser.addOption(version);
-    const QCommandLineOption minimized(
-        QStringLiteral("minimized"),
-        QStringLiteral("Starts minimised to the tray, without boxes about a taken port or a "
-                       "missing network (the same as /m)."));
-    if (program.minimizeOption) {
-        parser.addOption(minimized);
-        parser.addPositionalArgument(QStringLiteral("/m"),
-                                     QStringLiteral("The same as --minimized (any letter case)."),
-                                     QStringLiteral("[/m]"));
-    }
-    for (const QCommandLineOption &option : program.options)
-        parser.addOption(option);
-
+    const QCommandLineOption help = addOptions(parser, program);
     const bool parsed = parser.parse(rest);
-    // Help and version win over an unknown option next to them. The help Qt adds also lists
-    // --help-all (which only Qt's own handling would answer), and "-?" is the help switch the
-    // Windows copies know: both answer like --help.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
-        parser.unknownOptionNames().contains(QStringLiteral("?"))) {
+    // Help and version win over an unknown option next to them.
+    if (asksForHelp(parser, help)) {
         result.action = Action::Help;
-        QString text = parser.helpText();
-        const QString usage = QStringLiteral("Usage: ");
-        const int end = text.indexOf(QLatin1String(" [options]"));
-        if (text.startsWith(usage) && end > usage.size())
-            text.replace(usage.size(), end - usage.size(), program.name);
-        result.text = text;
-        return result;
-    }
-    if (parser.isSet(version)) {
+        result.text = helpText(parser, program.name);
+    } else if (parser.isSet(versionOption())) {
         result.action = Action::Version;
         result.text = versionText(program.name) + QLatin1Char('\n');
-        return result;
-    }
-    if (!parsed) {
+    } else if (!parsed) {
         result.action = Action::Error;
-        result.text = program.name + QStringLiteral(": ") + parser.errorText() +
-                      QStringLiteral("\nTry '") + program.name +
-                      QStringLiteral(" --help' for more information.\n");
-        return result;
-    }
-    if (program.minimizeOption && parser.isSet(minimized))
-        result.minimized = true;
-    for (const QCommandLineOption &option : program.options) {
-        if (parser.isSet(option))
-            result.given.insert(option.names().constLast(), parser.values(option));
+        result.text = errorText(parser, program.name);
+    } else {
+        if (program.minimizeOption && parser.isSet(minimizedOption()))
+            result.minimized = true;
+        result.given = givenOptions(parser, program);
     }
     return result;
 }

@@ -12,78 +12,99 @@ QString two(int n)
 const char *const kDays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// What the tokens of one pattern are written from.
+struct Moment {
+    QDate date;
+    QTime time;
+    int hour = 0;             // on the 12-hour clock when the pattern has a marker
+    bool pm = false;          // for the marker
+    bool minutesNext = false; // "mm" right after "hh:" is minutes
+};
+
+Moment momentOf(const QDateTime &when, const QString &pattern)
+{
+    Moment moment;
+    moment.date = when.date();
+    moment.time = when.time();
+    moment.hour = moment.time.hour();
+    moment.pm = moment.hour >= 12;
+    if (pattern.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+        pattern.contains(QLatin1String("a/p"), Qt::CaseInsensitive)) {
+        moment.hour %= 12;
+        if (moment.hour == 0)
+            moment.hour = 12;
+    }
+    return moment;
+}
+
+struct Token {
+    const char *text;
+    QString (*write)(const Moment &);
+};
+
+// Tried in this order at each position: a longer token before its prefix ("yyyy" before
+// "yy", "ddd" before "dd" before "d").
+const Token kTokens[] = {
+    {"yyyy",
+     [](const Moment &m) {
+         return QString::number(m.date.year()).rightJustified(4, QLatin1Char('0'));
+     }},
+    {"ddd",
+     [](const Moment &m) {
+         return m.date.isValid() ? QString(QLatin1String(kDays[m.date.dayOfWeek() - 1]))
+                                 : QString();
+     }},
+    {"mmm",
+     [](const Moment &m) {
+         return m.date.isValid() ? QString(QLatin1String(kMonths[m.date.month() - 1])) : QString();
+     }},
+    {"yy", [](const Moment &m) { return two(m.date.year() % 100); }},
+    {"mm",
+     [](const Moment &m) { return m.minutesNext ? two(m.time.minute()) : two(m.date.month()); }},
+    {"dd", [](const Moment &m) { return two(m.date.day()); }},
+    {"hh", [](const Moment &m) { return two(m.hour); }},
+    // Day and hour without a leading zero ("ddd mmm d", "h:nn").
+    {"d", [](const Moment &m) { return QString::number(m.date.day()); }},
+    {"h", [](const Moment &m) { return QString::number(m.hour); }},
+    {"nn", [](const Moment &m) { return two(m.time.minute()); }},
+    {"ss", [](const Moment &m) { return two(m.time.second()); }},
+    {"am/pm",
+     [](const Moment &m) { return QString(m.pm ? QLatin1String("pm") : QLatin1String("am")); }},
+    {"a/p", [](const Moment &m) { return QString(m.pm ? QLatin1Char('p') : QLatin1Char('a')); }},
+};
+
+bool startsAt(const QString &pattern, qsizetype i, const char *text)
+{
+    return pattern.mid(i, qsizetype(qstrlen(text)))
+               .compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+const Token *tokenAt(const QString &pattern, qsizetype i)
+{
+    for (const Token &token : kTokens) {
+        if (startsAt(pattern, i, token.text))
+            return &token;
+    }
+    return nullptr;
+}
 } // namespace
 
 QString DateTimeFormat::format(const QDateTime &when, const QString &pattern)
 {
-    const bool twelve = pattern.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
-                        pattern.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
-    const QDate d = when.date();
-    const QTime t = when.time();
-    int hour = t.hour();
-    if (twelve) {
-        hour %= 12;
-        if (hour == 0)
-            hour = 12;
-    }
-    const bool pm = t.hour() >= 12;
-
+    Moment moment = momentOf(when, pattern);
     QString out;
-    bool afterHourColon = false; // "mm" right after "hh:" is minutes
     qsizetype i = 0;
-    auto at = [&](const char *token) {
-        return pattern.mid(i, qsizetype(qstrlen(token)))
-                   .compare(QLatin1String(token), Qt::CaseInsensitive) == 0;
-    };
     while (i < pattern.size()) {
-        if (at("yyyy")) {
-            out += QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
-            i += 4;
-        } else if (at("ddd")) {
-            if (d.isValid())
-                out += QLatin1String(kDays[d.dayOfWeek() - 1]);
-            i += 3;
-        } else if (at("mmm")) {
-            if (d.isValid())
-                out += QLatin1String(kMonths[d.month() - 1]);
-            i += 3;
-        } else if (at("yy")) {
-            out += two(d.year() % 100);
-            i += 2;
-        } else if (at("mm")) {
-            out += afterHourColon ? two(t.minute()) : two(d.month());
-            i += 2;
-        } else if (at("dd")) {
-            out += two(d.day());
-            i += 2;
-        } else if (at("hh")) {
-            out += two(hour);
-            i += 2;
-        } else if (at("d")) { // day and hour without a leading zero ("ddd mmm d", "h:nn")
-            out += QString::number(d.day());
-            i += 1;
-        } else if (at("h")) {
-            out += QString::number(hour);
-            i += 1;
-        } else if (at("nn")) {
-            out += two(t.minute());
-            i += 2;
-        } else if (at("ss")) {
-            out += two(t.second());
-            i += 2;
-        } else if (at("am/pm")) {
-            out += pm ? QLatin1String("pm") : QLatin1String("am");
-            i += 5;
-        } else if (at("a/p")) {
-            out += pm ? QLatin1Char('p') : QLatin1Char('a');
-            i += 3;
+        if (const Token *token = tokenAt(pattern, i)) {
+            out += token->write(moment);
+            i += qsizetype(qstrlen(token->text));
         } else {
             out += pattern.at(i);
             ++i;
         }
         // "hh:" directly before this position makes the next "mm" minutes.
-        afterHourColon =
-            i >= 3 && pattern.mid(i - 3, 3).compare(QLatin1String("hh:"), Qt::CaseInsensitive) == 0;
+        moment.minutesNext = i >= 3 && startsAt(pattern, i - 3, "hh:");
     }
     return out;
 }

@@ -296,6 +296,11 @@ void TestTransferProcessor::aRunningMessengerIsAskedAbout_data()
     QTest::newRow("cancel at the settings asks nothing more")
         << QList<bool>{false, true, true} << QList<bool>{false} << 99 << QStringList{q1, q2, second}
         << int(TransferProcessor::Outcome::Abandoned) << 0 << kOldButtons;
+    // At the groups the box about the running messenger has the first form again.
+    QTest::newRow("cancel at the groups")
+        << QList<bool>{false, false, true} << QList<bool>{false} << 99
+        << QStringList{q1, q2, q3, first} << int(TransferProcessor::Outcome::Abandoned) << 0
+        << kOldButtons;
 }
 
 void TestTransferProcessor::aRunningMessengerIsAskedAbout()
@@ -401,6 +406,11 @@ void TestTransferProcessor::failedWritesAreToldAndKeepTheOldFile_data()
     QTest::newRow("the settings file")
         << QStringLiteral("settings.txt")
         << QStringLiteral("settings.txt could not be written; it was left as it was.") << true;
+    QTest::newRow("backup of the groups")
+        << QStringLiteral("groups_copy.txt")
+        << QStringLiteral("The backup copy groups_copy.txt could not be written.\r\ngroups.txt "
+                          "was left as it was.")
+        << true;
 }
 
 void TestTransferProcessor::failedWritesAreToldAndKeepTheOldFile()

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void helpNamesTheProgramAndItsOptions();
     void versionIsNameAndNumbers();
     void programsWithoutMinimizeRejectIt();
+    void ownOptionsAreHandedBack();
 };
 
 using Action = CommandLine::Action;
@@ -109,6 +110,26 @@ void TestCommandLine::programsWithoutMinimizeRejectIt()
     QCOMPARE(int(slash.action), int(Action::Run));
     QVERIFY(!slash.minimized);
     QVERIFY(!CommandLine::parse({"x", "--help"}, viewer).text.contains(QLatin1String("/m")));
+}
+
+// A program's own options come back by their long name with every value given; an answer or
+// an error hands back none.
+void TestCommandLine::ownOptionsAreHandedBack()
+{
+    CommandLine::Program program = messenger();
+    program.options = {QCommandLineOption({"t", "to"}, "A recipient.", "name"),
+                       QCommandLineOption("all", "Everybody."),
+                       QCommandLineOption("group", "A group.", "name")};
+    const CommandLine::Result result =
+        CommandLine::parse({"x", "-t", "Ann", "/m", "--to", "Bob", "--all"}, program);
+    QCOMPARE(int(result.action), int(Action::Run));
+    QVERIFY(result.minimized);
+    const QHash<QString, QStringList> expected{{"to", {"Ann", "Bob"}}, {"all", {}}};
+    QCOMPARE(result.given, expected);
+    for (const char *answer : {"--help", "--version", "--bogus"}) {
+        const CommandLine::Result other = CommandLine::parse({"x", "--to", "Ann", answer}, program);
+        QVERIFY2(other.action != Action::Run && other.given.isEmpty(), answer);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
