@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<bool>("rebuilds");
-        QTest::addColumn<QString>("ar3");
+        QTest::addColumn<QString>("forwardResponse");
 
         const QString forwardAnn = QStringLiteral("Forward to: Ann");
         QTest::newRow("target chosen") << Edit([](SettingsEditor &e) {

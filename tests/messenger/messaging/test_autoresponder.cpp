@@ -54,7 +54,7 @@ private Q_SLOTS:
     // the case), and only the first entry means "no target".
     void forwardTargetChoice_data()
     {
-        QTest::addColumn<QStringList>("allusers");
+        QTest::addColumn<QStringList>("visibleUsers");
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QString>("ar3");
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void handling_data()
     {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<bool>("autoreply");
+        QTest::addColumn<bool>("forwardSendsAutoResponse");
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QString>("body");

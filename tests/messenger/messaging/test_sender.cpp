@@ -234,7 +234,7 @@ private Q_SLOTS:
 
     void enterSends_data()
     {
-        QTest::addColumn<bool>("entersend");
+        QTest::addColumn<bool>("enterToSend");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("sends");
         const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,

@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void ownNameListedOnlyWithShowMe_data()
     {
-        QTest::addColumn<bool>("showme");
+        QTest::addColumn<bool>("showMeInList");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("SHOWMEINLIST on") << true << QStringList({QStringLiteral("Me")});
         QTest::newRow("SHOWMEINLIST off") << false << QStringList();
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void lookupName_data()
     {
-        QTest::addColumn<QStringList>("userlist");
+        QTest::addColumn<QStringList>("knownUsers");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("identity");
         const QString ann = QStringLiteral("[PC2\\ANN]");
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void lookupIdentity_data()
     {
-        QTest::addColumn<QStringList>("userlist");
+        QTest::addColumn<QStringList>("knownUsers");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
         QTest::newRow("member found") << QStringList({kAnn, kBob}) << "[Group01member]=[pc1\\bob]"
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
     void displayNameOf_data()
     {
-        QTest::addColumn<QStringList>("userlist");
+        QTest::addColumn<QStringList>("knownUsers");
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("shown");
         QTest::newRow("known sender") << QStringList({kAnn, kBob}) << "[PC1\\BOB]"

@@ -33,7 +33,7 @@ private Q_SLOTS:
     void load_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QStringList>("userlist");
+        QTest::addColumn<QStringList>("knownUsers");
         QTest::newRow("entries in file order") << QByteArray("[PC2\\ANN]=ANN\r\n[PC1\\BOB]=BOB\r\n")
                                                << QStringList({"[PC2\\ANN]=ANN", "[PC1\\BOB]=BOB"});
         QTest::newRow("hand-edited lower case, LF only")

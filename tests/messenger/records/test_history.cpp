@@ -316,7 +316,7 @@ void TestHistory::damagedFileLoadsWhatItCan_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("texts"); // column 5 of the rows loaded
-    QTest::addColumn<bool>("ontop");
+    QTest::addColumn<bool>("keepOnTop");
 
     const QByteArray row1 =
         "\"1\",\"d\",\"From\",\"Bob\",\"BOB>\",\"BOB> one\",\"\",\"\",\"\",\"c\"\r\n";

@@ -209,7 +209,7 @@ private Q_SLOTS:
     // reads it.
     void enterWithNobodyChosenSaysWhy_data()
     {
-        QTest::addColumn<bool>("entersend");
+        QTest::addColumn<bool>("enterToSend");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("statusBefore");
         QTest::addColumn<QString>("statusAfter");

@@ -223,7 +223,7 @@ private Q_SLOTS:
 
     void enterKey_data()
     {
-        QTest::addColumn<bool>("entersend");
+        QTest::addColumn<bool>("enterToSend");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("sends");
         const Qt::KeyboardModifiers none = Qt::NoModifier;

@@ -728,7 +728,7 @@ private Q_SLOTS:
 
     void notificationSound_data()
     {
-        QTest::addColumn<bool>("soundon");
+        QTest::addColumn<bool>("playSound");
         QTest::newRow("Sound On") << true;
         QTest::newRow("Sound Off") << false;
     }
