@@ -128,20 +128,25 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xpr
         # A window may go again (a splash), and its icon may follow its mapping by a moment:
         # wanted is a window on the screen with the entry's class and an icon.
         # The bound is time, not tries: on a loaded machine a start takes many seconds.
+        # The icon is read whole before it is looked at: a reader that stops at the first match
+        # would end xprop with SIGPIPE, which pipefail takes for a failure.
         seen=
+        icon_seen=
         deadline=$((SECONDS + 60))
         while ((SECONDS < deadline)); do
             for window in $(DISPLAY=$display xdotool search --onlyvisible --pid "$copy_pid"); do
                 wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null) || continue
                 seen="$seen $wm_class"
                 [[ "$wm_class" == *", \"$class\"" ]] || fail "$program's window class is $wm_class, its entry says $class"
-                DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" &&
+                icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null) || continue
+                if [[ "$icon" == *"Icon ("* ]]; then
+                    icon_seen=1
                     break 2
+                fi
             done
             sleep 0.1
         done
-        DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" ||
-            fail "$program: no window with an icon (seen:${seen:- none})"
+        [ -n "$icon_seen" ] || fail "$program: no window with an icon (seen:${seen:- none})"
         kill -TERM "$copy_pid"
         if [ "$program" = vtmessenger ]; then
             # Its first window is the first-run name box: the end of the session answers it
