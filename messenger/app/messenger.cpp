@@ -60,11 +60,8 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     awayHandler_ = [this](const Datagram::Message &message) { autoResponder_.handle(message); };
     // The send routines take the groups from the group file as the main window lists them.
     connect(&groups_, &Groups::mainListChanged, this,
-            [this] { sender_.groupList = groups_.mainList; });
-    sender_.groupMembers = [this](int slot) {
-        return slot >= 0 && slot < Groups::SlotCount ? groups_.group[std::size_t(slot)]
-                                                     : QStringList();
-    };
+            [this] { sender_.setGroupList(groups_.mainList()); });
+    sender_.setGroupMembers([this](int slot) { return groups_.members(slot); });
 }
 
 Messenger::~Messenger() = default;
@@ -219,7 +216,7 @@ std::optional<Messenger::StartResult> Messenger::announceAtStart()
                 return stopWithoutNetwork(outbox_.lastError());
             break;
         }
-        if (!directory_.visibleUsers.isEmpty())
+        if (!directory_.visibleUsers().isEmpty())
             break;
     }
     return std::nullopt;

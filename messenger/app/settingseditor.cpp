@@ -207,9 +207,9 @@ bool SettingsEditor::autoClean()
     Directory &directory = session_.directory();
     directory.refreshUser();
     const QString usersPath = session_.file(QStringLiteral("users.txt"));
-    const bool written = TextFile::writeLines(
-        usersPath,
-        {Codec::upper(directory.user + QLatin1Char('=') + session_.options().displayName)});
+    const bool written =
+        TextFile::writeLines(usersPath, {Codec::upper(directory.ownIdentity() + QLatin1Char('=') +
+                                                      session_.options().displayName)});
     autoResponseChanged_ = true;
     session_.announcePresence();
     if (!written)

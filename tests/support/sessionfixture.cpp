@@ -4,7 +4,7 @@ namespace TestSupport
 {
 void SendCapture::install(Outbox &outbox)
 {
-    outbox.sendHook = [this](const QString &text, SocketError *err) {
+    outbox.setSendHook([this](const QString &text, SocketError *err) {
         if (failFrom >= 0 && sent.size() >= failFrom) {
             if (err)
                 *err = failure;
@@ -12,6 +12,6 @@ void SendCapture::install(Outbox &outbox)
         }
         sent << text;
         return true;
-    };
+    });
 }
 } // namespace TestSupport

@@ -68,7 +68,7 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
 
     // Datagrams go to the session's sockets instead of the capture (a test that binds them
     // runs only inside the private network).
-    void sendThroughSockets() { session.outbox().sendHook = nullptr; }
+    void sendThroughSockets() { session.outbox().setSendHook(nullptr); }
 
     // Own display name `ownName`, the own identity read again, and the known users: the
     // "[COMPUTER\USER]=NAME" lines of the users file and, when given, the names on the list.
@@ -77,9 +77,9 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
     {
         session.options().displayName = ownName;
         session.directory().refreshUser();
-        session.directory().knownUsers = knownUsers;
+        session.directory().setKnownUsers(knownUsers);
         if (!visibleUsers.isEmpty())
-            session.directory().visibleUsers = visibleUsers;
+            session.directory().setVisibleUsers(visibleUsers);
     }
 };
 } // namespace TestSupport

@@ -117,7 +117,8 @@ private:
     bool bindSession() { return f->session.transport().bind(kListen, kSend); }
     QString announceDatagram() const
     {
-        return Datagram::announce(f->session.directory().user, QStringLiteral("JOHN SMITH"));
+        return Datagram::announce(f->session.directory().ownIdentity(),
+                                  QStringLiteral("JOHN SMITH"));
     }
     QString lastLogEntry() const
     {

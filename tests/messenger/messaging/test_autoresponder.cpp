@@ -298,8 +298,8 @@ private Q_SLOTS:
         ann.options().autoResponseAllowed = true;
         ann.options().forwardSendsAutoResponse = false;
         ann.options().autoResponses[3] = QStringLiteral("Forward to: Me");
-        ann.directory().user = kAnn;
-        ann.directory().knownUsers = {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")};
+        ann.directory().setOwnIdentity(kAnn);
+        ann.directory().setKnownUsers({kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")});
         QStringList annSent;
         ann.autoResponder().setSender([&](const QString &datagram) {
             annSent.append(datagram);

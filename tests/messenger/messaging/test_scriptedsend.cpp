@@ -30,11 +30,11 @@ struct Fixture : TestSupport::SessionFixture<> {
              kDora + QStringLiteral("=DORA")},
             {QStringLiteral("Bob Stone"), QStringLiteral("Carl"), QStringLiteral("Dora")});
         session.setResetPortsHook([] {});
-        session.sender().groupList = {kGroupEntry};
-        session.sender().groupMembers = [](int number) {
+        session.sender().setGroupList({kGroupEntry});
+        session.sender().setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("BOB STONE"), QStringLiteral("DORA")}
                                : QStringList();
-        };
+        });
     }
     Sender &sender() { return session.sender(); }
     ScriptedSend::Outcome script(const ScriptedMessage &message)
@@ -55,7 +55,7 @@ void typeAndSend(Fixture &f, const ScriptedMessage &message)
     } else {
         QList<int> rows;
         for (const QString &name : message.to)
-            rows << int(f.session.directory().visibleUsers.indexOf(name));
+            rows << int(f.session.directory().visibleUsers().indexOf(name));
         sender.setUserSelection(rows, rows.first());
     }
     sender.composeChanged(message.text);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(sender.compose().forwardCaption(), QStringLiteral("DORA"));
         QCOMPARE(sender.selectedUsers(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.currentUser(), QStringLiteral("Carl"));
-        QCOMPARE(f.session.directory().recipients, QStringList{QStringLiteral("Carl")});
+        QCOMPARE(f.session.directory().recipients(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.tab(), int(Sender::UsersTab));
     }
 

@@ -34,12 +34,12 @@ struct Fixture : TestSupport::SessionFixture<> {
                        kDora + QStringLiteral("=DORA")},
                       {QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Dora")});
         session.setResetPortsHook([this] { ++portResets; });
-        session.sender().groupList = {kGroupEntry};
-        session.sender().groupMembers = [](int number) {
+        session.sender().setGroupList({kGroupEntry});
+        session.sender().setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("Bob"), QStringLiteral("Zed"),
                                              QStringLiteral("dora")}
                                : QStringList();
-        };
+        });
     }
 
     Sender &sender() { return session.sender(); }
@@ -330,7 +330,7 @@ private Q_SLOTS:
     {
         f->sender().setTab(Sender::GroupsTab);
         f->sender().chooseGroup(0);
-        QCOMPARE(f->session.directory().recipients, QStringList{QString()});
+        QCOMPARE(f->session.directory().recipients(), QStringList{QString()});
         f->sender().composeChanged(QStringLiteral("Hygiene check"));
         f->sender().sendMessage();
 
@@ -388,7 +388,7 @@ private Q_SLOTS:
             f->sender().setUserSelection({0}, 0);
         if (newUserArrives) {
             QVERIFY(f->session.directory().handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
-            QVERIFY(f->session.directory().visibleUsers.isEmpty());
+            QVERIFY(f->session.directory().visibleUsers().isEmpty());
             f->sent.clear();
         }
         f->sender().composeChanged(text);

@@ -81,7 +81,7 @@ private Q_SLOTS:
         f->session.options().playSound = false;
         awayMessages.clear();
         f->session.setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
-        QCOMPARE(f->session.directory().user, kMe);
+        QCOMPARE(f->session.directory().ownIdentity(), kMe);
     }
 
     void cleanup() { f.reset(); }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         for (int i = 0; i < presence.size(); ++i)
             f->session.dispatcher().tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(f->session.directory().knownUsers,
+        QCOMPARE(f->session.directory().knownUsers(),
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
@@ -198,15 +198,16 @@ private Q_SLOTS:
         f->session.log().add(QStringLiteral("unsaved"));
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
         QVERIFY(f->session.receiveQueue().isEmpty());
-        QCOMPARE(f->session.directory().knownUsers, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QCOMPARE(f->session.directory().knownUsers(),
+                 QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QString users;
         QVERIFY(TextFile::read(f->dir.filePath(QStringLiteral("users.txt")), &users));
         QCOMPARE(users, kAnn + QStringLiteral("=ANN LEE") + kCrLf);
         // The reply that follows shows Ann; her sign-off takes her off the list again.
         feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(f->session.directory().visibleUsers, QStringList{QStringLiteral("Ann Lee")});
+        QCOMPARE(f->session.directory().visibleUsers(), QStringList{QStringLiteral("Ann Lee")});
         feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
         // Presence is no message: no window, no log save.
@@ -234,7 +235,7 @@ private Q_SLOTS:
         f->session.receiveQueue().enqueue(datagram);
         f->session.dispatcher().tick();
         QVERIFY(f->session.receiveQueue().isEmpty());
-        QVERIFY(f->session.directory().knownUsers.isEmpty());
+        QVERIFY(f->session.directory().knownUsers().isEmpty());
         QCOMPARE(busySlots(), 0);
         QVERIFY(f->session.log().entries().isEmpty());
         QCOMPARE(sent.count(), 0);
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QFETCH(QString, shownName);
         QFETCH(QString, caption);
         QFETCH(QString, marker);
-        f->session.directory().knownUsers = directory;
+        f->session.directory().setKnownUsers(directory);
         f->now = QDateTime(kEvening.date(), time);
         f->session.options().playSound = true;
         PopupState &window = f->session.popupSlots().state(0);

@@ -665,11 +665,11 @@ private Q_SLOTS:
     {
         f->loadSettings(true, {QStringLiteral("Back soon")});
         f->session.options().displayName = QStringLiteral("SOMEONE ELSE");
-        f->session.directory().visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        f->session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         QSignalSpy changed(&f->session.directory(), &Directory::visibleUsersChanged);
         f->tray->menus().toolsAction(TrayMenus::FindOtherUsers)->trigger();
         QVERIFY(changed.size() >= 1);
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
         // The settings were read again before the announcement went out.
         QCOMPARE(f->sent, QStringList{QStringLiteral("***") + kAnn + QStringLiteral("=ANN")});
     }
