@@ -53,7 +53,10 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         seedDirectory(QStringLiteral("ANN"), {});
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
-        updates = std::make_unique<UpdateCheck>(session);
+        // Against a host where nobody listens.
+        UpdateCheck::Config updateConfig = UpdateCheck::defaultConfig();
+        updateConfig.host = QStringLiteral("http://127.0.0.1:1");
+        updates = std::make_unique<UpdateCheck>(session, updateConfig);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
         tray->menus().openUrl = [this](const QUrl &url) {
@@ -211,7 +214,6 @@ private Q_SLOTS:
                 QVERIFY(f->session.autoResponder().switchOn(0));
         }
         UpdateCheck &updates = menus.updateCheck();
-        updates.host = QStringLiteral("http://127.0.0.1:1"); // nobody listens there
         QSignalSpy updateOver(&updates, &UpdateCheck::finished);
         QString modal;
         QTimer closer; // a modal window that opens is noted and closed
@@ -645,7 +647,6 @@ private Q_SLOTS:
         // The update check, against a host where nobody listens: the busy pointer while it
         // runs, then the failure box with the queue held, and the normal pointer again.
         UpdateCheck &updates = f->tray->menus().updateCheck();
-        updates.host = QStringLiteral("http://127.0.0.1:1");
         QSignalSpy over(&updates, &UpdateCheck::finished);
         f->tray->menus().toolsAction(TrayMenus::CheckForUpdates)->trigger();
         QVERIFY(updates.running());
