@@ -18,8 +18,10 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     : Session(parent), outbox_(transport_), boxes_(receiveQueue_, prompter), directory_(options_),
       popupSlots_(clock), log_(folder, clock), history_(),
       inbox_(options_, directory_, log_, popupSlots_, history_, clock),
-      dispatcher_(receiveQueue_, directory_, options_), monitor_(*this), buttons_(folder),
-      groups_(folder, directory_),
+      dispatcher_(receiveQueue_, directory_, options_),
+      monitor_(
+          {transport_, outbox_, directory_, options_, log_, boxes_, statusLine_, minimizedToTray_}),
+      buttons_(folder), groups_(folder, directory_),
       autoResponder_(options_, away_, directory_, popupSlots_, history_, outbox_, clock),
       sender_(outbox_, boxes_, directory_, options_, away_, popupSlots_, log_, history_, clock),
       folder_(folder), prompter_(prompter), clock_(std::move(clock))
@@ -31,6 +33,9 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     receiveQueue_.setArrivalFilter(
         [this](const QString &datagram) { return dispatcher_.wanted(datagram); });
     connect(&transport_, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&monitor_, &NetworkMonitor::statusText, this, &Messenger::setStatus);
+    // A port changed in the settings is kept at once.
+    connect(&monitor_, &NetworkMonitor::portsChanged, this, [this] { saveSettings(); });
     connect(&receiveQueue_, &ReceiveQueue::trafficChanged, this, &Messenger::trafficChanged);
     connect(&dispatcher_, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
         if (away_)
