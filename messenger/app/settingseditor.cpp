@@ -227,9 +227,9 @@ bool SettingsEditor::resetAllData()
     const bool sending = transport.sendingState() != 0;
 
     transport.close();
-    const Prompter::Answer answer = session_.withBox([this] {
-        return session_.prompter().question(QStringLiteral("Are you Sure?"),
-                                            QStringLiteral("Reset All"), false);
+    const Prompter::Answer answer = session_.boxes().hold([this] {
+        return session_.boxes().prompter().question(QStringLiteral("Are you Sure?"),
+                                                    QStringLiteral("Reset All"), false);
     });
     SocketError err;
     bool rebound = !listening || transport.bindListening(listenPort, &err);

@@ -57,9 +57,17 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
     template <class... PrompterArgs>
     explicit SessionFixture(const Identity &identity = kAnnAtPc1, const QDateTime &start = {},
                             PrompterArgs &&...prompterArgs)
+        : SessionFixture(Messenger::Config{}, identity, start,
+                         std::forward<PrompterArgs>(prompterArgs)...)
+    {
+    }
+
+    // The same with the session built from `config`; its clock is the fixture's `now`.
+    template <class... PrompterArgs>
+    SessionFixture(Messenger::Config config, const Identity &identity, const QDateTime &start,
+                   PrompterArgs &&...prompterArgs)
         : detail::IdentityFirst(identity), prompter(std::forward<PrompterArgs>(prompterArgs)...),
-          now(start), session(dir.path(), prompter,
-                              [this] { return now.isValid() ? now : QDateTime::currentDateTime(); })
+          now(start), session(dir.path(), prompter, withFixtureClock(std::move(config)))
     {
         if constexpr (detail::RecordsHold<P>::value)
             prompter.queue = &session.receiveQueue();
@@ -80,6 +88,13 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture {
         session.directory().setKnownUsers(knownUsers);
         if (!visibleUsers.isEmpty())
             session.directory().setVisibleUsers(visibleUsers);
+    }
+
+private:
+    Messenger::Config withFixtureClock(Messenger::Config config)
+    {
+        config.clock = [this] { return now.isValid() ? now : QDateTime::currentDateTime(); };
+        return config;
     }
 };
 } // namespace TestSupport

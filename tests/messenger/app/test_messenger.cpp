@@ -298,13 +298,14 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
 
-        f->session.setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
-                                QStringLiteral("/opt/vt/vtmessenger"));
+        auto entry = std::make_unique<XdgAutoStartEntry>(config);
+        const XdgAutoStartEntry &desktopEntry = *entry;
+        f->session.setAutoStart(std::move(entry), QStringLiteral("/opt/vt/vtmessenger"));
         // The file says on (just saved): the load writes the entry.
         f->session.options().startWithDesktop = false;
         f->session.reloadSettingsAndUsers();
         QVERIFY(f->session.options().startWithDesktop);
-        QCOMPARE(f->session.autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
+        QCOMPARE(desktopEntry.read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
         f->session.options().startWithDesktop = false;
@@ -334,8 +335,7 @@ private Q_SLOTS:
         QFETCH(QString, description);
         QFETCH(bool, ends);
         prepareHistory();
-        QVERIFY(f->session.history().load(path(QStringLiteral("hist.dat"))));
-        f->session.setHistoryLoaded(true);
+        QVERIFY(f->session.loadHistory());
         f->session.history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
                                                          QStringLiteral("ANN> today"), kMe,
                                                          QStringLiteral("Ann Msg 10:15 pm")));

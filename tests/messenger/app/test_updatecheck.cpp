@@ -445,7 +445,6 @@ private Q_SLOTS:
         f->session.history().addRow(History::receivedRow(
             QDateTime::currentDateTime(), QStringLiteral("Ann"),
             QStringLiteral("ANN> before the update"), kMe, QStringLiteral("Ann Msg")));
-        f->session.setHistoryLoaded(true);
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         runCheck();

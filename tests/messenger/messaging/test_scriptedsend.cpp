@@ -22,14 +22,14 @@ const QString kGroupEntry = QStringLiteral("Front desk") + QString(30, u' ') + Q
 // A session with three users on the list, own name ANN, one group, every datagram captured.
 struct Fixture : TestSupport::SessionFixture<> {
     Fixture()
-        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
+        : SessionFixture(withoutPortResets(), TestSupport::kAnnAtPc1,
+                         QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
         seedDirectory(
             QStringLiteral("ANN"),
             {kBob + QStringLiteral("=BOB STONE"), kCarl + QStringLiteral("=CARL"),
              kDora + QStringLiteral("=DORA")},
             {QStringLiteral("Bob Stone"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        session.setResetPortsHook([] {});
         session.sender().setGroupList({kGroupEntry});
         session.sender().setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("BOB STONE"), QStringLiteral("DORA")}
@@ -37,6 +37,13 @@ struct Fixture : TestSupport::SessionFixture<> {
         });
     }
     Sender &sender() { return session.sender(); }
+    // "Reset Port" left out: the sockets are not the test's.
+    static Messenger::Config withoutPortResets()
+    {
+        Messenger::Config config{};
+        config.resetPorts = [] {};
+        return config;
+    }
     ScriptedSend::Outcome script(const ScriptedMessage &message)
     {
         return ScriptedSend(session.sender(), session.directory(), session.outbox()).send(message);

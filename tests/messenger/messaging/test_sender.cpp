@@ -27,13 +27,13 @@ struct Fixture : TestSupport::SessionFixture<> {
     int portResets = 0;
 
     Fixture()
-        : SessionFixture(TestSupport::kAnnAtPc1, QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
+        : SessionFixture(countingPortResets(&portResets), TestSupport::kAnnAtPc1,
+                         QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)))
     {
         seedDirectory(QStringLiteral("ANN"),
                       {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL"),
                        kDora + QStringLiteral("=DORA")},
                       {QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        session.setResetPortsHook([this] { ++portResets; });
         session.sender().setGroupList({kGroupEntry});
         session.sender().setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("Bob"), QStringLiteral("Zed"),
@@ -43,6 +43,20 @@ struct Fixture : TestSupport::SessionFixture<> {
     }
 
     Sender &sender() { return session.sender(); }
+    // "Reset Port" counted instead of done.
+    static Messenger::Config countingPortResets(int *count)
+    {
+        Messenger::Config config{};
+        config.resetPorts = [count] { ++*count; };
+        return config;
+    }
+    // Away, as the first entry of the automatic-response menu switches it on.
+    void switchAwayOn()
+    {
+        session.options().autoResponseAllowed = true;
+        session.options().autoResponses[0] = QStringLiteral("Out");
+        QVERIFY(session.autoResponder().switchOn(0));
+    }
     // Log entries without their 16-character time stamps.
     QStringList logTexts() const
     {
@@ -418,7 +432,7 @@ private Q_SLOTS:
     {
         QSignalSpy quick(&f->sender(), &Sender::quickSendEnabledChanged);
         QSignalSpy hidden(&f->sender(), &Sender::hideWindow);
-        f->session.setAway(true);
+        f->switchAwayOn();
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> Patient arrived?"));
         f->sender().forwardFromWindow(0);
 

@@ -61,6 +61,14 @@ private:
         return busy;
     }
 
+    // Away, as the first entry of the automatic-response menu switches it on.
+    void switchAwayOn()
+    {
+        f->session.options().autoResponseAllowed = true;
+        f->session.options().autoResponses[0] = QStringLiteral("Out");
+        QVERIFY(f->session.autoResponder().switchOn(0));
+    }
+
     int msgFromEntries() const
     {
         int count = 0;
@@ -74,13 +82,15 @@ private Q_SLOTS:
 
     void init()
     {
-        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(TestSupport::kMeAtPc1,
-                                                                          kEvening);
+        // The messages that concern this copy while away are taken here.
+        Messenger::Config config{};
+        config.whileAway = [this](const Datagram::Message &m) { awayMessages.append(m); };
+        f = std::make_unique<TestSupport::SessionFixture<SilentPrompter>>(
+            config, TestSupport::kMeAtPc1, kEvening);
         QVERIFY(f->dir.isValid());
         f->session.options().displayName = QStringLiteral("ME");
         f->session.options().playSound = false;
         awayMessages.clear();
-        f->session.setAwayHandler([this](const Datagram::Message &m) { awayMessages.append(m); });
         QCOMPARE(f->session.directory().ownIdentity(), kMe);
     }
 
@@ -286,7 +296,7 @@ private Q_SLOTS:
 
     void awayHandsTheMessageOver()
     {
-        f->session.setAway(true);
+        switchAwayOn();
         QSignalSpy filled(&f->session, &Messenger::popupFilled);
         QSignalSpy sound(&f->session, &Messenger::playSound);
         f->session.options().playSound = true;
@@ -496,7 +506,8 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, away);
         QFETCH(bool, saved);
-        f->session.setAway(away);
+        if (away)
+            switchAwayOn();
         f->session.log().add(QStringLiteral("earlier entry"));
         feed(datagram);
         QCOMPARE(logtemp().contains(QLatin1String("earlier entry")), saved);

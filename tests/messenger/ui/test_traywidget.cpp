@@ -47,7 +47,9 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
-    Fixture()
+    // `startedUp`: the session counts as started, though no start-up ran.
+    explicit Fixture(bool startedUp = false)
+        : SessionFixture(afterStartUp(startedUp), TestSupport::kAnnAtPc1, QDateTime())
     {
         prompter.cancelEveryBox();
         seedDirectory(QStringLiteral("ANN"), {});
@@ -67,6 +69,13 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         tray->menus().changeSettings = [this] { ++settingsRuns; };
         tray->trayIcon().addIcon();
         session.popupSlots().countFree();
+    }
+
+    static Messenger::Config afterStartUp(bool startedUp)
+    {
+        Messenger::Config config{};
+        config.startedUp = startedUp;
+        return config;
     }
 
     // A settings file with these automatic-response texts and AUTORESPONSEALLOW, loaded as
@@ -431,9 +440,9 @@ private Q_SLOTS:
 
     void leftClickRestoresMainAndHistory()
     {
+        f = std::make_unique<Fixture>(true);
         // As on a desktop with a panel.
         f->window->hasTray = [] { return true; };
-        f->session.setStartupComplete(true);
         f->window->show();
         HistoryWindow *history = f->windows->historyWindow();
         f->session.history().setMinimizeWithMain(true);
@@ -558,8 +567,8 @@ private Q_SLOTS:
     // the window there instead of hiding it out of reach.
     void withoutTrayMinimisesToTaskBar()
     {
+        f = std::make_unique<Fixture>(true);
         QVERIFY(!f->tray->trayIcon().trayAvailable());
-        f->session.setStartupComplete(true);
         f->window->show();
         f->window->minimizeToTray();
         QVERIFY(f->session.minimizedToTray());
