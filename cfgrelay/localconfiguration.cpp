@@ -83,8 +83,8 @@ LocalConfiguration::Load LocalConfiguration::load(const QString &programFolder)
         else
             result = Load::NotVersion15;
     }
-    if (!readIfThere(folder.filePath(ProgramFolder::buttonsFile), &buttons) ||
-        !readIfThere(folder.filePath(ProgramFolder::groupsFile), &groups))
+    if (!readIfThere(folder.filePath(ProgramFolder::buttonsFile), &buttons_) ||
+        !readIfThere(folder.filePath(ProgramFolder::groupsFile), &groups_))
         return Load::Error;
     return result;
 }
@@ -98,7 +98,7 @@ void LocalConfiguration::loadSettings(const QString &text)
         return value && !value->isEmpty() ? value : std::nullopt;
     };
     if (const auto value = given(SettingsKeys::Id::MyName))
-        name = Text::properCase(*value);
+        name_ = Text::properCase(*value);
     for (const SettingsKeys::Entry &entry : SettingsKeys::table()) {
         if (!entry.transferred)
             continue;

@@ -28,9 +28,11 @@ public:
     // The header test on the first field of a settings file.
     static bool isVersion15Header(const QString &firstField);
 
-    QString name; // each word capitalised
-    QStringList buttons;
-    QStringList groups;
+    // The display name, each word capitalised.
+    const QString &name() const { return name_; }
+    // The lines of buttons.txt and groups.txt.
+    const QStringList &buttons() const { return buttons_; }
+    const QStringList &groups() const { return groups_; }
     // A transferred setting's value by its name ("LISTENINGPORT", ..., "WAVEFILE").
     QString value(const QString &key) const { return values_.value(key); }
     // The 21 settings lines in wire order, each its key prefix and value.
@@ -39,5 +41,8 @@ public:
 private:
     void loadSettings(const QString &text);
 
+    QString name_;
+    QStringList buttons_;
+    QStringList groups_;
     QMap<QString, QString> values_;
 };

@@ -60,12 +60,12 @@ bool Relay::start()
 
 QString Relay::part1() const
 {
-    return TransferProtocol::buildPart1(configuration_.name, configuration_.buttons);
+    return TransferProtocol::buildPart1(configuration_.name(), configuration_.buttons());
 }
 
 QString Relay::part2() const
 {
-    return TransferProtocol::buildPart2(configuration_.settingsLines(), configuration_.groups);
+    return TransferProtocol::buildPart2(configuration_.settingsLines(), configuration_.groups());
 }
 
 void Relay::rebindReceiver()
@@ -109,10 +109,10 @@ void Relay::send()
     }
     // The bar follows the building: the button lines, 43 after the settings, then 5 a group
     // line while it stays clear of the end.
-    for (int i = 0; i < configuration_.buttons.size() && i <= 100; ++i)
+    for (int i = 0; i < configuration_.buttons().size() && i <= 100; ++i)
         setProgress(i);
     setProgress(43);
-    for (qsizetype i = 0; i < configuration_.groups.size(); ++i)
+    for (qsizetype i = 0; i < configuration_.groups().size(); ++i)
         if (view_.progressValue + 10 < 100)
             setProgress(view_.progressValue + 5);
     const bool sent = sockets_.send(first) && sockets_.send(second);
@@ -202,7 +202,7 @@ void Relay::processTransfer()
 {
     // The processor works on this copy: what arrives while a question is open is not used.
     const QStringList received = assembler_.assembled();
-    switch (processor_.process(received, configuration_.name)) {
+    switch (processor_.process(received, configuration_.name())) {
     case TransferProcessor::Outcome::Refused:
         view_.cancelVisible = false;
         Q_EMIT changed();

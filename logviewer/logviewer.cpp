@@ -130,7 +130,7 @@ void LogViewer::show(int row, int part)
     if (read) {
         // A log the messenger still writes may grow meanwhile; its parts stay where they
         // were, as they do not depend on where the log ends (but for the last ones).
-        LogParts parts(&file, file.size(), partBytes);
+        LogParts parts(&file, file.size(), partBytes_);
         partCount_ = parts.count();
         shownPart_ = std::clamp(part, 0, partCount_ - 1);
         QByteArray bytes;
@@ -228,7 +228,7 @@ void LogViewer::searchAll()
         QFile file;
         if (!RegularFile::open(rows().at(row).localPath, &file))
             continue;
-        LogParts parts(&file, file.size(), partBytes);
+        LogParts parts(&file, file.size(), partBytes_);
         for (int part = row == from ? fromPart : 0; part < parts.count(); ++part) {
             if (parts.read(part, &bytes) && matcher.isInFile(bytes)) {
                 hit = row;

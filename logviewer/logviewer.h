@@ -73,8 +73,10 @@ public:
     // Where the marks start in the shown text; each is searchText().size() long.
     const QList<qsizetype> &marks() const { return marks_; }
     bool searchContinues() const { return searchContinues_; }
-    // How much of a log is shown at once (about; see LogParts).
-    qint64 partBytes = 4 * 1024 * 1024;
+    // How much of a log is shown at once (about; see LogParts); a change counts from the
+    // next log shown.
+    qint64 partBytes() const { return partBytes_; }
+    void setPartBytes(qint64 bytes) { partBytes_ = bytes; }
     // The shown log's parts (1 for a log that fits in one, and while nothing is shown) and
     // which of them is shown, 0-based.
     int partCount() const { return partCount_; }
@@ -126,6 +128,7 @@ private:
     Opener openInEditor_;
     Opener openFolder_;
 
+    qint64 partBytes_ = 4 * 1024 * 1024;
     int selected_ = -1;
     QString shownPath_;
     QByteArray shownLocalPath_;

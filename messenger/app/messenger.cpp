@@ -10,20 +10,26 @@
 #include <QDir>
 #include <QFile>
 
-namespace
-{
-} // namespace
-
-Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QObject *parent)
+Messenger::Messenger(const QString &folder, Prompter &prompter, Config config, QObject *parent)
     : Session(parent), outbox_(transport_), boxes_(receiveQueue_, prompter), directory_(options_),
-      popupSlots_(clock), log_(folder, clock), history_(),
-      inbox_(options_, directory_, log_, popupSlots_, history_, clock),
-      dispatcher_(receiveQueue_, directory_, options_), monitor_(*this), buttons_(folder),
-      groups_(folder, directory_),
-      autoResponder_(options_, away_, directory_, popupSlots_, history_, outbox_, clock),
-      sender_(outbox_, boxes_, directory_, options_, away_, popupSlots_, log_, history_, clock),
-      folder_(folder), prompter_(prompter), clock_(std::move(clock))
+      popupSlots_(config.clock), log_(folder, config.clock), history_(),
+      inbox_(options_, directory_, log_, popupSlots_, history_, config.clock),
+      dispatcher_(receiveQueue_, directory_, options_),
+      monitor_(
+          {transport_, outbox_, directory_, options_, log_, boxes_, statusLine_, minimizedToTray_}),
+      buttons_(folder), groups_(folder, directory_),
+      autoResponder_(options_, away_, directory_, popupSlots_, history_, outbox_, config.clock),
+      sender_(outbox_, boxes_, directory_, options_, away_, popupSlots_, log_, history_,
+              config.clock),
+      startupComplete_(config.startedUp), resetPorts_(std::move(config.resetPorts)),
+      whileAway_(std::move(config.whileAway)), folder_(folder), prompter_(prompter),
+      clock_(std::move(config.clock))
 {
+    if (!resetPorts_)
+        resetPorts_ = [this] { monitor_.resetPorts(); };
+    if (!whileAway_)
+        whileAway_ = [this](const Datagram::Message &message) { autoResponder_.handle(message); };
+
     // The parts only keep references while they are built; every connection is made here,
     // once all of them exist.
     connect(&transport_, &Transport::datagramReceived, &receiveQueue_, &ReceiveQueue::arrive);
@@ -31,10 +37,13 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
     receiveQueue_.setArrivalFilter(
         [this](const QString &datagram) { return dispatcher_.wanted(datagram); });
     connect(&transport_, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&monitor_, &NetworkMonitor::statusText, this, &Messenger::setStatus);
+    // A port changed in the settings is kept at once.
+    connect(&monitor_, &NetworkMonitor::portsChanged, this, [this] { saveSettings(); });
     connect(&receiveQueue_, &ReceiveQueue::trafficChanged, this, &Messenger::trafficChanged);
     connect(&dispatcher_, &Dispatcher::messageForMe, this, [this](const Datagram::Message &m) {
         if (away_)
-            handleAway(m);
+            whileAway_(m);
         else
             inbox_.show(m);
     });
@@ -52,19 +61,11 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Clock clock, QOb
             setStatus(Sender::noRecipientText);
     });
     connect(&sender_, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
-    connect(&sender_, &Sender::resetPortsRequested, this, [this] {
-        if (resetPortsHook_)
-            resetPortsHook_();
-    });
-    resetPortsHook_ = [this] { monitor_.resetPorts(); };
-    awayHandler_ = [this](const Datagram::Message &message) { autoResponder_.handle(message); };
+    connect(&sender_, &Sender::resetPortsRequested, this, [this] { resetPorts_(); });
     // The send routines take the groups from the group file as the main window lists them.
     connect(&groups_, &Groups::mainListChanged, this,
-            [this] { sender_.groupList = groups_.mainList; });
-    sender_.groupMembers = [this](int slot) {
-        return slot >= 0 && slot < Groups::SlotCount ? groups_.group[std::size_t(slot)]
-                                                     : QStringList();
-    };
+            [this] { sender_.setGroupList(groups_.mainList()); });
+    sender_.setGroupMembers([this](int slot) { return groups_.members(slot); });
 }
 
 Messenger::~Messenger() = default;
@@ -72,11 +73,6 @@ Messenger::~Messenger() = default;
 QString Messenger::file(const QString &name) const
 {
     return QDir(folder_).filePath(name);
-}
-
-QDateTime Messenger::now() const
-{
-    return clock_.now();
 }
 
 void Messenger::setSplashProgress(int value)
@@ -120,9 +116,9 @@ void Messenger::switchAutoResponseOff()
     Q_EMIT autoResponseSwitchedOff();
 }
 
-bool Messenger::broadcast(const QString &text, SocketError *err)
+void Messenger::broadcast(const QString &text)
 {
-    return outbox_.broadcast(text, err);
+    outbox_.broadcast(text);
 }
 
 SavedMessage Messenger::savedMessage(const QString &folder, SavedMessage::Opener opener)
@@ -165,7 +161,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     if (const auto stop = announceAtStart())
         return *stop;
 
-    historyLoaded_ = history_.load(file(QStringLiteral("hist.dat")));
+    loadHistory();
     monitor_.start();
     startupComplete_ = true;
     setSplashProgress(15);
@@ -177,7 +173,7 @@ void Messenger::setUpFirstRun(const QSizeF &screenTwips)
 {
     setSplashProgress(30);
     QString answer;
-    const bool given = withBox([&] {
+    const bool given = boxes_.hold([&] {
         return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
                                QStringLiteral("Vantrell Messenger Setup"), Environment::userName(),
                                &answer);
@@ -219,7 +215,7 @@ std::optional<Messenger::StartResult> Messenger::announceAtStart()
                 return stopWithoutNetwork(outbox_.lastError());
             break;
         }
-        if (!directory_.visibleUsers.isEmpty())
+        if (!directory_.visibleUsers().isEmpty())
             break;
     }
     return std::nullopt;
@@ -231,7 +227,7 @@ Messenger::StartResult Messenger::stopWithoutNetwork(const SocketError &err)
     // The steps after this one are skipped, but the stored history is still read (or this
     // run's messages could not be saved at exit without losing it) and the start-up counts
     // as complete, as the program runs on and the monitor takes over.
-    historyLoaded_ = history_.load(file(QStringLiteral("hist.dat")));
+    loadHistory();
     startupComplete_ = true;
     setSplashProgress(15);
     return StartResult::NoNetwork;
@@ -309,6 +305,12 @@ void Messenger::endForInstaller()
     Q_EMIT quitRequested();
 }
 
+bool Messenger::loadHistory()
+{
+    historyLoaded_ = history_.load(file(QStringLiteral("hist.dat")));
+    return historyLoaded_;
+}
+
 void Messenger::saveHistory()
 {
     // A run that never read the stored history must not replace it with an empty one.
@@ -364,7 +366,7 @@ AutoStartEntry::Change Messenger::applyAutoStart()
 void Messenger::askForNewName()
 {
     QString answer;
-    const bool given = withBox([&] {
+    const bool given = boxes_.hold([&] {
         return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
                                QStringLiteral("Change your Vantrell Messenger Name"),
                                options_.displayName, &answer);
@@ -422,10 +424,4 @@ void Messenger::findOtherUsers()
 void Messenger::clearLog()
 {
     log_.clearLog();
-}
-
-void Messenger::handleAway(const Datagram::Message &message)
-{
-    if (awayHandler_)
-        awayHandler_(message);
 }

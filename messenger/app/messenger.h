@@ -46,15 +46,27 @@ public:
         PortInUse, // a port was taken: the program ends
     };
 
-    // `folder` is the program folder; `clock` the local time (tests pass their own).
-    Messenger(const QString &folder, Prompter &prompter, Clock clock = {},
+    // What a run is built with besides its folder and prompter; each part left empty is the
+    // program's own.
+    struct Config {
+        // The local time.
+        Clock clock;
+        // "Reset Port" after a transmission when RESETPORTS is on; empty: the network
+        // monitor's reset of both sockets.
+        std::function<void()> resetPorts;
+        // A message that concerns this copy while away; empty: the automatic response.
+        std::function<void(const Datagram::Message &)> whileAway;
+        // The start-up counts as done from the first (views shown without running it).
+        bool startedUp;
+    };
+
+    // `folder` is the program folder.
+    Messenger(const QString &folder, Prompter &prompter, Config config = {},
               QObject *parent = nullptr);
     ~Messenger() override;
 
     QString folder() const override { return folder_; }
     QString file(const QString &name) const override;
-    QDateTime now() const;
-    Prompter &prompter() { return prompter_; }
 
     // --- The parts, handed to the views and the app layer's helpers ---
     Options &options() { return options_; }
@@ -71,7 +83,6 @@ public:
     const ActivityLog &log() const { return log_; }
     History &history() { return history_; }
     const History &history() const { return history_; }
-    Inbox &inbox() { return inbox_; }
     Dispatcher &dispatcher() { return dispatcher_; }
     NetworkMonitor &monitor() { return monitor_; }
     ButtonSet &buttons() { return buttons_; }
@@ -82,20 +93,13 @@ public:
     Sender &sender() { return sender_; }
 
     // --- State of the run ---
-    // Automatic response on. The responder's switchOn() and switchOff() also update the
-    // display; this sets the flag alone.
+    // Automatic response on (the responder's switchOn() and switchOff() change it).
     bool away() const { return away_; }
-    void setAway(bool on) { away_ = on; }
     bool startupComplete() const override { return startupComplete_; }
-    // Marks the start-up as over without running it (the views' tests run no start-up).
-    void setStartupComplete(bool complete) { startupComplete_ = complete; }
     int splashProgress() const override { return splashProgress_; }
     void setSplashProgress(int value);
-    // The known-users file was reset in this run.
-    bool usersCacheCleared() const { return cacheCleared_; }
     // The stored history was read (guards the save at exit).
     bool historyLoaded() const { return historyLoaded_; }
-    void setHistoryLoaded(bool loaded) { historyLoaded_ = loaded; }
     bool silent() const override { return silent_; }
     void setSilent(bool silent) { silent_ = silent; }
     QString status() const override { return statusLine_; }
@@ -123,10 +127,11 @@ public:
 
     // --- Operations ---
     void reloadSettingsAndUsers();
-    void saveUsers();
     // False when the settings file could not be written (the old file is then left as it was).
     bool saveSettings();
-    void clearLog();
+    // Reads the stored history (hist.dat); the start-up does it. The history is saved at the
+    // end only when it was read, or when there is none to lose.
+    bool loadHistory();
     void announcePresence() { directory_.announce(); }
     // "Find Other Users" (and a settings save that changed the user list's rules): the list
     // is emptied, the settings and known users are read again and the presence announcement
@@ -141,36 +146,18 @@ public:
     ButtonSet::LoadResult loadButtons();
     bool loadGroups() override;
 
-    // Broadcasts one datagram through the outbox; false with `err` filled on a socket error.
-    bool broadcast(const QString &text, SocketError *err = nullptr);
     // "Save / Print" and "Copy / Print" over this session (`folder` and `opener` as
     // SavedMessage takes them).
     SavedMessage savedMessage() override { return savedMessage(QString(), {}); }
     SavedMessage savedMessage(const QString &folder, SavedMessage::Opener opener);
     void testSound(const QString &soundFile) override;
     void setSoundOn(bool on) override { options_.playSound = on; }
-    // "Reset Port" after a transmission when RESETPORTS is on: the monitor's reset, unless a
-    // test counts the calls instead.
-    void setResetPortsHook(std::function<void()> hook) { resetPortsHook_ = std::move(hook); }
     // The desktop's start-at-logon entry that every load and save of the settings brings in
     // line with STARTWITHWINDOWS, and the program it starts. None (the default, and what
     // tests get unless they give one) leaves the desktop alone.
     void setAutoStart(std::unique_ptr<AutoStartEntry> entry, const QString &program);
-    AutoStartEntry *autostartEntry() const { return autostartEntry_.get(); }
-    AutoStartEntry::Change applyAutoStart();
     // Every Send, reply and change of the compose box switches automatic response off.
     void switchAutoResponseOff();
-
-    // Runs a box of the Prompter with the receive queue held.
-    template <class F> auto withBox(F &&f) { return boxes_.hold(std::forward<F>(f)); }
-
-    // A message that concerns this copy while away; the automatic-response logic unless a
-    // test takes the messages instead.
-    void handleAway(const Datagram::Message &message);
-    void setAwayHandler(std::function<void(const Datagram::Message &)> handler)
-    {
-        awayHandler_ = std::move(handler);
-    }
 
 private:
     // Nothing when the start-up goes on with the next step, else how it ends.
@@ -182,6 +169,11 @@ private:
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);
     void saveHistory();
+    void saveUsers();
+    void clearLog();
+    // Broadcasts one datagram through the outbox (the directory's announcements and replies).
+    void broadcast(const QString &text);
+    AutoStartEntry::Change applyAutoStart();
 
     // The parts take the others by reference and keep them; none uses another while it is
     // built, so their order here does not matter. The constructor wires them.
@@ -212,10 +204,10 @@ private:
     bool minimizedToTray_ = false;
     double winLeftTwips_ = 0;
     double winTopTwips_ = 0;
-    std::function<void()> resetPortsHook_;
+    std::function<void()> resetPorts_;
+    std::function<void(const Datagram::Message &)> whileAway_;
     std::unique_ptr<AutoStartEntry> autostartEntry_;
     QString autostartProgram_;
-    std::function<void(const Datagram::Message &)> awayHandler_;
 
     QString folder_;
     Prompter &prompter_;

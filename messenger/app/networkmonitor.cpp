@@ -2,17 +2,16 @@
 
 #include "common/product.h"
 #include "common/text.h"
-#include "messenger/app/messenger.h"
+#include "messenger/net/boxes.h"
 #include "messenger/net/datagram.h"
-
-namespace
-{
-} // namespace
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/settings/options.h"
 
 const QString NetworkMonitor::networkErrorText = QStringLiteral("Network Error");
 
-NetworkMonitor::NetworkMonitor(Messenger &session, QObject *parent)
-    : QObject(parent), session_(session)
+NetworkMonitor::NetworkMonitor(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
 {
     monitorTimer_.setInterval(defaultInterval);
     connect(&monitorTimer_, &QTimer::timeout, this, &NetworkMonitor::checkNetwork);
@@ -57,35 +56,35 @@ QString NetworkMonitor::stateName(int state)
 
 QString NetworkMonitor::captionText() const
 {
-    return QStringLiteral("QM - ") + Text::properCase(session_.options().displayName) +
-           QLatin1Char(' ') + stateName(session_.transport().listeningState());
+    return QStringLiteral("QM - ") + Text::properCase(parts_.options.displayName) +
+           QLatin1Char(' ') + stateName(parts_.transport.listeningState());
 }
 
 void NetworkMonitor::checkNetwork()
 {
     // A window minimised to the tray may have been brought up by an error handler.
-    if (session_.minimizedToTray())
+    if (parts_.minimizedToTray)
         Q_EMIT hideMainWindow();
 
-    if (session_.status() == networkErrorText) {
+    if (parts_.statusLine == networkErrorText) {
         SocketError err;
-        if (!session_.broadcast(Datagram::networkTest(), &err)) {
+        if (!parts_.outbox.broadcast(Datagram::networkTest(), &err)) {
             Q_EMIT showMainWindow();
             if (err.number == Transport::noRouteNumber) {
                 // Still down: one entry per tick, and the next tick probes again.
-                session_.setStatus(networkErrorText);
-                session_.log().addNetworkError(err.description);
-                session_.clearLog();
+                Q_EMIT statusText(networkErrorText);
+                parts_.log.addNetworkError(err.description);
+                parts_.log.clearLog();
                 setListsEnabled(false);
             } else if (err.number != Transport::addressInUseNumber) {
-                session_.setStatus(networkErrorText);
+                Q_EMIT statusText(networkErrorText);
             }
             return;
         }
-        session_.setStatus(QStringLiteral("Network restored"));
-        session_.announcePresence();
-        session_.log().addNetworkRestored();
-        session_.clearLog();
+        Q_EMIT statusText(QStringLiteral("Network restored"));
+        parts_.directory.announce();
+        parts_.log.addNetworkRestored();
+        parts_.log.clearLog();
         setListsEnabled(true);
     }
 
@@ -94,7 +93,7 @@ void NetworkMonitor::checkNetwork()
         caption_ = text;
         Q_EMIT captionChanged(caption_);
     }
-    session_.setStatus(text);
+    Q_EMIT statusText(text);
 }
 
 void NetworkMonitor::setListsEnabled(bool enabled)
@@ -115,16 +114,16 @@ void NetworkMonitor::changeSendingPort()
 
 void NetworkMonitor::changePort(Which which)
 {
-    Options &options = session_.options();
+    Options &options = parts_.options;
     const bool listening = which == Which::Listening;
     int &port = listening ? options.listenPort : options.sendPort;
     const int other = listening ? options.sendPort : options.listenPort;
-    Prompter &prompter = session_.prompter();
+    Prompter &prompter = parts_.boxes.prompter();
 
     QString answer;
     const QString prompt = listening ? QStringLiteral("Please enter the new Listening Port #:")
                                      : QStringLiteral("Please enter the new Sending Port #:");
-    const bool given = session_.withBox([&] {
+    const bool given = parts_.boxes.hold([&] {
         return prompter.input(prompt + kCrLf, QStringLiteral("Change your Ports"),
                               QString::number(port), &answer);
     });
@@ -134,14 +133,14 @@ void NetworkMonitor::changePort(Which which)
     if (wanted == port)
         return;
     if (wanted == other) {
-        session_.boxes().message(QStringLiteral("   Listening and Sending") + kCrLf +
-                                 QStringLiteral("Ports cannot be the same."));
+        parts_.boxes.message(QStringLiteral("   Listening and Sending") + kCrLf +
+                             QStringLiteral("Ports cannot be the same."));
         return;
     }
     // An answer that is no port number would bind a port the system picks at random, where
     // no other copy sends to.
     if (wanted < 1 || wanted > 65535) {
-        session_.boxes().message(QStringLiteral("Please enter a port number from 1 to 65535."));
+        parts_.boxes.message(QStringLiteral("Please enter a port number from 1 to 65535."));
         return;
     }
 
@@ -155,11 +154,10 @@ void NetworkMonitor::changePort(Which which)
         SocketError again;
         if (!bindBoth(&again))
             reportBindFailure(again);
-        session_.boxes().message(portText(err));
+        parts_.boxes.message(portText(err));
         return;
     }
     Q_EMIT portsChanged(options.listenPort, options.sendPort);
-    session_.saveSettings();
 }
 
 bool NetworkMonitor::resetPorts()
@@ -171,21 +169,21 @@ bool NetworkMonitor::resetPorts()
     }
     // While the network is down the status line must keep the monitor's trigger, or the
     // outage would never be probed, logged or recovered from; the recovery announces anyway.
-    if (session_.status() == networkErrorText)
+    if (parts_.statusLine == networkErrorText)
         return true;
-    session_.setStatus(QStringLiteral("Reset Port"));
-    session_.announcePresence();
+    Q_EMIT statusText(QStringLiteral("Reset Port"));
+    parts_.directory.announce();
     return true;
 }
 
 bool NetworkMonitor::bindBoth(SocketError *failure)
 {
-    Transport &transport = session_.transport();
+    Transport &transport = parts_.transport;
     transport.close();
     SocketError listenError;
     SocketError sendError;
-    const bool listening = transport.bindListening(session_.options().listenPort, &listenError);
-    const bool sending = transport.bindSending(session_.options().sendPort, &sendError);
+    const bool listening = transport.bindListening(parts_.options.listenPort, &listenError);
+    const bool sending = transport.bindSending(parts_.options.sendPort, &sendError);
     if (!listening)
         *failure = listenError;
     else if (!sending)
@@ -203,9 +201,9 @@ QString NetworkMonitor::portText(const SocketError &err)
 
 void NetworkMonitor::reportBindFailure(const SocketError &err)
 {
-    if (session_.status() != networkErrorText)
-        session_.setStatus(portText(err));
-    session_.log().addNetworkError(err.description + QStringLiteral(" (port ") +
-                                   QString::number(err.port) + QLatin1Char(')'));
-    session_.clearLog();
+    if (parts_.statusLine != networkErrorText)
+        Q_EMIT statusText(portText(err));
+    parts_.log.addNetworkError(err.description + QStringLiteral(" (port ") +
+                               QString::number(err.port) + QLatin1Char(')'));
+    parts_.log.clearLog();
 }

@@ -3,13 +3,19 @@
 // and the status line from the receiving socket's state, keeps a tray-minimised main window
 // hidden, and, while the status line reads "Network Error", probes the network until a
 // send gets through again. The port changes and "Reset Port" re-bind both sockets.
+// It is handed the parts it works on and reads the session's status line and tray state;
+// what it changes of the run it reports with its own signals, which the session connects.
 #include "messenger/net/transport.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-class Messenger;
+class ActivityLog;
+class Boxes;
+class Directory;
+class Outbox;
+struct Options;
 
 class NetworkMonitor final : public QObject
 {
@@ -19,9 +25,18 @@ public:
     // The status line text the monitor watches for.
     static const QString networkErrorText; // "Network Error"
 
-    // `session` owns this monitor; the monitor reads and changes its options, sockets,
-    // status line and log.
-    explicit NetworkMonitor(Messenger &session, QObject *parent = nullptr);
+    // What the monitor works on; all must outlive it.
+    struct Parts {
+        Transport &transport;        // the sockets it watches and re-binds
+        Outbox &outbox;              // the probe
+        Directory &directory;        // the announcement after a recovery or a reset
+        Options &options;            // the display name, the ports
+        ActivityLog &log;            // network errors and recoveries
+        Boxes &boxes;                // the port questions and refusals
+        const QString &statusLine;   // the session's status line, as statusText last set it
+        const bool &minimizedToTray; // the main window is minimised to the tray
+    };
+    explicit NetworkMonitor(const Parts &parts, QObject *parent = nullptr);
 
     // --- monitorTimer_ ---
     void start() { monitorTimer_.start(); }
@@ -75,6 +90,8 @@ public:
     static QString portText(const SocketError &err);
 
 Q_SIGNALS:
+    // The status line's new text (the session shows it and hands it back as `statusLine`).
+    void statusText(const QString &text);
     // The main window's caption changed (only on a change).
     void captionChanged(const QString &caption);
     // The main window must be hidden (minimised to the tray) or shown (an error while
@@ -83,7 +100,7 @@ Q_SIGNALS:
     void showMainWindow();
     // Enable or disable the user list `visibleUsers` and the group list `groupNames`.
     void listsEnabledChanged(bool enabled);
-    // The ports in the options changed (the settings dialog's port fields show them).
+    // The ports in the options changed and are bound; the settings are to be saved.
     void portsChanged(int listenPort, int sendPort);
 
 private:
@@ -96,7 +113,7 @@ private:
     void reportBindFailure(const SocketError &err);
     void setListsEnabled(bool enabled);
 
-    Messenger &session_;
+    Parts parts_;
     QTimer monitorTimer_;
     QString caption_;
     bool listsEnabled_ = true;

@@ -31,7 +31,7 @@ OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Direct
     bool cacheCleared = true;
     UsersFile(folder).load(directory, cacheCleared);
     // Every known user is listed as if it had answered the announcement, by the same rules.
-    const QStringList known = directory.knownUsers;
+    const QStringList known = directory.knownUsers();
     for (const QString &entry : known)
         directory.handlePresence(kPresenceReply + entry);
     GroupLists lists;
@@ -40,11 +40,8 @@ OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Direct
     auto groups = std::make_shared<Groups>(folder, directory);
     // A missing groups file means no groups; loading would write the default one.
     if (QFileInfo::exists(groups->path()) && groups->loadGroups())
-        lists.groupList = groups->mainList;
-    lists.members = [groups](int slot) {
-        return slot >= 0 && slot < Groups::SlotCount ? groups->group[std::size_t(slot)]
-                                                     : QStringList();
-    };
+        lists.groupList = groups->mainList();
+    lists.members = [groups](int slot) { return groups->members(slot); };
     return lists;
 }
 
@@ -71,8 +68,8 @@ ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedM
     bool away = false;
     Sender sender(outbox, boxes, directory, options, away, popupSlots, log, history);
     const GroupLists lists = loadLists(folder, directory, true);
-    sender.groupList = lists.groupList;
-    sender.groupMembers = lists.members;
+    sender.setGroupList(lists.groupList);
+    sender.setGroupMembers(lists.members);
 
     // The sending port first: when it cannot be had, nothing goes out at all.
     SocketError error;

@@ -18,10 +18,10 @@ QString bareIdentity(const QString &identity)
 QByteArray SessionControl::listUsers(const Directory &directory)
 {
     QByteArray answer;
-    for (const QString &name : directory.visibleUsers)
+    for (const QString &name : directory.visibleUsers())
         answer += ControlReply::row(
             {QStringLiteral("user"), name, bareIdentity(directory.lookupName(name))});
-    return answer + ControlReply::ok(QString::number(directory.visibleUsers.size()) +
+    return answer + ControlReply::ok(QString::number(directory.visibleUsers().size()) +
                                      QStringLiteral(" users"));
 }
 
@@ -68,7 +68,9 @@ ControlChannel::Handler SessionControl::handler(Messenger &session,
         case ControlRequest::Command::List:
             return listUsers(session.directory());
         case ControlRequest::Command::Groups:
-            return listGroups(session.sender().groupList, session.sender().groupMembers);
+            return listGroups(session.sender().groupList(), [&session](int groupNumber) {
+                return session.sender().groupMembers(groupNumber);
+            });
         case ControlRequest::Command::Raise:
             if (!raiseWindow || !raiseWindow())
                 return ControlReply::error(ControlReply::BadRequest,

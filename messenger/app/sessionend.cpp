@@ -87,7 +87,7 @@ SessionEnd::SessionEnd(Messenger &session, QObject *parent) : QObject(parent), s
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
             if (!ended_ && session_.startupComplete()) {
                 requested_ = true;
-                session_.prompter().answerWithoutAPerson();
+                session_.boxes().prompter().answerWithoutAPerson();
                 session_.shutdown();
             }
         });
@@ -112,7 +112,7 @@ void SessionEnd::endNow()
     requested_ = true;
     // The box open now (the first-run name box, the exit question ...) gets its answer, and
     // no later one waits for a person.
-    session_.prompter().answerWithoutAPerson();
+    session_.boxes().prompter().answerWithoutAPerson();
     QTimer::singleShot(0, this, &SessionEnd::finish);
 }
 

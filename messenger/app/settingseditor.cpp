@@ -208,9 +208,9 @@ bool SettingsEditor::autoClean()
     Directory &directory = session_.directory();
     directory.refreshUser();
     const QString usersPath = session_.file(QStringLiteral("users.txt"));
-    const bool written = TextFile::writeLines(
-        usersPath,
-        {Codec::upper(directory.user + QLatin1Char('=') + session_.options().displayName)});
+    const bool written =
+        TextFile::writeLines(usersPath, {Codec::upper(directory.ownIdentity() + QLatin1Char('=') +
+                                                      session_.options().displayName)});
     autoResponseChanged_ = true;
     session_.announcePresence();
     if (!written)
@@ -228,9 +228,9 @@ bool SettingsEditor::resetAllData()
     const bool sending = transport.sendingState() != 0;
 
     transport.close();
-    const Prompter::Answer answer = session_.withBox([this] {
-        return session_.prompter().question(QStringLiteral("Are you Sure?"),
-                                            QStringLiteral("Reset All"), false);
+    const Prompter::Answer answer = session_.boxes().hold([this] {
+        return session_.boxes().prompter().question(QStringLiteral("Are you Sure?"),
+                                                    QStringLiteral("Reset All"), false);
     });
     SocketError err;
     bool rebound = !listening || transport.bindListening(listenPort, &err);

@@ -43,8 +43,18 @@ UpdateCheck::Installer UpdateCheck::platformInstaller()
 #endif
 }
 
+UpdateCheck::Config UpdateCheck::defaultConfig()
+{
+    return {vendorHost(), platformInstaller(), 10000};
+}
+
 UpdateCheck::UpdateCheck(Messenger &session, QObject *parent)
-    : QObject(parent), host(vendorHost()), session_(session)
+    : UpdateCheck(session, defaultConfig(), parent)
+{
+}
+
+UpdateCheck::UpdateCheck(Messenger &session, const Config &config, QObject *parent)
+    : QObject(parent), session_(session), config_(config)
 {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
@@ -142,10 +152,10 @@ void UpdateCheck::checkForUpdates()
         return;
     running_ = true;
     versionText_.clear();
-    whatsNew.clear();
-    updateUrl = host + (installer == Installer::WindowsInstaller ? installerPath : linuxPagePath);
-    if (busyPointer)
-        busyPointer(true);
+    whatsNew_.clear();
+    updateUrl_ = config_.host +
+                 (config_.installer == Installer::WindowsInstaller ? installerPath : linuxPagePath);
+    Q_EMIT busyChanged(true);
     get(versionPath, versionLimit, &UpdateCheck::versionArrived);
 }
 
@@ -185,14 +195,14 @@ void UpdateCheck::get(const QString &path, qint64 limit, Done done)
 {
     body_.clear();
     dropped_ = false;
-    const QUrl url(host + path);
+    const QUrl url(config_.host + path);
     if (!isWebAddress(url)) {
         QTimer::singleShot(0, this, [this, done] { (this->*done)(std::nullopt); });
         return;
     }
     QNetworkReply *reply = network_.get(freshRequest(url));
     reply_ = reply;
-    timeout_.start(timeoutMs);
+    timeout_.start(config_.timeoutMs);
     limitReply(reply, url, limit);
     collectReply(reply, limit, done);
 }
@@ -262,46 +272,44 @@ void UpdateCheck::versionArrived(const Body &body)
 void UpdateCheck::whatsNewArrived(const Body &body)
 {
     if (body)
-        whatsNew = Codec::decode(*body).trimmed();
+        whatsNew_ = Codec::decode(*body).trimmed();
     conclude(versionText_);
 }
 
 void UpdateCheck::conclude(const QString &result)
 {
-    if (busyPointer)
-        busyPointer(false);
+    Q_EMIT busyChanged(false);
     running_ = false;
-    Prompter &prompter = session_.prompter();
+    Boxes &boxes = session_.boxes();
+    Prompter &prompter = boxes.prompter();
 
     const Version offered = parseVersion(result);
     if (result == failureMarker || !offered.valid) {
-        session_.withBox([&] { prompter.message(failureMessage(), title); });
+        boxes.hold([&] { prompter.message(failureMessage(), title); });
         Q_EMIT finished();
         return;
     }
     if (offered.composite() <= ownVersion().composite()) {
-        session_.withBox([&] { prompter.message(latestMessage(), title); });
+        boxes.hold([&] { prompter.message(latestMessage(), title); });
         Q_EMIT finished();
         return;
     }
-    const Prompter::Answer answer = session_.withBox([&] {
-        return prompter.question(question(offered.text, whatsNew, installer), title, false);
+    const Prompter::Answer answer = boxes.hold([&] {
+        return prompter.question(question(offered.text, whatsNew_, config_.installer), title,
+                                 false);
     });
     if (answer != Prompter::Answer::Yes) {
         Q_EMIT finished();
         return;
     }
-    if (installer == Installer::SoftwareInstaller) {
+    if (config_.installer == Installer::SoftwareInstaller) {
         // The download page; this copy runs on until the package replaces it.
-        if (openUrl)
-            openUrl(QUrl(updateUrl));
+        Q_EMIT openUrlRequested(QUrl(updateUrl_));
         Q_EMIT finished();
         return;
     }
-    session_.withBox(
-        [&] { prompter.message(QStringLiteral("This program will close now."), title); });
-    if (openUrl)
-        openUrl(QUrl(updateUrl));
+    boxes.hold([&] { prompter.message(QStringLiteral("This program will close now."), title); });
+    Q_EMIT openUrlRequested(QUrl(updateUrl_));
     Q_EMIT finished();
     session_.endForInstaller();
 }

@@ -10,7 +10,7 @@
 //   replaces; the three paths are appended to it. Nothing is cached.
 // - The fetch runs in the background, so the windows stay live; the receive queue is held
 //   only while a box is open. A second request while one runs is ignored. Each download
-//   gives up after `timeoutMs` and then counts as failed.
+//   gives up after the configured time and then counts as failed.
 // - A version file whose text is no version (fewer than two ".", no number in front, a web
 //   page instead of the file) is reported like a failed download. Blanks and line ends
 //   around the version and the what's-new text are not part of them; a what's-new file that
@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 class Messenger;
@@ -67,8 +66,20 @@ public:
     enum class Installer { WindowsInstaller, SoftwareInstaller };
     static Installer platformInstaller();
 
+    // Where the check asks, how long it waits, and how a newer version gets installed.
+    struct Config {
+        QString host; // the vendor's web host, no "/" at the end
+        Installer installer;
+        int timeoutMs; // each download gives up after this
+    };
+    // The program's own: vendorHost(), platformInstaller() and 10 seconds.
+    static Config defaultConfig();
+
     explicit UpdateCheck(Messenger &session, QObject *parent = nullptr);
+    UpdateCheck(Messenger &session, const Config &config, QObject *parent = nullptr);
     ~UpdateCheck() override;
+
+    const Config &config() const { return config_; }
 
     // The vendor's web host: $VTMESSENGER_UPDATE_URL, else the build's default; no "/" at
     // the end.
@@ -83,16 +94,10 @@ public:
     static QString question(const QString &versionText, const QString &whatsNew,
                             Installer installer = platformInstaller());
 
-    // Set from vendorHost() on construction.
-    QString host;
-    Installer installer = platformInstaller();
-    int timeoutMs = 10000;
-    // The main window's hidden `whatsNew` and `updateUrl` labels.
-    QString whatsNew;
-    QString updateUrl;
-    // The busy mouse pointer on (true) and off again; opening the installer's address.
-    std::function<void(bool)> busyPointer;
-    std::function<bool(const QUrl &)> openUrl;
+    // What the last check found: the what's-new text and the address Yes opens (the main
+    // window's hidden `whatsNew` and `updateUrl` labels).
+    const QString &whatsNew() const { return whatsNew_; }
+    const QString &updateUrl() const { return updateUrl_; }
 
     // The whole check, started from the Tools menu; returns at once.
     void checkForUpdates();
@@ -101,6 +106,10 @@ public:
 Q_SIGNALS:
     // The check is over: a box was shown, or the question answered.
     void finished();
+    // The busy mouse pointer goes on (true) while the files download, and off again.
+    void busyChanged(bool busy);
+    // The installer's address or the download page is to be opened (after Yes).
+    void openUrlRequested(const QUrl &url);
 
 private:
     // A failed download gives no body.
@@ -122,6 +131,9 @@ private:
     void conclude(const QString &result);
 
     Messenger &session_;
+    Config config_;
+    QString whatsNew_;
+    QString updateUrl_;
     QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;
     QTimer timeout_;

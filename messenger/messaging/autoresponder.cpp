@@ -117,7 +117,7 @@ bool AutoResponder::carriesForwardLine(const QString &body, const QString &name)
 void AutoResponder::handle(const Datagram::Message &message)
 {
     const Options &options = options_;
-    const QString &user = directory_.user;
+    const QString &user = directory_.ownIdentity();
     // The own message to everybody, received back, is neither answered nor recorded.
     if (message.sender == user)
         return;

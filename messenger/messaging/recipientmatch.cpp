@@ -67,10 +67,10 @@ int rowOfName(const QStringList &visibleUsers, const QString &name)
 // The row of the listed user whose directory entry has this identity.
 int rowOfIdentity(const Directory &directory, const QString &identity)
 {
-    for (const QString &entry : directory.knownUsers) {
+    for (const QString &entry : directory.knownUsers()) {
         const qsizetype equals = entry.indexOf(QStringLiteral("]="));
         if (equals > 0 && Codec::upper(entry.left(equals + 1)) == identity) {
-            const int row = rowOfName(directory.visibleUsers, entry.mid(equals + 2));
+            const int row = rowOfName(directory.visibleUsers(), entry.mid(equals + 2));
             if (row >= 0)
                 return row;
         }
@@ -83,7 +83,7 @@ RecipientMatch::Users RecipientMatch::users(const Directory &directory, const QS
 {
     Users result;
     for (const QString &name : names) {
-        int row = rowOfName(directory.visibleUsers, name);
+        int row = rowOfName(directory.visibleUsers(), name);
         if (row < 0) {
             const QString identity = asIdentity(name);
             if (!identity.isEmpty())
@@ -92,7 +92,7 @@ RecipientMatch::Users RecipientMatch::users(const Directory &directory, const QS
         if (row < 0) {
             result.rows.clear();
             result.unknown = name;
-            result.closeMatches = closeMatches(name, directory.visibleUsers);
+            result.closeMatches = closeMatches(name, directory.visibleUsers());
             return result;
         }
         if (!result.rows.contains(row))

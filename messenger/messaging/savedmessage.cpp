@@ -117,7 +117,7 @@ QString SavedMessage::saveLog(const QString &viewerText)
     const QDateTime when = clock_.now();
     directory_.refreshUser();
     const QString own = options_.displayName;
-    const QString user = directory_.user;
+    const QString user = directory_.ownIdentity();
     return save(logFileName(when), [&](const QString &shownPath) {
         return logLines(shownPath, own, user, when, viewerText);
     });

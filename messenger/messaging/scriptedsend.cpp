@@ -26,7 +26,7 @@ public:
           all_(sender.allUsersChecked()), users_(sender.selectedUsers()),
           current_(sender.currentUser()), group_(sender.currentGroup()),
           fwd_(sender.compose().forwarding()), fwdCaption_(sender.compose().forwardCaption()),
-          userList_(directory.visibleUsers)
+          userList_(directory.visibleUsers())
     {
         // A forward being composed would make the send a forward of somebody else's message.
         if (fwd_)
@@ -98,14 +98,15 @@ std::optional<ScriptedSend::Outcome> ScriptedSend::resolve(const ScriptedMessage
     if (message.all) {
         recipients->sentTo = QStringLiteral("ALL");
     } else if (!message.group.isEmpty()) {
-        const RecipientMatch::Group group = RecipientMatch::group(sender_.groupList, message.group);
+        const RecipientMatch::Group group =
+            RecipientMatch::group(sender_.groupList(), message.group);
         if (group.row < 0) {
             stop.result = Result::UnknownRecipient;
             stop.text = unknownText(QStringLiteral("group"), message.group, group.closeMatches);
             return stop;
         }
         recipients->group = group;
-        recipients->sentTo = RecipientMatch::groupName(sender_.groupList.at(group.row));
+        recipients->sentTo = RecipientMatch::groupName(sender_.groupList().at(group.row));
     } else {
         const RecipientMatch::Users users = RecipientMatch::users(directory_, message.to);
         if (!users.unknown.isEmpty()) {
@@ -119,7 +120,7 @@ std::optional<ScriptedSend::Outcome> ScriptedSend::resolve(const ScriptedMessage
         }
         QStringList names;
         for (const int row : std::as_const(users.rows))
-            names << directory_.visibleUsers.at(row);
+            names << directory_.visibleUsers().at(row);
         recipients->users = users;
         recipients->sentTo = names.join(QStringLiteral(", "));
     }

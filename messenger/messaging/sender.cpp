@@ -46,7 +46,7 @@ void Sender::setAllUsersChecked(bool ticked)
 
 void Sender::setUserSelection(const QList<int> &rows, int currentRow)
 {
-    const QStringList &visibleUsers = directory_.visibleUsers;
+    const QStringList &visibleUsers = directory_.visibleUsers();
     QList<int> sorted = rows;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -63,14 +63,14 @@ void Sender::setUserSelection(const QList<int> &rows, int currentRow)
 
 int Sender::currentUserRow() const
 {
-    return currentUser_.isEmpty() ? -1 : int(directory_.visibleUsers.indexOf(currentUser_));
+    return currentUser_.isEmpty() ? -1 : int(directory_.visibleUsers().indexOf(currentUser_));
 }
 
 // The visible list is emptied whenever a user is added and loses names at sign-off; the
 // selection goes with the names, so a send never reaches someone who took another's row.
 void Sender::pruneSelection()
 {
-    const QStringList &visibleUsers = directory_.visibleUsers;
+    const QStringList &visibleUsers = directory_.visibleUsers();
     selectedUsers_.erase(
         std::remove_if(selectedUsers_.begin(), selectedUsers_.end(),
                        [&](const QString &name) { return !visibleUsers.contains(name); }),
@@ -88,7 +88,7 @@ Sender::Recall Sender::recallSent(const HistoryRow &entry)
         recall.user = entry[HistoryRow::User];
     } else if (recall.tab == GroupsTab) {
         const int group = entry[HistoryRow::RecallIndex].toInt();
-        if (group >= 0 && group < groupList.size())
+        if (group >= 0 && group < groupList_.size())
             recall.group = group;
     }
     return recall;
@@ -96,7 +96,7 @@ Sender::Recall Sender::recallSent(const HistoryRow &entry)
 
 void Sender::chooseGroup(int row)
 {
-    currentGroup_ = row >= 0 && row < groupList.size() ? row : -1;
+    currentGroup_ = row >= 0 && row < groupList_.size() ? row : -1;
     if (currentGroup_ >= 0)
         directory_.chooseGroup();
     Q_EMIT focusCompose();
@@ -104,14 +104,19 @@ void Sender::chooseGroup(int row)
 
 QString Sender::groupName(int row) const
 {
-    const QString &entry = groupList.at(row);
+    const QString &entry = groupList_.at(row);
     return entry.left(std::max<qsizetype>(0, entry.size() - 31));
 }
 
 int Sender::groupNumber(int row) const
 {
-    const QString &entry = groupList.at(row);
+    const QString &entry = groupList_.at(row);
     return entry.isEmpty() ? -1 : entry.back().digitValue();
+}
+
+QStringList Sender::groupMembers(int groupNumber) const
+{
+    return groupMembers_ ? groupMembers_(groupNumber) : QStringList();
 }
 
 // --- Compose box ---
@@ -150,7 +155,7 @@ bool Sender::enterPressed(Qt::KeyboardModifiers modifiers)
 {
     if (!enterSends(options_.enterToSend, modifiers))
         return false;
-    if (directory_.recipients.isEmpty()) {
+    if (directory_.recipients().isEmpty()) {
         // Nothing is sent, but a keyboard user is told why the key only made a new line.
         Q_EMIT noRecipientChosen();
         return false;
@@ -234,7 +239,7 @@ void Sender::sendMessage()
     // `recipients` = the selected users, in list order.
     QList<int> rows;
     for (const QString &name : std::as_const(selectedUsers_))
-        rows.append(int(directory.visibleUsers.indexOf(name)));
+        rows.append(int(directory.visibleUsers().indexOf(name)));
     directory.selectUsers(rows);
     directory.refreshUser();
 
@@ -258,7 +263,7 @@ void Sender::sendMessage()
 void Sender::sendToGroup()
 {
     // No group chosen: nothing to send, as with no user selected.
-    if (currentGroup_ < 0 || currentGroup_ >= groupList.size()) {
+    if (currentGroup_ < 0 || currentGroup_ >= groupList_.size()) {
         resetPortsIfOn();
         return;
     }
@@ -266,13 +271,12 @@ void Sender::sendToGroup()
     const QString name = groupName(currentGroup_);
     const QString text = compose_.text();
     const QString body = Datagram::composeBody(options_.displayName, text);
-    const QStringList members =
-        groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
+    const QStringList members = groupMembers(groupNumber(currentGroup_));
     for (const QString &member : members) {
         const QString identity = directory.lookupName(Codec::upper(member));
         if (identity == Datagram::nobody)
             continue;
-        if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
+        if (!transmit(Datagram::message(directory.ownIdentity(), identity, body), Routine::Send))
             return;
     }
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
@@ -290,7 +294,8 @@ void Sender::sendToEverybody()
     const Directory &directory = directory_;
     setAllUsersChecked(false);
     const QString text = Datagram::toAllBody(options_.displayName, compose_.text());
-    if (!transmit(Datagram::message(directory.user, Datagram::everybody, text), Routine::Send))
+    if (!transmit(Datagram::message(directory.ownIdentity(), Datagram::everybody, text),
+                  Routine::Send))
         return;
     const QString all = QStringLiteral("ALL");
     log_.addMessage(ActivityLog::MessageKind::To, all, text);
@@ -307,12 +312,12 @@ void Sender::sendToEverybody()
 void Sender::sendToUsers()
 {
     const Directory &directory = directory_;
-    if (currentUserRow() < 0 || directory.recipients.isEmpty()) {
+    if (currentUserRow() < 0 || directory.recipients().isEmpty()) {
         resetPortsIfOn();
         return;
     }
     const QString text = compose_.text();
-    const QStringList recipients = directory.recipients;
+    const QStringList recipients = directory.recipients();
     for (const QString &name : recipients) {
         const QString identity = directory.lookupName(name);
         if (compose_.forwarding()) {
@@ -325,7 +330,8 @@ void Sender::sendToUsers()
             log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
             const QString body = Datagram::composeBody(options_.displayName, text);
-            if (!transmit(Datagram::message(directory.user, identity, body), Routine::Send))
+            if (!transmit(Datagram::message(directory.ownIdentity(), identity, body),
+                          Routine::Send))
                 return;
             log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
         }
@@ -398,7 +404,7 @@ void Sender::sendReply()
     }
 
     const QString text = compose_.replyText();
-    if (!transmit(Datagram::message(directory.user, identity, text), Routine::Reply))
+    if (!transmit(Datagram::message(directory.ownIdentity(), identity, text), Routine::Reply))
         return;
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), text);
     addRepliedRow(target);
@@ -409,19 +415,18 @@ void Sender::sendReply()
 
 bool Sender::replyToGroup()
 {
-    if (currentGroup_ < 0 || currentGroup_ >= groupList.size()) {
+    if (currentGroup_ < 0 || currentGroup_ >= groupList_.size()) {
         resetPortsIfOn();
         return false;
     }
     const Directory &directory = directory_;
     const QString name = groupName(currentGroup_);
-    const QStringList members =
-        groupMembers ? groupMembers(groupNumber(currentGroup_)) : QStringList();
+    const QStringList members = groupMembers(groupNumber(currentGroup_));
     // Unlike Send, members missing from the directory are addressed all the same ("[---]").
     const QString text = compose_.replyText();
     for (const QString &member : members) {
         const QString identity = directory.lookupName(Codec::upper(member));
-        if (!transmit(Datagram::message(directory.user, identity, text), Routine::Reply))
+        if (!transmit(Datagram::message(directory.ownIdentity(), identity, text), Routine::Reply))
             return false;
     }
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
@@ -515,7 +520,7 @@ void Sender::pressQuickSend(const ButtonSet &buttons, int i)
 
 bool Sender::functionKey(const ButtonSet &buttons, int i)
 {
-    if (directory_.recipients.isEmpty() || !quickSendAvailable(buttons, i))
+    if (directory_.recipients().isEmpty() || !quickSendAvailable(buttons, i))
         return false;
     pressQuickSend(buttons, i);
     return true;

@@ -62,8 +62,13 @@ public:
 
     // The group list (`groupNames`): entries "name" + 30 blanks + the group's digit, set by
     // whoever owns the groups, with the member names of a group number.
-    QStringList groupList;
-    std::function<QStringList(int groupNumber)> groupMembers;
+    const QStringList &groupList() const { return groupList_; }
+    void setGroupList(const QStringList &entries) { groupList_ = entries; }
+    QStringList groupMembers(int groupNumber) const;
+    void setGroupMembers(std::function<QStringList(int groupNumber)> members)
+    {
+        groupMembers_ = std::move(members);
+    }
     // A click on the group list; -1 for none.
     void chooseGroup(int row);
     int currentGroup() const { return currentGroup_; }
@@ -186,4 +191,6 @@ private:
     QStringList selectedUsers_; // the selected `visibleUsers` entries
     QString currentUser_;       // the user list's current entry
     int currentGroup_ = -1;
+    QStringList groupList_;
+    std::function<QStringList(int groupNumber)> groupMembers_;
 };

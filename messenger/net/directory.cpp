@@ -54,7 +54,7 @@ Directory::Directory(Options &options, QObject *parent) : QObject(parent), optio
 
 void Directory::refreshUser()
 {
-    user = Environment::identity();
+    ownIdentity_ = Environment::identity();
 }
 
 QString Directory::ownName() const
@@ -65,13 +65,13 @@ QString Directory::ownName() const
 void Directory::announce()
 {
     refreshUser();
-    Q_EMIT send(Datagram::announce(user, options_.displayName));
+    Q_EMIT send(Datagram::announce(ownIdentity_, options_.displayName));
 }
 
 void Directory::signOff()
 {
     refreshUser();
-    Q_EMIT send(Datagram::signOff(user, options_.displayName));
+    Q_EMIT send(Datagram::signOff(ownIdentity_, options_.displayName));
 }
 
 bool Directory::handlePresence(const QString &datagram)
@@ -84,14 +84,14 @@ bool Directory::handlePresence(const QString &datagram)
     const QString &name = presence.name;
 
     if (presence.marker == Datagram::signOffMarker) {
-        for (const QString &entry : std::as_const(knownUsers)) {
+        for (const QString &entry : std::as_const(knownUsers_)) {
             if (!entry.contains(id) || Codec::upper(namePart(entry)) != name)
                 continue;
-            const qsizetype before = visibleUsers.size();
-            visibleUsers.removeIf([&name](const QString &shown) {
+            const qsizetype before = visibleUsers_.size();
+            visibleUsers_.removeIf([&name](const QString &shown) {
                 return shown.compare(name, Qt::CaseInsensitive) == 0;
             });
-            if (visibleUsers.size() != before)
+            if (visibleUsers_.size() != before)
                 Q_EMIT visibleUsersChanged();
             Q_EMIT statusText(name + QStringLiteral(" has signed off"));
             break;
@@ -101,26 +101,26 @@ bool Directory::handlePresence(const QString &datagram)
 
     const bool announcement = presence.marker == Datagram::announceMarker;
     if (announcement)
-        Q_EMIT send(Datagram::reply(user, options_.displayName));
+        Q_EMIT send(Datagram::reply(ownIdentity_, options_.displayName));
 
-    const auto known = std::find_if(knownUsers.cbegin(), knownUsers.cend(),
+    const auto known = std::find_if(knownUsers_.cbegin(), knownUsers_.cend(),
                                     [&id](const QString &entry) { return entry.contains(id); });
-    if (known != knownUsers.cend()) {
+    if (known != knownUsers_.cend()) {
         if (Codec::upper(namePart(*known)) == name) {
-            if (visibleUsers.contains(name, Qt::CaseInsensitive))
+            if (visibleUsers_.contains(name, Qt::CaseInsensitive))
                 return true;
             if (name != ownName() || options_.showMeInList) {
-                visibleUsers.append(Text::properCase(name));
+                visibleUsers_.append(Text::properCase(name));
                 Q_EMIT visibleUsersChanged();
             }
             return true;
         }
         // A known identity under a new name: the old entry goes, the new one is added below.
-        knownUsers.removeAt(known - knownUsers.cbegin());
+        knownUsers_.removeAt(known - knownUsers_.cbegin());
     } else if (announcement) {
         // A newcomer gets a second reply besides the one every announcement gets; other
         // copies on the LAN rely on it.
-        Q_EMIT send(Datagram::reply(user, options_.displayName));
+        Q_EMIT send(Datagram::reply(ownIdentity_, options_.displayName));
     }
     addUser(id, name);
     return true;
@@ -128,17 +128,17 @@ bool Directory::handlePresence(const QString &datagram)
 
 void Directory::setVisibleUsers(const QStringList &names)
 {
-    visibleUsers = names;
+    visibleUsers_ = names;
     Q_EMIT visibleUsersChanged();
 }
 
 void Directory::addUser(const QString &identity, const QString &name)
 {
-    knownUsers.append(identity + kEntryEquals + name);
-    visibleUsers.clear();
+    knownUsers_.append(identity + kEntryEquals + name);
+    visibleUsers_.clear();
     // The selection lived in the list that was just emptied; a chosen group is not affected.
     if (!groupChosen_)
-        recipients.clear();
+        recipients_.clear();
     Q_EMIT visibleUsersChanged();
     Q_EMIT directoryGrew();
 }
@@ -146,7 +146,7 @@ void Directory::addUser(const QString &identity, const QString &name)
 QString Directory::lookupName(const QString &name) const
 {
     const QString wanted = Codec::upper(name);
-    for (const QString &entry : knownUsers) {
+    for (const QString &entry : knownUsers_) {
         const QString identity = identityPart(entry);
         if (!identity.isEmpty() && Codec::upper(namePart(entry)) == wanted)
             return identity;
@@ -158,7 +158,7 @@ QString Directory::lookupIdentity(const QString &memberLine) const
 {
     const QString identity = Codec::upper(memberLine.mid(16));
     if (!identity.isEmpty()) {
-        for (const QString &entry : knownUsers) {
+        for (const QString &entry : knownUsers_) {
             if (identityPart(entry) == identity)
                 return Codec::upper(namePart(entry));
         }
@@ -170,7 +170,7 @@ QString Directory::displayNameOf(const QString &senderIdentity) const
 {
     if (senderIdentity.isEmpty())
         return senderIdentity;
-    for (const QString &entry : knownUsers) {
+    for (const QString &entry : knownUsers_) {
         if (entry.contains(senderIdentity) && entry.contains(kEntryEquals))
             return namePart(entry);
     }
@@ -181,16 +181,16 @@ void Directory::selectUsers(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    recipients.clear();
+    recipients_.clear();
     for (const int row : std::as_const(rows)) {
-        if (row >= 0 && row < visibleUsers.size())
-            recipients.append(visibleUsers.at(row));
+        if (row >= 0 && row < visibleUsers_.size())
+            recipients_.append(visibleUsers_.at(row));
     }
     groupChosen_ = false;
 }
 
 void Directory::chooseGroup()
 {
-    recipients = QStringList{QString()};
+    recipients_ = QStringList{QString()};
     groupChosen_ = true;
 }

@@ -19,25 +19,29 @@ public:
 
     // The directory: identity + "=" + display name, both upper case, in order of first contact
     // or file order.
-    QStringList knownUsers;
+    const QStringList &knownUsers() const { return knownUsers_; }
+    // Replaces the directory as a whole (the known-users file read, a desk's own list).
+    void setKnownUsers(const QStringList &entries) { knownUsers_ = entries; }
     // The visible user list: display names in proper case, each at most once.
-    QStringList visibleUsers;
+    const QStringList &visibleUsers() const { return visibleUsers_; }
     // The current recipients: selected `visibleUsers` entries, or one empty entry for a group.
-    QStringList recipients;
+    const QStringList &recipients() const { return recipients_; }
     // The own identity, "[" + computer + "\" + user + "]" in upper case.
-    QString user;
+    const QString &ownIdentity() const { return ownIdentity_; }
+    // Speaks for another identity until the next refreshUser() (a second desk in one process).
+    void setOwnIdentity(const QString &identity) { ownIdentity_ = identity; }
 
     Options &options() const { return options_; }
 
-    // Takes `user` from the environment again.
+    // Takes the own identity from the environment again.
     void refreshUser();
     // Empties the visible user list (`visibleUsers`) and tells its views.
     void clearList() { setVisibleUsers({}); }
     // Replaces the visible user list and tells its views.
     void setVisibleUsers(const QStringList &names);
-    // Broadcasts "***" + user + "=" + displayName (what the hidden refresh button does).
+    // Broadcasts "***" + own identity + "=" + displayName (what the hidden refresh button does).
     void announce();
-    // Broadcasts "-**" + user + "=" + displayName, once at exit.
+    // Broadcasts "-**" + own identity + "=" + displayName, once at exit.
     void signOff();
 
     // Handles one datagram starting with "***", "**-" or "-**". Returns false when it was
@@ -74,6 +78,10 @@ private:
     void addUser(const QString &identity, const QString &name);
 
     Options &options_;
+    QStringList knownUsers_;
+    QStringList visibleUsers_;
+    QStringList recipients_;
+    QString ownIdentity_;
     // True while `recipients` marks a chosen group rather than a selection in `visibleUsers`.
     bool groupChosen_ = false;
 };

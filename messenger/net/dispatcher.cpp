@@ -12,7 +12,7 @@ Dispatcher::Dispatcher(ReceiveQueue &queue, Directory &directory, const Options 
 
 bool Dispatcher::concernsMe(const Datagram::Message &message) const
 {
-    const QString &user = directory_.user;
+    const QString &user = directory_.ownIdentity();
     if (message.recipient == Datagram::everybody)
         return message.sender != user || options_.showOwnMessages;
     return message.sender != user && message.recipient == user;

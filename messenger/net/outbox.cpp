@@ -3,7 +3,7 @@
 bool Outbox::broadcast(const QString &text, SocketError *err)
 {
     SocketError error;
-    const bool ok = sendHook ? sendHook(text, &error) : transport_.send(text, &error);
+    const bool ok = sendHook_ ? sendHook_(text, &error) : transport_.send(text, &error);
     if (!ok)
         lastError_ = error;
     if (err)

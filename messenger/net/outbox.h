@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class Outbox final
 {
@@ -18,13 +19,15 @@ public:
     // Broadcasts one datagram; false with `err` filled on a socket error.
     bool broadcast(const QString &text, SocketError *err = nullptr);
 
-    // Datagrams go here instead of the sending socket when set (tests capture them).
-    Hook sendHook;
+    // Datagrams go to `hook` instead of the sending socket (a capture, a simulated
+    // network); an empty hook puts the socket back.
+    void setSendHook(Hook hook) { sendHook_ = std::move(hook); }
 
     const SocketError &lastError() const { return lastError_; }
     void clearLastError() { lastError_ = SocketError(); }
 
 private:
     Transport &transport_;
+    Hook sendHook_;
     SocketError lastError_;
 };

@@ -49,12 +49,13 @@ UsersFile::UsersFile(const QString &folder)
 
 bool UsersFile::load(Directory &directory, bool &cacheCleared) const
 {
-    directory.knownUsers.clear();
+    directory.setKnownUsers({});
     directory.refreshUser();
 
     const Options &options = directory.options();
     if (options.clearUsersAtStart && !cacheCleared) {
-        const QString own = Codec::upper(directory.user + QLatin1Char('=') + options.displayName);
+        const QString own =
+            Codec::upper(directory.ownIdentity() + QLatin1Char('=') + options.displayName);
         if (!TextFile::writeLines(path_, {own}))
             return false;
         cacheCleared = true;
@@ -67,6 +68,7 @@ bool UsersFile::load(Directory &directory, bool &cacheCleared) const
         return false;
     // Line by line: a comma or a double quote that the network put into a name can neither
     // split an entry nor swallow the lines after it.
+    QStringList entries;
     for (const QString &line : TextFile::splitLines(text)) {
         const QString item = Codec::upper(entryOfLine(line));
         // Blank lines of a hand-edited file are no entries. Every "[ALL]" item is skipped,
@@ -74,15 +76,16 @@ bool UsersFile::load(Directory &directory, bool &cacheCleared) const
         // everybody.
         if (item.isEmpty() || isEverybody(item))
             continue;
-        directory.knownUsers.append(item);
+        entries.append(item);
     }
+    directory.setKnownUsers(entries);
     return true;
 }
 
 bool UsersFile::save(const Directory &directory) const
 {
     QStringList lines;
-    for (const QString &entry : directory.knownUsers) {
+    for (const QString &entry : directory.knownUsers()) {
         QString upper = Codec::upper(entry);
         if (isEverybody(upper))
             continue;

@@ -88,7 +88,7 @@ bool Groups::loadGroups()
 
     QStringList names;
     std::array<bool, SlotCount> used{};
-    std::array<QStringList, SlotCount> members;
+    std::array<QStringList, SlotCount> slotMembers;
     // Line by line, and each line field by field: a double quote typed into a group name
     // cannot then swallow the lines after it.
     for (const QString &line : TextFile::splitLines(text)) {
@@ -104,21 +104,21 @@ bool Groups::loadGroups()
                     break;
                 }
                 if (key == memberKey(i)) {
-                    members[std::size_t(i)].append(directory_.lookupIdentity(field));
+                    slotMembers[std::size_t(i)].append(directory_.lookupIdentity(field));
                     break;
                 }
             }
         }
     }
 
-    groupNames = names;
-    slotUsed = used;
-    group = members;
-    mainList = groupNames;
-    currentSlot = 0;
-    selectedGroup = -1;
-    selectGroup(groupNames.isEmpty() ? -1 : 0);
-    if (groupNames.isEmpty())
+    groupNames_ = names;
+    usedSlots_ = used;
+    members_ = slotMembers;
+    mainList_ = groupNames_;
+    currentSlot_ = 0;
+    selectedGroup_ = -1;
+    selectGroup(groupNames_.isEmpty() ? -1 : 0);
+    if (groupNames_.isEmpty())
         rebuildUsers();
     Q_EMIT mainListChanged();
     Q_EMIT changed();
@@ -130,8 +130,8 @@ bool Groups::saveGroups() const
     QStringList lines;
     for (int i = 0; i < SlotCount; ++i) {
         QString line = nameKey(i);
-        if (slotUsed[std::size_t(i)]) {
-            for (const QString &e : groupNames) {
+        if (usedSlots_[std::size_t(i)]) {
+            for (const QString &e : groupNames_) {
                 if (slotOf(e) == i) {
                     line += Codec::upper(nameOf(e));
                     break;
@@ -141,12 +141,23 @@ bool Groups::saveGroups() const
         lines.append(line);
     }
     for (int i = 0; i < SlotCount; ++i) {
-        if (!slotUsed[std::size_t(i)])
+        if (!usedSlots_[std::size_t(i)])
             continue;
-        for (const QString &member : group[std::size_t(i)])
+        for (const QString &member : members_[std::size_t(i)])
             lines.append(memberKey(i) + directory_.lookupName(Codec::upper(member)));
     }
     return TextFile::writeLines(path_, lines);
+}
+
+QStringList Groups::members(int slot) const
+{
+    return slot >= 0 && slot < SlotCount ? members_[std::size_t(slot)] : QStringList();
+}
+
+void Groups::setMembers(int slot, const QStringList &names)
+{
+    if (slot >= 0 && slot < SlotCount)
+        members_[std::size_t(slot)] = names;
 }
 
 QStringList Groups::memberIdentities(int slot) const
@@ -154,41 +165,41 @@ QStringList Groups::memberIdentities(int slot) const
     QStringList identities;
     if (slot < 0 || slot >= SlotCount)
         return identities;
-    for (const QString &member : group[std::size_t(slot)])
+    for (const QString &member : members_[std::size_t(slot)])
         identities.append(directory_.lookupName(member));
     return identities;
 }
 
 void Groups::rebuildUsers()
 {
-    users.clear();
+    availableUsers_.clear();
     QStringList current;
-    if (currentSlot >= 0 && currentSlot < SlotCount) {
-        for (const QString &member : group[std::size_t(currentSlot)])
+    if (currentSlot_ >= 0 && currentSlot_ < SlotCount) {
+        for (const QString &member : members_[std::size_t(currentSlot_)])
             current.append(Codec::upper(member));
     }
-    for (const QString &item : directory_.knownUsers) {
+    for (const QString &item : directory_.knownUsers()) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
         const QString name = Codec::upper(item.mid(eq + 1));
         if (!current.contains(name))
-            users.append(name);
+            availableUsers_.append(name);
     }
 }
 
 void Groups::selectGroup(int row)
 {
-    if (row < 0 || row >= groupNames.size()) {
-        selectedGroup = -1;
+    if (row < 0 || row >= groupNames_.size()) {
+        selectedGroup_ = -1;
         Q_EMIT changed();
         return;
     }
-    const int slot = slotOf(groupNames.at(row));
+    const int slot = slotOf(groupNames_.at(row));
     if (slot < 0)
         return;
-    selectedGroup = row;
-    currentSlot = slot;
+    selectedGroup_ = row;
+    currentSlot_ = slot;
     rebuildUsers();
     Q_EMIT changed();
 }
@@ -196,7 +207,7 @@ void Groups::selectGroup(int row)
 int Groups::freeSlot() const
 {
     for (int i = 0; i < SlotCount; ++i) {
-        if (!slotUsed[std::size_t(i)])
+        if (!usedSlots_[std::size_t(i)])
             return i;
     }
     return -1;
@@ -207,34 +218,34 @@ bool Groups::newGroup(const QString &name)
     const int slot = freeSlot();
     if (slot < 0 || name.isEmpty())
         return false;
-    groupNames.append(entry(name, slot));
-    slotUsed[std::size_t(slot)] = true;
+    groupNames_.append(entry(name, slot));
+    usedSlots_[std::size_t(slot)] = true;
     Q_EMIT changed();
     return true;
 }
 
 bool Groups::changeName(const QString &name)
 {
-    if (selectedGroup < 0 || name.isEmpty())
+    if (selectedGroup_ < 0 || name.isEmpty())
         return false;
-    groupNames[selectedGroup] = entry(Codec::upper(name), currentSlot);
+    groupNames_[selectedGroup_] = entry(Codec::upper(name), currentSlot_);
     Q_EMIT changed();
     return true;
 }
 
 bool Groups::deleteGroup(const QStringList &visibleUsers)
 {
-    if (selectedGroup < 0)
+    if (selectedGroup_ < 0)
         return false;
-    const int row = selectedGroup;
-    groupNames.removeAt(row);
-    group[std::size_t(currentSlot)].clear();
-    slotUsed[std::size_t(currentSlot)] = false;
-    selectedGroup = -1;
-    if (!groupNames.isEmpty()) {
+    const int row = selectedGroup_;
+    groupNames_.removeAt(row);
+    members_[std::size_t(currentSlot_)].clear();
+    usedSlots_[std::size_t(currentSlot_)] = false;
+    selectedGroup_ = -1;
+    if (!groupNames_.isEmpty()) {
         selectGroup(row - 1);
     } else {
-        users = visibleUsers;
+        availableUsers_ = visibleUsers;
         Q_EMIT changed();
     }
     return true;
@@ -242,21 +253,21 @@ bool Groups::deleteGroup(const QStringList &visibleUsers)
 
 bool Groups::addMember(int row)
 {
-    if (selectedGroup < 0 || row < 0 || row >= users.size())
+    if (selectedGroup_ < 0 || row < 0 || row >= availableUsers_.size())
         return false;
-    group[std::size_t(currentSlot)].append(users.takeAt(row));
+    members_[std::size_t(currentSlot_)].append(availableUsers_.takeAt(row));
     Q_EMIT changed();
     return true;
 }
 
 bool Groups::removeMember(int row)
 {
-    QStringList &members = group[std::size_t(currentSlot)];
-    if (selectedGroup < 0 || row < 0 || row >= members.size())
+    QStringList &members = members_[std::size_t(currentSlot_)];
+    if (selectedGroup_ < 0 || row < 0 || row >= members.size())
         return false;
     const QString member = members.takeAt(row);
     if (member != notFound)
-        users.append(member);
+        availableUsers_.append(member);
     Q_EMIT changed();
     return true;
 }

@@ -35,19 +35,21 @@ public:
 
     // --- The editor's lists (also the groups in force while the editor is hidden) ---
     // One entry per used slot: name + 30 blanks + slot digit.
-    QStringList groupNames;
+    const QStringList &groupNames() const { return groupNames_; }
     // Slot i holds a group.
-    std::array<bool, SlotCount> slotUsed{};
-    // The members' display names of each slot.
-    std::array<QStringList, SlotCount> group;
+    const std::array<bool, SlotCount> &usedSlots() const { return usedSlots_; }
+    // The members' display names of slot i; none for a slot out of range.
+    QStringList members(int slot) const;
+    // Replaces the members of slot i (0..9), as a hand-edited file could list them.
+    void setMembers(int slot, const QStringList &names);
     // The current slot (the one whose members the editor shows).
-    int currentSlot = 0;
+    int currentSlot() const { return currentSlot_; }
     // The selected row of `groupNames`; -1 when none.
-    int selectedGroup = -1;
+    int selectedGroup() const { return selectedGroup_; }
     // "Available Users": known users not in the current group, upper case.
-    QStringList users;
+    const QStringList &availableUsers() const { return availableUsers_; }
     // The main window's group list: a copy of `groupNames` as of the last load.
-    QStringList mainList;
+    const QStringList &mainList() const { return mainList_; }
 
     // The 16-character keys of slot i (0..9): "[GroupNNname  ]=" and "[GroupNNmember]=".
     static QString nameKey(int slot);
@@ -99,4 +101,11 @@ private:
 
     QString path_;
     const Directory &directory_;
+    QStringList groupNames_;
+    std::array<bool, SlotCount> usedSlots_{};
+    std::array<QStringList, SlotCount> members_;
+    int currentSlot_ = 0;
+    int selectedGroup_ = -1;
+    QStringList availableUsers_;
+    QStringList mainList_;
 };

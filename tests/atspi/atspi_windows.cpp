@@ -148,8 +148,8 @@ struct MessengerWindows {
         const QString bob = QStringLiteral("[PC2\\BOB]");
         session.options().displayName = QStringLiteral("ANN");
         session.directory().refreshUser();
-        session.directory().knownUsers = {bob + QStringLiteral("=BOB")};
-        session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+        session.directory().setKnownUsers({bob + QStringLiteral("=BOB")});
+        session.outbox().setSendHook([](const QString &, SocketError *) { return true; });
         host = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         main = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *host);
         settingsEditor = std::make_unique<SettingsEditor>(session);

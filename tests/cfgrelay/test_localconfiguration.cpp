@@ -51,9 +51,9 @@ void TestLocalConfiguration::emptyFolderGivesTheDefaults()
 {
     LocalConfiguration config;
     QCOMPARE(config.load(dir_->path()), LocalConfiguration::Load::Loaded);
-    QCOMPARE(config.name, QString());
-    QVERIFY(config.buttons.isEmpty());
-    QVERIFY(config.groups.isEmpty());
+    QCOMPARE(config.name(), QString());
+    QVERIFY(config.buttons().isEmpty());
+    QVERIFY(config.groups().isEmpty());
     const QStringList expected{
         key("LISTENINGPORT"),
         key("SENDINGPORT"),
@@ -105,7 +105,7 @@ void TestLocalConfiguration::headerTest()
     LocalConfiguration config;
     QCOMPARE(config.load(dir_->path()),
              valid ? LocalConfiguration::Load::Loaded : LocalConfiguration::Load::NotVersion15);
-    QCOMPARE(config.name, valid ? QStringLiteral("Ann") : QString());
+    QCOMPARE(config.name(), valid ? QStringLiteral("Ann") : QString());
 }
 
 void TestLocalConfiguration::settingsAreReadWithTheLoadersRules()
@@ -129,7 +129,7 @@ void TestLocalConfiguration::settingsAreReadWithTheLoadersRules()
                               "End\r\n");
     LocalConfiguration config;
     QCOMPARE(config.load(dir_->path()), LocalConfiguration::Load::Loaded);
-    QCOMPARE(config.name, QStringLiteral("Ann Marie Smith"));
+    QCOMPARE(config.name(), QStringLiteral("Ann Marie Smith"));
     QCOMPARE(config.value(QStringLiteral("LISTENINGPORT")), QStringLiteral("5111X"));
     QCOMPARE(config.value(QStringLiteral("SENDINGPORT")), QStringLiteral("5112"));
     QCOMPARE(config.value(QStringLiteral("PLAYSOUND")), QStringLiteral("0"));
@@ -151,10 +151,10 @@ void TestLocalConfiguration::buttonAndGroupFilesAreReadLineByLine()
     put(file("groups.txt"), "[Group01name  ]=LAB\n[Group01member]=[PC1\\ANN]");
     LocalConfiguration config;
     QCOMPARE(config.load(dir_->path()), LocalConfiguration::Load::Loaded);
-    QCOMPARE(config.buttons, (QStringList{QStringLiteral("\"A\",\"x, y\",\"1\""),
-                                          QStringLiteral("\"B\",\"z\",0"), QString()}));
-    QCOMPARE(config.groups, (QStringList{QStringLiteral("[Group01name  ]=LAB"),
-                                         QStringLiteral("[Group01member]=[PC1\\ANN]")}));
+    QCOMPARE(config.buttons(), (QStringList{QStringLiteral("\"A\",\"x, y\",\"1\""),
+                                            QStringLiteral("\"B\",\"z\",0"), QString()}));
+    QCOMPARE(config.groups(), (QStringList{QStringLiteral("[Group01name  ]=LAB"),
+                                           QStringLiteral("[Group01member]=[PC1\\ANN]")}));
 }
 
 void TestLocalConfiguration::notVersion15StillReadsButtonsAndGroups()
@@ -165,7 +165,7 @@ void TestLocalConfiguration::notVersion15StillReadsButtonsAndGroups()
     LocalConfiguration config;
     QCOMPARE(config.load(dir_->path()), LocalConfiguration::Load::NotVersion15);
     QCOMPARE(config.value(QStringLiteral("PLAYSOUND")), QStringLiteral("1"));
-    QCOMPARE(config.buttons, QStringList{QStringLiteral("\"A\",\"a\",1")});
+    QCOMPARE(config.buttons(), QStringList{QStringLiteral("\"A\",\"a\",1")});
     QCOMPARE(LocalConfiguration::notVersion15Message(),
              QStringLiteral("No valid QM version 1.5 files found\r\nThis utility is for QM "
                             "version 1.5 +\r\n  Please upgrade."));

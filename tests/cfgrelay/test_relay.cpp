@@ -138,7 +138,7 @@ void TestRelay::settingsOfAnotherVersionDisableReceiving()
     QCOMPARE(prompter.messages(), QStringList{LocalConfiguration::notVersion15Message()});
     QVERIFY(!relay.view().receiveAllowed);
     QVERIFY(relay.view().choicesEnabled);
-    QCOMPARE(relay.configuration().buttons.size(), 24);
+    QCOMPARE(relay.configuration().buttons().size(), 24);
 }
 
 void TestRelay::unreadableFilesEndTheStart()

@@ -233,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Directory directory(options);
         Groups groups(folder.path(), directory);
         FUZZ_CHECK(groups.loadGroups());
-        FUZZ_CHECK(groups.groupNames.size() <= Groups::SlotCount);
+        FUZZ_CHECK(groups.groupNames().size() <= Groups::SlotCount);
     } else {
         FUZZ_CHECK(bytesOf(groupsPath) == oldGroups);
     }

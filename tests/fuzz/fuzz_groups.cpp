@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Options options;
     options.displayName = QStringLiteral("ME");
     Directory directory(options);
-    directory.knownUsers = {QStringLiteral("[PC1\\ANN]=ANN"), QStringLiteral("[PC2\\BOB]=BOB, JR"),
-                          QStringLiteral("[PC3\\Q]=\"Q\"")};
+    directory.setKnownUsers({QStringLiteral("[PC1\\ANN]=ANN"), QStringLiteral("[PC2\\BOB]=BOB, JR"),
+                             QStringLiteral("[PC3\\Q]=\"Q\"")});
     Groups groups(FuzzSupport::folder(), directory);
     groups.loadGroups();
-    FUZZ_CHECK(groups.groupNames.size() <= Groups::SlotCount);
-    for (const QString &entry : std::as_const(groups.groupNames)) {
+    FUZZ_CHECK(groups.groupNames().size() <= Groups::SlotCount);
+    for (const QString &entry : std::as_const(groups.groupNames())) {
         const int slot = Groups::slotOf(entry);
         FUZZ_CHECK(slot >= 0 && slot < Groups::SlotCount);
-        FUZZ_CHECK(groups.slotUsed[std::size_t(slot)]);
+        FUZZ_CHECK(groups.usedSlots()[std::size_t(slot)]);
     }
 
     FUZZ_CHECK(groups.saveGroups());
@@ -31,16 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The saver writes names in upper case and in slot order; a hand-edited file may have
     // lower case or another order.
     QStringList upperNames;
-    for (const QString &entry : std::as_const(groups.groupNames))
+    for (const QString &entry : std::as_const(groups.groupNames()))
         upperNames.append(Codec::upper(entry));
-    QStringList reloaded = again.groupNames;
+    QStringList reloaded = again.groupNames();
     std::sort(upperNames.begin(), upperNames.end());
     std::sort(reloaded.begin(), reloaded.end());
     FUZZ_CHECK(reloaded == upperNames);
-    FUZZ_CHECK(again.slotUsed == groups.slotUsed);
+    FUZZ_CHECK(again.usedSlots() == groups.usedSlots());
     // Members under a slot without a name are not shown and not written back.
     for (int i = 0; i < Groups::SlotCount; ++i)
-        if (groups.slotUsed[std::size_t(i)])
-            FUZZ_CHECK(again.group[std::size_t(i)] == groups.group[std::size_t(i)]);
+        if (groups.usedSlots()[std::size_t(i)])
+            FUZZ_CHECK(again.members(i) == groups.members(i));
     return 0;
 }

@@ -17,18 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Directory directory(options);
     for (const QString &datagram : text.split(QLatin1Char('\n')))
         directory.handlePresence(datagram);
-    for (const QString &entry : std::as_const(directory.knownUsers)) {
+    for (const QString &entry : std::as_const(directory.knownUsers())) {
         FUZZ_CHECK(entry.startsWith(QLatin1Char('[')));
         FUZZ_CHECK(!entry.contains(QLatin1Char('\r')) && !entry.contains(QLatin1Char('\n')));
     }
-    for (const QString &shown : std::as_const(directory.visibleUsers))
+    for (const QString &shown : std::as_const(directory.visibleUsers()))
         FUZZ_CHECK(directory.lookupName(shown) != QStringLiteral("[---]"));
 
-    const QStringList before = directory.knownUsers;
+    const QStringList before = directory.knownUsers();
     UsersFile users(FuzzSupport::folder());
     FUZZ_CHECK(users.save(directory));
     bool cacheCleared = false;
     FUZZ_CHECK(users.load(directory, cacheCleared));
-    FUZZ_CHECK(directory.knownUsers == before);
+    FUZZ_CHECK(directory.knownUsers() == before);
     return 0;
 }

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     UsersFile users(FuzzSupport::folder());
     bool cacheCleared = false;
     FUZZ_CHECK(users.load(directory, cacheCleared));
-    for (const QString &entry : std::as_const(directory.knownUsers))
+    for (const QString &entry : std::as_const(directory.knownUsers()))
         FUZZ_CHECK(!entry.startsWith(QStringLiteral("[ALL]")));
 
-    const QStringList first = directory.knownUsers;
+    const QStringList first = directory.knownUsers();
     FUZZ_CHECK(users.save(directory));
     FUZZ_CHECK(users.load(directory, cacheCleared));
-    FUZZ_CHECK(directory.knownUsers == first);
+    FUZZ_CHECK(directory.knownUsers() == first);
     return 0;
 }

@@ -746,7 +746,7 @@ void TestLogViewer::bigLogPartByPart()
     folder.addLog(QStringLiteral("log080613103015.txt"), "small");
     Answers answers;
     LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
-    viewer.partBytes = 256;
+    viewer.setPartBytes(256);
     QVERIFY(viewer.start());
     QVERIFY(viewer.partCount() > 10);
     QCOMPARE(viewer.shownPart(), 0);
@@ -759,7 +759,7 @@ void TestLogViewer::bigLogPartByPart()
                                           .arg(part + 1)
                                           .arg(viewer.partCount()));
         QVERIFY(viewer.shownText().endsWith(QLatin1String("\r\n")));
-        QVERIFY(viewer.shownText().size() <= 2 * viewer.partBytes);
+        QVERIFY(viewer.shownText().size() <= 2 * viewer.partBytes());
         whole += viewer.shownText();
     }
     QCOMPARE(whole, LogText::fromBytes(log));
@@ -785,7 +785,7 @@ void TestLogViewer::searchAllFindsThePartWithTheHit()
     folder.addLog(QStringLiteral("log080614103015.txt"), "a needle");
     Answers answers;
     LogViewer viewer(folder.dir.path(), folder.saved(), answers, {}, {});
-    viewer.partBytes = 100;
+    viewer.setPartBytes(100);
     QVERIFY(viewer.start());
     viewer.setSearchText(QStringLiteral("NEEDLE"));
     viewer.searchAll();

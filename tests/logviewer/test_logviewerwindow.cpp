@@ -51,7 +51,7 @@ struct Program : Controls::InWindow {
         viewer = std::make_unique<LogViewer>(dir.path(), dir.filePath(QStringLiteral("saved")),
                                              answers, LogViewer::Opener{}, LogViewer::Opener{});
         if (partBytes > 0)
-            viewer->partBytes = partBytes;
+            viewer->setPartBytes(partBytes);
         window = std::make_unique<LogViewerWindow>(*viewer);
         window->show();
         return viewer->start();

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(alice->start(), Messenger::StartResult::Running);
         Messenger &session = alice->session();
         QVERIFY(Office::waitUntil(
-            [&] { return session.directory().visibleUsers.contains(QStringLiteral("Bob")); }));
+            [&] { return session.directory().visibleUsers().contains(QStringLiteral("Bob")); }));
         QVERIFY2(Office::waitUntil([&] { return bob->users().contains(alice->entry()); }),
                  qPrintable(bob->diagnostics()));
 

@@ -91,7 +91,7 @@ private:
     bool aliceLists(const QString &name)
     {
         return Office::waitUntil(
-            [this, name] { return alice->session().directory().visibleUsers.contains(name); });
+            [this, name] { return alice->session().directory().visibleUsers().contains(name); });
     }
 
     // A presence reply from the peer, so that the copies name it ROBOT.
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QVERIFY2(emergency, "the default button set has an EMERGENCY button");
         QVERIFY(emergency->isEnabled());
         // Nobody chosen: the button chooses everybody itself.
-        QVERIFY(alice->session().directory().recipients.isEmpty());
+        QVERIFY(alice->session().directory().recipients().isEmpty());
         QTest::mouseClick(emergency, Qt::LeftButton);
 
         const QString body = QStringLiteral("ALICE> (To All) CALL 9-1-1");

@@ -102,8 +102,8 @@ int main(int argc, char *argv[])
     session.options().autoResponseAllowed = true;
     session.directory().refreshUser();
     const QString bob = QStringLiteral("[PC2\\BOB]");
-    session.directory().knownUsers = {bob + QStringLiteral("=BOB")};
-    session.outbox().sendHook = [](const QString &, SocketError *) { return true; };
+    session.directory().setKnownUsers({bob + QStringLiteral("=BOB")});
+    session.outbox().setSendHook([](const QString &, SocketError *) { return true; });
     WindowHost windows(ViewParts::windowHost(partsOf(session)));
     MainWindow window(ViewParts::mainWindow(partsOf(session)), windows);
     SettingsEditor settingsEditor(session);
@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     window.show();
     shoot(QStringLiteral("main"));
 
-    session.receiveQueue().enqueue(bob + session.directory().user +
+    session.receiveQueue().enqueue(bob + session.directory().ownIdentity() +
                                    QStringLiteral("BOB> Hi Ann, Mrs. Jones is here for her 3:00\r\n"
                                                   "ANN> Thanks Bob, she is in room 2\r\n"
                                                   "BOB> Great, I'll be right there"));

@@ -4,7 +4,7 @@ namespace TestSupport
 {
 void SendCapture::install(Outbox &outbox)
 {
-    outbox.sendHook = [this](const QString &text, SocketError *err) {
+    outbox.setSendHook([this](const QString &text, SocketError *err) {
         if (failFrom >= 0 && sent.size() >= failFrom) {
             if (err)
                 *err = failure;
@@ -12,7 +12,7 @@ void SendCapture::install(Outbox &outbox)
         }
         sent << text;
         return true;
-    };
+    });
 }
 
 void seedDirectory(Directory &directory, Options &options, const QString &ownName,
@@ -20,9 +20,9 @@ void seedDirectory(Directory &directory, Options &options, const QString &ownNam
 {
     options.displayName = ownName;
     directory.refreshUser();
-    directory.knownUsers = knownUsers;
+    directory.setKnownUsers(knownUsers);
     if (!visibleUsers.isEmpty())
-        directory.visibleUsers = visibleUsers;
+        directory.setVisibleUsers(visibleUsers);
 }
 
 NetFixture::NetFixture(const Identity &identity) : detail::IdentityFirst(identity)

@@ -29,9 +29,18 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture, FolderAndClo
     template <class... PrompterArgs>
     explicit SessionFixture(const Identity &identity = kAnnAtPc1, const QDateTime &start = {},
                             PrompterArgs &&...prompterArgs)
+        : SessionFixture(Messenger::Config{}, identity, start,
+                         std::forward<PrompterArgs>(prompterArgs)...)
+    {
+    }
+
+    // The same with the session built from `config`; its clock is the fixture's `now`.
+    template <class... PrompterArgs>
+    SessionFixture(Messenger::Config config, const Identity &identity, const QDateTime &start,
+                   PrompterArgs &&...prompterArgs)
         : detail::IdentityFirst(identity), FolderAndClock(start),
           prompter(std::forward<PrompterArgs>(prompterArgs)...),
-          session(dir.path(), prompter, clock())
+          session(dir.path(), prompter, withClock(std::move(config)))
     {
         watchHold(prompter, session.receiveQueue());
         install(session.outbox());
@@ -39,7 +48,7 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture, FolderAndClo
 
     // Datagrams go to the session's sockets instead of the capture (a test that binds them
     // runs only inside the private network).
-    void sendThroughSockets() { session.outbox().sendHook = nullptr; }
+    void sendThroughSockets() { session.outbox().setSendHook(nullptr); }
 
     // Own display name `ownName`, the own identity read again, and the known users: the
     // "[COMPUTER\USER]=NAME" lines of the users file and, when given, the names on the list.
@@ -48,6 +57,13 @@ struct SessionFixture : private detail::IdentityFirst, SendCapture, FolderAndClo
     {
         TestSupport::seedDirectory(session.directory(), session.options(), ownName, knownUsers,
                                    visibleUsers);
+    }
+
+private:
+    Messenger::Config withClock(Messenger::Config config) const
+    {
+        config.clock = clock();
+        return config;
     }
 };
 } // namespace TestSupport

@@ -173,7 +173,7 @@ void GroupEditor::showEvent(QShowEvent *event)
 {
     // On activation the first group is selected.
     Groups &groups = groups_;
-    groups.selectGroup(groups.groupNames.isEmpty() ? -1 : 0);
+    groups.selectGroup(groups.groupNames().isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
     // Over its parent, but wholly on the screen.
     OnScreen::keepInside(this);
@@ -188,21 +188,20 @@ void GroupEditor::refresh()
 
     // The list shows the names; the slot digit stays in the model's entries.
     QStringList names;
-    for (const QString &entry : groups.groupNames)
+    for (const QString &entry : groups.groupNames())
         names.append(Groups::nameOf(entry));
     if (texts(groupList_) != names) {
         groupList_->clear();
         groupList_->addItems(names);
     }
-    groupList_->setCurrentRow(groups.selectedGroup);
+    groupList_->setCurrentRow(groups.selectedGroup());
 
-    fill(group_,
-         groups.selectedGroup < 0 ? QStringList() : groups.group[std::size_t(groups.currentSlot)]);
-    fill(users_, groups.users);
+    fill(group_, groups.selectedGroup() < 0 ? QStringList() : groups.members(groups.currentSlot()));
+    fill(users_, groups.availableUsers());
     for (QListWidget *list : {groupList_, group_, users_})
         fitToEntries(list);
 
-    const bool selected = groups.selectedGroup >= 0;
+    const bool selected = groups.selectedGroup() >= 0;
     changeName_->setEnabled(selected);
     deleteGroup_->setEnabled(selected);
     add_->setEnabled(selected && selectedRow(users_) >= 0);
@@ -233,10 +232,10 @@ void GroupEditor::newGroup()
 void GroupEditor::renameGroup()
 {
     Groups &groups = groups_;
-    if (groups.selectedGroup < 0)
+    if (groups.selectedGroup() < 0)
         return;
     QString answer;
-    const QString current = Groups::nameOf(groups.groupNames.at(groups.selectedGroup));
+    const QString current = Groups::nameOf(groups.groupNames().at(groups.selectedGroup()));
     const bool given = boxes_.hold([&] {
         return boxes_.prompter().input(QStringLiteral("Please new enter Group Name:") + kCrLf,
                                        QStringLiteral("Change Group Name"), current, &answer);
@@ -247,7 +246,7 @@ void GroupEditor::renameGroup()
 
 void GroupEditor::deleteGroup()
 {
-    groups_.deleteGroup(directory_.visibleUsers);
+    groups_.deleteGroup(directory_.visibleUsers());
 }
 
 void GroupEditor::addMember()

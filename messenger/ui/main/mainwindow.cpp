@@ -393,7 +393,7 @@ void MainWindow::wireSession()
     wireMonitor();
     wireWindows();
 
-    setGroupList(parts_.groups.mainList);
+    setGroupList(parts_.groups.mainList());
     refreshUsers();
     applyButtons();
     soundOnBox_->setChecked(parts_.options.playSound);
@@ -409,7 +409,7 @@ void MainWindow::wireParts()
     connect(&parts_.autoResponder, &AutoResponder::displayChanged, this,
             &MainWindow::applyAwayDisplay);
     connect(&parts_.groups, &Groups::mainListChanged, this,
-            [this] { setGroupList(parts_.groups.mainList); });
+            [this] { setGroupList(parts_.groups.mainList()); });
 
     Sender &sender = parts_.sender;
     connect(&sender, &Sender::composeTextChanged, this, &MainWindow::setComposeText);
@@ -554,7 +554,7 @@ void MainWindow::refreshUsers()
     const QString current = userList_->currentItem() ? userList_->currentItem()->text() : QString();
     const QSignalBlocker block(userList_);
     userList_->clear();
-    userList_->addItems(parts_.directory.visibleUsers);
+    userList_->addItems(parts_.directory.visibleUsers());
     for (int row = 0; row < userList_->count(); ++row) {
         QListWidgetItem *item = userList_->item(row);
         if (selected.contains(item->text()))

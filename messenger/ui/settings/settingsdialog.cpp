@@ -680,7 +680,7 @@ void SettingsDialog::selectForwardTarget()
 {
     QString forwardResponse = editor_.options().autoResponses[3];
     QString forwardTarget = editor_.options().forwardTarget;
-    if (ForwardDialog::selectTarget(this, directory_.visibleUsers, editor_.options().displayName,
+    if (ForwardDialog::selectTarget(this, directory_.visibleUsers(), editor_.options().displayName,
                                     &forwardResponse, &forwardTarget))
         editor_.forwardTargetSaved(forwardResponse, forwardTarget);
     else

@@ -60,13 +60,16 @@ QString TrayMenus::onlineHelpUrl()
 TrayMenus::TrayMenus(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
 {
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    parts_.updates.openUrl = [this](const QUrl &url) { return openUrl && openUrl(url); };
-    parts_.updates.busyPointer = [](bool busy) {
+    connect(&parts_.updates, &UpdateCheck::openUrlRequested, this, [this](const QUrl &url) {
+        if (openUrl)
+            openUrl(url);
+    });
+    connect(&parts_.updates, &UpdateCheck::busyChanged, this, [](bool busy) {
         if (busy)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QGuiApplication::restoreOverrideCursor();
-    };
+    });
     buildToolsMenu();
     buildTrayMenu();
     buildAutoResponseMenu();
@@ -74,10 +77,7 @@ TrayMenus::TrayMenus(const Parts &parts, QObject *parent) : QObject(parent), par
     wireSession();
 }
 
-TrayMenus::~TrayMenus()
-{
-    parts_.updates.openUrl = {};
-}
+TrayMenus::~TrayMenus() = default;
 
 void TrayMenus::buildToolsMenu()
 {

@@ -121,9 +121,9 @@ private Q_SLOTS:
         QCOMPARE(f->session.history().rows().size(), 1);
 
         // The own announcements come back through the socket and the dispatcher.
-        QTRY_COMPARE_WITH_TIMEOUT(f->session.directory().visibleUsers,
+        QTRY_COMPARE_WITH_TIMEOUT(f->session.directory().visibleUsers(),
                                   QStringList{QStringLiteral("Me")}, 5000);
-        QCOMPARE(f->session.directory().knownUsers, QStringList{kMe + QStringLiteral("=ME")});
+        QCOMPARE(f->session.directory().knownUsers(), QStringList{kMe + QStringLiteral("=ME")});
         QTRY_COMPARE_WITH_TIMEOUT(readFile(path(QStringLiteral("users.txt"))),
                                   kMe + QStringLiteral("=ME") + kCrLf, 5000);
     }
@@ -186,18 +186,18 @@ private Q_SLOTS:
     {
         prepareSettings(47511, 47512);
         QStringList sent;
-        f->session.outbox().sendHook = [&sent](const QString &text, SocketError *) {
+        f->session.outbox().setSendHook([&sent](const QString &text, SocketError *) {
             sent.append(text);
             return true;
-        };
+        });
         f->session.options().displayName = QStringLiteral("OLD NAME");
-        f->session.directory().visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        f->session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         QSignalSpy changed(&f->session.directory(), &Directory::visibleUsersChanged);
 
         f->session.findOtherUsers();
 
         QVERIFY(!changed.isEmpty());
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
         QCOMPARE(f->session.options().displayName, QStringLiteral("ME"));
         QCOMPARE(sent, QStringList{QStringLiteral("***") + kMe + QStringLiteral("=ME")});
     }
@@ -297,13 +297,14 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(entryFile));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral(".config/autostart"))));
 
-        f->session.setAutoStart(std::make_unique<XdgAutoStartEntry>(config),
-                                QStringLiteral("/opt/vt/vtmessenger"));
+        auto entry = std::make_unique<XdgAutoStartEntry>(config);
+        const XdgAutoStartEntry &desktopEntry = *entry;
+        f->session.setAutoStart(std::move(entry), QStringLiteral("/opt/vt/vtmessenger"));
         // The file says on (just saved): the load writes the entry.
         f->session.options().startWithDesktop = false;
         f->session.reloadSettingsAndUsers();
         QVERIFY(f->session.options().startWithDesktop);
-        QCOMPARE(f->session.autostartEntry()->read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
+        QCOMPARE(desktopEntry.read(), QStringLiteral("\"/opt/vt/vtmessenger\" /m"));
 
         // Off and saved: gone; the next load (the file now says off) keeps it gone.
         f->session.options().startWithDesktop = false;
@@ -333,17 +334,16 @@ private Q_SLOTS:
         QFETCH(QString, description);
         QFETCH(bool, ends);
         prepareHistory();
-        QVERIFY(f->session.history().load(path(QStringLiteral("hist.dat"))));
-        f->session.setHistoryLoaded(true);
+        QVERIFY(f->session.loadHistory());
         f->session.history().addRow(History::receivedRow(kNow, QStringLiteral("Ann"),
                                                          QStringLiteral("ANN> today"), kMe,
                                                          QStringLiteral("Ann Msg 10:15 pm")));
-        f->session.outbox().sendHook = [&](const QString &, SocketError *err) {
+        f->session.outbox().setSendHook([&](const QString &, SocketError *err) {
             err->number = description == Transport::addressInUseText ? Transport::addressInUseNumber
                                                                      : Transport::noRouteNumber;
             err->description = description;
             return false;
-        };
+        });
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
         QSignalSpy abandoned(&f->session, &Messenger::shutdownAbandoned);
         f->session.shutdown();

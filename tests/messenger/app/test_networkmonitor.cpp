@@ -118,7 +118,8 @@ private:
     bool bindSession() { return f->session.transport().bind(kListen, kSend); }
     QString announceDatagram() const
     {
-        return Datagram::announce(f->session.directory().user, QStringLiteral("JOHN SMITH"));
+        return Datagram::announce(f->session.directory().ownIdentity(),
+                                  QStringLiteral("JOHN SMITH"));
     }
     QString lastLogEntry() const
     {
@@ -310,7 +311,7 @@ void TestNetworkMonitor::probeRestoresNetwork()
     // comes back after anything the tick sent, so once it is here nothing else is on its way.
     monitor.checkNetwork();
     const QString later = QStringLiteral("**-[PC9\\EVE]=EVE");
-    QVERIFY(f->session.broadcast(later));
+    QVERIFY(f->session.outbox().broadcast(later));
     QTRY_COMPARE(f->session.receiveQueue().cue(), (QStringList{announceDatagram(), later}));
     QCOMPARE(f->session.receiveQueue().dropped(), quint64(1));
 }

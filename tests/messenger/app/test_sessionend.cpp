@@ -130,7 +130,7 @@ private Q_SLOTS:
             // As the main window asks it: "No" is the shutdown.
             whenABoxIsOpen(end);
             QTimer::singleShot(0, this, [this] {
-                const Prompter::Answer answer = f->session.withBox([this] {
+                const Prompter::Answer answer = f->session.boxes().hold([this] {
                     return f->prompter.question(QStringLiteral("Continue in the background?"),
                                                 QStringLiteral("Exit Vantrell Messenger"), true);
                 });

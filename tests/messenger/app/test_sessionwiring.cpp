@@ -135,7 +135,12 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(bool, away);
         QFETCH(bool, saved);
-        f->session.setAway(away);
+        if (away) {
+            // Away, as the first entry of the automatic-response menu switches it on.
+            f->session.options().autoResponseAllowed = true;
+            f->session.options().autoResponses[0] = QStringLiteral("Out");
+            QVERIFY(f->session.autoResponder().switchOn(0));
+        }
         f->session.log().add(QStringLiteral("earlier entry"));
         f->feed(datagram);
         QCOMPARE(f->logtemp().contains(QLatin1String("earlier entry")), saved);

@@ -71,8 +71,8 @@ private:
 
         f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
-        f->session.directory().visibleUsers = {QStringLiteral("Me"), QStringLiteral("Ann"),
-                                               QStringLiteral("Bob")};
+        f->session.directory().setVisibleUsers({QStringLiteral("Me"), QStringLiteral("Ann"),
+                                               QStringLiteral("Bob")});
         editor = std::make_unique<SettingsEditor>(f->session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
         editor->activate();
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(editor->save());
 
         QCOMPARE(probes(), rebuilds ? 1 : 0);
-        QCOMPARE(f->session.directory().visibleUsers.isEmpty(), rebuilds);
+        QCOMPARE(f->session.directory().visibleUsers().isEmpty(), rebuilds);
         QVERIFY(!editor->autoResponseChanged());
         QVERIFY(settingsText().contains(stored + kCrLf));
         QVERIFY(f->session.log().entries().last().endsWith(
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QSignalSpy targetChanged(editor.get(), &SettingsEditor::forwardTargetChanged);
 
         QCOMPARE(
-            AutoResponder::forwardChoices(f->session.directory().visibleUsers,
+            AutoResponder::forwardChoices(f->session.directory().visibleUsers(),
                                           f->session.options().displayName),
             (QStringList{QStringLiteral("None"), QStringLiteral("Ann"), QStringLiteral("Bob")}));
         QVERIFY(!editor->forwardSendsAutoResponseEnabled());
@@ -481,11 +481,11 @@ private Q_SLOTS:
         QCOMPARE(readFile(path(QStringLiteral("users.txt"))), kMe + QStringLiteral("=ME") + kCrLf);
         QVERIFY(editor->autoResponseChanged());
         QCOMPARE(probes(), 1);
-        QCOMPARE(f->session.directory().knownUsers.size(), 3);
+        QCOMPARE(f->session.directory().knownUsers().size(), 3);
 
         QVERIFY(editor->save());
-        QCOMPARE(f->session.directory().knownUsers, QStringList{kMe + QStringLiteral("=ME")});
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QCOMPARE(f->session.directory().knownUsers(), QStringList{kMe + QStringLiteral("=ME")});
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
         QCOMPARE(probes(), 2);
     }
 

@@ -116,6 +116,22 @@ class TestUpdateCheck final : public QObject
             server->pages.insert(UpdateCheck::whatsNewPath, {whatsNewStatus, whatsNew});
     }
 
+    // The check of the session with `config`, its requests noted in `opened` and `busy`.
+    void makeCheck(const UpdateCheck::Config &config)
+    {
+        check = std::make_unique<UpdateCheck>(f->session, config);
+        connect(check.get(), &UpdateCheck::openUrlRequested, this,
+                [this](const QUrl &url) { opened << url; });
+        connect(check.get(), &UpdateCheck::busyChanged, this, [this](bool on) { busy << on; });
+    }
+    // The same with one setting changed.
+    template <class T> void remakeCheck(T UpdateCheck::Config::*setting, const T &value)
+    {
+        UpdateCheck::Config config = check->config();
+        config.*setting = value;
+        makeCheck(config);
+    }
+
     // Runs the check to its end.
     void runCheck()
     {
@@ -136,13 +152,9 @@ private Q_SLOTS:
         TestSupport::isolateUser(f->dir.path());
         f->session.options().displayName = QStringLiteral("ME");
         server = std::make_unique<HttpServer>();
-        check = std::make_unique<UpdateCheck>(f->session);
-        check->host = server->url();
-        check->openUrl = [this](const QUrl &url) {
-            opened << url;
-            return true;
-        };
-        check->busyPointer = [this](bool on) { busy << on; };
+        UpdateCheck::Config config = UpdateCheck::defaultConfig();
+        config.host = server->url();
+        makeCheck(config);
         opened.clear();
         busy.clear();
     }
@@ -230,7 +242,7 @@ private Q_SLOTS:
 
         // The offers above carry the Windows installer's note; the software installer's
         // note is checked with its Yes below.
-        check->installer = UpdateCheck::Installer::WindowsInstaller;
+        remakeCheck(&UpdateCheck::Config::installer, UpdateCheck::Installer::WindowsInstaller);
         serve(version, whatsNewStatus, whatsNew);
         runCheck();
         QCOMPARE(server->requested, (QStringList{"/sw/vtmversion.htm", "/sw/vtmwhatsnew.htm"}));
@@ -256,7 +268,7 @@ private Q_SLOTS:
     {
         const QString url = server->url();
         server.reset();
-        check->host = url;
+        remakeCheck(&UpdateCheck::Config::host, url);
         runCheck();
         QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
         QVERIFY(f->prompter.boxes.first().held);
@@ -273,7 +285,7 @@ private Q_SLOTS:
     void serverNeverAnswers()
     {
         QFETCH(bool, versionAnswers);
-        check->timeoutMs = 300;
+        remakeCheck(&UpdateCheck::Config::timeoutMs, 300);
         if (versionAnswers) {
             serve("7.0.0", 200, "never seen");
             server->silentPaths << UpdateCheck::whatsNewPath;
@@ -334,7 +346,7 @@ private Q_SLOTS:
         page.held = held;
         server->pages.insert(path, page);
         // Only the limit can end these downloads.
-        check->timeoutMs = 10 * 60 * 1000;
+        remakeCheck(&UpdateCheck::Config::timeoutMs, 10 * 60 * 1000);
         runCheck();
         QCOMPARE(f->prompter.boxes.size(), 1);
         if (path == UpdateCheck::versionPath) {
@@ -342,7 +354,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
             QVERIFY(!f->prompter.boxes.first().text.contains(kDashes));
-            QVERIFY(check->whatsNew.isEmpty());
+            QVERIFY(check->whatsNew().isEmpty());
         }
     }
 
@@ -356,7 +368,7 @@ private Q_SLOTS:
         runCheck();
         QCOMPARE(f->prompter.boxes.size(), 1);
         QCOMPARE(f->prompter.boxes.first().kind, QStringLiteral("question"));
-        QCOMPARE(check->whatsNew, QString::fromLatin1(whatsNew));
+        QCOMPARE(check->whatsNew(), QString::fromLatin1(whatsNew));
     }
 
     // Redirects are followed on the vendor's host only, and only to http or https: the texts
@@ -403,7 +415,7 @@ private Q_SLOTS:
         QVERIFY(version.open(QIODevice::WriteOnly));
         QVERIFY(version.write("99.0.0") == 6);
         version.close();
-        check->host = QUrl::fromLocalFile(f->dir.path()).toString();
+        remakeCheck(&UpdateCheck::Config::host, QUrl::fromLocalFile(f->dir.path()).toString());
         runCheck();
         QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
     }
@@ -412,7 +424,7 @@ private Q_SLOTS:
     void secondRequestWhileRunning()
     {
         server->silent = true;
-        check->timeoutMs = 300;
+        remakeCheck(&UpdateCheck::Config::timeoutMs, 300);
         QSignalSpy over(check.get(), &UpdateCheck::finished);
         check->checkForUpdates();
         check->checkForUpdates();
@@ -426,14 +438,13 @@ private Q_SLOTS:
     // and this run's users, settings and history saved.
     void yesEndsForTheInstaller()
     {
-        check->installer = UpdateCheck::Installer::WindowsInstaller;
+        remakeCheck(&UpdateCheck::Config::installer, UpdateCheck::Installer::WindowsInstaller);
         serve("99.0.0", 200, "All new");
         f->prompter.questionAnswer = Prompter::Answer::Yes;
         QVERIFY(f->session.transport().bindListening(47611));
         f->session.history().addRow(History::receivedRow(
             QDateTime::currentDateTime(), QStringLiteral("Ann"),
             QStringLiteral("ANN> before the update"), kMe, QStringLiteral("Ann Msg")));
-        f->session.setHistoryLoaded(true);
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
 
         runCheck();
@@ -442,8 +453,8 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.boxes.at(1).text, QStringLiteral("This program will close now."));
         QVERIFY(f->prompter.boxes.at(1).held);
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/vtmupdate.exe"))});
-        QCOMPARE(check->updateUrl, server->url() + QStringLiteral("/sw/vtmupdate.exe"));
-        QCOMPARE(check->whatsNew, QStringLiteral("All new"));
+        QCOMPARE(check->updateUrl(), server->url() + QStringLiteral("/sw/vtmupdate.exe"));
+        QCOMPARE(check->whatsNew(), QStringLiteral("All new"));
         QCOMPARE(quit.size(), 1);
         QCOMPARE(f->sent, QStringList());
         QCOMPARE(f->session.transport().listeningState(), 0);
@@ -462,8 +473,8 @@ private Q_SLOTS:
     // on with its sockets, asking nothing more and ending nothing.
     void yesOpensTheDownloadPageAndRunsOn()
     {
-        QCOMPARE(check->installer, UpdateCheck::platformInstaller());
-        check->installer = UpdateCheck::Installer::SoftwareInstaller;
+        QCOMPARE(check->config().installer, UpdateCheck::platformInstaller());
+        remakeCheck(&UpdateCheck::Config::installer, UpdateCheck::Installer::SoftwareInstaller);
         serve("99.0.0", 200, "All new");
         f->prompter.questionAnswer = Prompter::Answer::Yes;
         QVERIFY(f->session.transport().bindListening(47611));
@@ -479,7 +490,7 @@ private Q_SLOTS:
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("close")), qPrintable(text));
         QCOMPARE(opened, QList<QUrl>{QUrl(server->url() + QStringLiteral("/sw/linux.htm"))});
-        QCOMPARE(check->updateUrl, server->url() + QStringLiteral("/sw/linux.htm"));
+        QCOMPARE(check->updateUrl(), server->url() + QStringLiteral("/sw/linux.htm"));
         QCOMPARE(quit.size(), 0);
         QCOMPARE(f->session.transport().listeningState(), 1);
         QCOMPARE(f->sent, QStringList());
@@ -512,7 +523,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         qputenv("VTMESSENGER_UPDATE_URL", value);
         QCOMPARE(UpdateCheck::vendorHost(), host);
-        QCOMPARE(UpdateCheck(f->session).host, host);
+        QCOMPARE(UpdateCheck(f->session).config().host, host);
         qunsetenv("VTMESSENGER_UPDATE_URL");
         QVERIFY(UpdateCheck::vendorHost().startsWith(QLatin1String("http")));
         QVERIFY(!UpdateCheck::vendorHost().endsWith(QLatin1Char('/')));

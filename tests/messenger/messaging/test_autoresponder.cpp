@@ -274,7 +274,7 @@ private Q_SLOTS:
     {
         // A second copy, ANN at PC2, forwards to ME while ME forwards to ANN.
         TestSupport::MessagingFixture<SilentPrompter> ann(TestSupport::kAnnAtPc2);
-        QCOMPARE(ann.directory.user, kAnn);
+        QCOMPARE(ann.directory.ownIdentity(), kAnn);
         ann.seedDirectory(QStringLiteral("ANN"),
                           {kMe + QStringLiteral("=ME"), kAnn + QStringLiteral("=ANN")});
         ann.options.autoResponseAllowed = true;

@@ -60,7 +60,7 @@ struct Fixture : TestSupport::MessagingFixture<SilentPrompter> {
         Datagram::Message m;
         m.ok = true;
         m.sender = QStringLiteral("[PC2\\BOB]");
-        m.recipient = directory.user;
+        m.recipient = directory.ownIdentity();
         m.body = QStringLiteral("BOB> message %1").arg(i);
         return m;
     }

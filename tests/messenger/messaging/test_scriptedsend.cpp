@@ -25,11 +25,11 @@ struct Fixture : TestSupport::MessagingFixture<> {
             {kBob + QStringLiteral("=BOB STONE"), kCarl + QStringLiteral("=CARL"),
              kDora + QStringLiteral("=DORA")},
             {QStringLiteral("Bob Stone"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        sender.groupList = {kGroupEntry};
-        sender.groupMembers = [](int number) {
+        sender.setGroupList({kGroupEntry});
+        sender.setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("BOB STONE"), QStringLiteral("DORA")}
                                : QStringList();
-        };
+        });
     }
     ScriptedSend::Outcome script(const ScriptedMessage &message)
     {
@@ -49,7 +49,7 @@ void typeAndSend(Fixture &f, const ScriptedMessage &message)
     } else {
         QList<int> rows;
         for (const QString &name : message.to)
-            rows << int(f.directory.visibleUsers.indexOf(name));
+            rows << int(f.directory.visibleUsers().indexOf(name));
         sender.setUserSelection(rows, rows.first());
     }
     sender.composeChanged(message.text);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(sender.compose().forwardCaption(), QStringLiteral("DORA"));
         QCOMPARE(sender.selectedUsers(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.currentUser(), QStringLiteral("Carl"));
-        QCOMPARE(f.directory.recipients, QStringList{QStringLiteral("Carl")});
+        QCOMPARE(f.directory.recipients(), QStringList{QStringLiteral("Carl")});
         QCOMPARE(sender.tab(), int(Sender::UsersTab));
     }
 

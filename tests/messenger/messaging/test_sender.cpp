@@ -26,12 +26,12 @@ struct Fixture : TestSupport::MessagingFixture<> {
                       {kBob + QStringLiteral("=BOB"), kCarl + QStringLiteral("=CARL"),
                        kDora + QStringLiteral("=DORA")},
                       {QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Dora")});
-        sender.groupList = {kGroupEntry};
-        sender.groupMembers = [](int number) {
+        sender.setGroupList({kGroupEntry});
+        sender.setGroupMembers([](int number) {
             return number == 1 ? QStringList{QStringLiteral("Bob"), QStringLiteral("Zed"),
                                              QStringLiteral("dora")}
                                : QStringList();
-        };
+        });
     }
 
     // Log entries without their 16-character time stamps.
@@ -315,7 +315,7 @@ private Q_SLOTS:
     {
         f->sender.setTab(Sender::GroupsTab);
         f->sender.chooseGroup(0);
-        QCOMPARE(f->directory.recipients, QStringList{QString()});
+        QCOMPARE(f->directory.recipients(), QStringList{QString()});
         f->sender.composeChanged(QStringLiteral("Hygiene check"));
         f->sender.sendMessage();
 
@@ -373,7 +373,7 @@ private Q_SLOTS:
             f->sender.setUserSelection({0}, 0);
         if (newUserArrives) {
             QVERIFY(f->directory.handlePresence(QStringLiteral("**-[PC9\\EVE]=EVE")));
-            QVERIFY(f->directory.visibleUsers.isEmpty());
+            QVERIFY(f->directory.visibleUsers().isEmpty());
             f->sent.clear();
         }
         f->sender.composeChanged(text);

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("***[MYPC\\ME]=ME"));
         QCOMPARE(sent.at(1).at(0).toString(), QStringLiteral("-**[LAPTOP\\ME]=ME"));
-        QCOMPARE(directory.user, QStringLiteral("[LAPTOP\\ME]"));
+        QCOMPARE(directory.ownIdentity(), QStringLiteral("[LAPTOP\\ME]"));
     }
 
     void replies_data()
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, datagram);
         QFETCH(int, replies);
         Directory directory(options);
-        directory.knownUsers = {kBob, kOwn};
+        directory.setKnownUsers({kBob, kOwn});
         QSignalSpy sent(&directory, &Directory::send);
         QVERIFY(directory.handlePresence(datagram));
         QCOMPARE(sent.count(), replies);
@@ -76,16 +76,17 @@ private Q_SLOTS:
     void newcomerIsAddedAndShownAfterHisNextDatagram()
     {
         Directory directory(options);
-        directory.knownUsers = {kBob};
-        directory.visibleUsers = {QStringLiteral("Bob")};
+        directory.setKnownUsers({kBob});
+        directory.setVisibleUsers({QStringLiteral("Bob")});
         directory.selectUsers({0});
         QSignalSpy grew(&directory, &Directory::directoryGrew);
         QSignalSpy changed(&directory, &Directory::visibleUsersChanged);
 
         QVERIFY(directory.handlePresence(QStringLiteral("***[pc3\\joe]=joe smith")));
-        QCOMPARE(directory.knownUsers, QStringList({kBob, QStringLiteral("[PC3\\JOE]=JOE SMITH")}));
-        QVERIFY(directory.visibleUsers.isEmpty());
-        QVERIFY2(directory.recipients.isEmpty(), "the selection went with the emptied list");
+        QCOMPARE(directory.knownUsers(),
+                 QStringList({kBob, QStringLiteral("[PC3\\JOE]=JOE SMITH")}));
+        QVERIFY(directory.visibleUsers().isEmpty());
+        QVERIFY2(directory.recipients().isEmpty(), "the selection went with the emptied list");
         QCOMPARE(grew.count(), 1);
         QCOMPARE(changed.count(), 1);
 
@@ -93,10 +94,10 @@ private Q_SLOTS:
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC3\\JOE]=JOE SMITH")));
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC1\\BOB]=BOB")));
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC1\\BOB]=bob")));
-        QCOMPARE(directory.visibleUsers,
+        QCOMPARE(directory.visibleUsers(),
                  QStringList({QStringLiteral("Joe Smith"), QStringLiteral("Bob")}));
         QCOMPARE(grew.count(), 1);
-        QCOMPARE(directory.knownUsers.size(), 2);
+        QCOMPARE(directory.knownUsers().size(), 2);
     }
 
     void groupChoiceSurvivesANewcomer()
@@ -104,18 +105,18 @@ private Q_SLOTS:
         Directory directory(options);
         directory.chooseGroup();
         QVERIFY(directory.handlePresence(QStringLiteral("**-[PC3\\JOE]=JOE")));
-        QCOMPARE(directory.recipients, QStringList({QString()}));
+        QCOMPARE(directory.recipients(), QStringList({QString()}));
     }
 
     void renameReplacesTheEntry()
     {
         Directory directory(options);
-        directory.knownUsers = {kBob, kAnn};
-        directory.visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Ann")};
+        directory.setKnownUsers({kBob, kAnn});
+        directory.setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Ann")});
         QSignalSpy grew(&directory, &Directory::directoryGrew);
         QVERIFY(directory.handlePresence(QStringLiteral("***[PC1\\BOB]=Robert")));
-        QCOMPARE(directory.knownUsers, QStringList({kAnn, QStringLiteral("[PC1\\BOB]=ROBERT")}));
-        QVERIFY(directory.visibleUsers.isEmpty());
+        QCOMPARE(directory.knownUsers(), QStringList({kAnn, QStringLiteral("[PC1\\BOB]=ROBERT")}));
+        QVERIFY(directory.visibleUsers().isEmpty());
         QCOMPARE(grew.count(), 1);
         QCOMPARE(directory.lookupName(QStringLiteral("bob")), QStringLiteral("[---]"));
         QCOMPARE(directory.lookupName(QStringLiteral("robert")), QStringLiteral("[PC1\\BOB]"));
@@ -135,22 +136,22 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         options.showMeInList = showMeInList;
         Directory directory(options);
-        directory.knownUsers = {kOwn};
+        directory.setKnownUsers({kOwn});
         QVERIFY(directory.handlePresence(QStringLiteral("***[MYPC\\ME]=ME")));
-        QCOMPARE(directory.visibleUsers, shown);
+        QCOMPARE(directory.visibleUsers(), shown);
     }
 
     void signOffTakesTheNameOffTheList()
     {
         Directory directory(options);
-        directory.knownUsers = {kAnn, QStringLiteral("[PC1\\BOB]=BOB JONES")};
-        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob Jones")};
+        directory.setKnownUsers({kAnn, QStringLiteral("[PC1\\BOB]=BOB JONES")});
+        directory.setVisibleUsers({QStringLiteral("Ann"), QStringLiteral("Bob Jones")});
         QSignalSpy status(&directory, &Directory::statusText);
         QVERIFY(directory.handlePresence(QStringLiteral("-**[PC1\\BOB]=bob jones")));
-        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.visibleUsers(), QStringList({QStringLiteral("Ann")}));
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("BOB JONES has signed off"));
-        QVERIFY2(directory.knownUsers.contains(QStringLiteral("[PC1\\BOB]=BOB JONES")),
+        QVERIFY2(directory.knownUsers().contains(QStringLiteral("[PC1\\BOB]=BOB JONES")),
                  "the entry stays so his messages still show his name");
         QCOMPARE(directory.displayNameOf(QStringLiteral("[PC1\\BOB]")),
                  QStringLiteral("BOB JONES"));
@@ -167,11 +168,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         Directory directory(options);
-        directory.knownUsers = {kAnn};
-        directory.visibleUsers = {QStringLiteral("Ann")};
+        directory.setKnownUsers({kAnn});
+        directory.setVisibleUsers({QStringLiteral("Ann")});
         QSignalSpy status(&directory, &Directory::statusText);
         QVERIFY(directory.handlePresence(datagram));
-        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.visibleUsers(), QStringList({QStringLiteral("Ann")}));
         QCOMPARE(status.count(), 0);
     }
 
@@ -201,14 +202,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, datagram);
         Directory directory(options);
-        directory.knownUsers = {kBob, kAnn};
-        directory.visibleUsers = {QStringLiteral("Ann")};
+        directory.setKnownUsers({kBob, kAnn});
+        directory.setVisibleUsers({QStringLiteral("Ann")});
         QSignalSpy sent(&directory, &Directory::send);
         QSignalSpy status(&directory, &Directory::statusText);
         QSignalSpy changed(&directory, &Directory::visibleUsersChanged);
         QVERIFY(!directory.handlePresence(datagram));
-        QCOMPARE(directory.knownUsers, QStringList({kBob, kAnn}));
-        QCOMPARE(directory.visibleUsers, QStringList({QStringLiteral("Ann")}));
+        QCOMPARE(directory.knownUsers(), QStringList({kBob, kAnn}));
+        QCOMPARE(directory.visibleUsers(), QStringList({QStringLiteral("Ann")}));
         QCOMPARE(sent.count() + status.count() + changed.count(), 0);
     }
 
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, identity);
         Directory directory(options);
-        directory.knownUsers = knownUsers;
+        directory.setKnownUsers(knownUsers);
         QCOMPARE(directory.lookupName(name), identity);
     }
 
@@ -274,7 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, name);
         Directory directory(options);
-        directory.knownUsers = knownUsers;
+        directory.setKnownUsers(knownUsers);
         QCOMPARE(directory.lookupIdentity(line), name);
     }
 
@@ -303,21 +304,22 @@ private Q_SLOTS:
         QFETCH(QString, sender);
         QFETCH(QString, shown);
         Directory directory(options);
-        directory.knownUsers = knownUsers;
+        directory.setKnownUsers(knownUsers);
         QCOMPARE(directory.displayNameOf(sender), shown);
     }
 
     void selection()
     {
         Directory directory(options);
-        directory.visibleUsers = {QStringLiteral("Ann"), QStringLiteral("Bob"),
-                                  QStringLiteral("Joe")};
+        directory.setVisibleUsers({QStringLiteral("Ann"), QStringLiteral("Bob"),
+                                  QStringLiteral("Joe")});
         directory.selectUsers({2, 0, 9, -1, 2});
-        QCOMPARE(directory.recipients, QStringList({QStringLiteral("Ann"), QStringLiteral("Joe")}));
+        QCOMPARE(directory.recipients(),
+                 QStringList({QStringLiteral("Ann"), QStringLiteral("Joe")}));
         directory.chooseGroup();
-        QCOMPARE(directory.recipients, QStringList({QString()}));
+        QCOMPARE(directory.recipients(), QStringList({QString()}));
         directory.selectUsers({});
-        QVERIFY(directory.recipients.isEmpty());
+        QVERIFY(directory.recipients().isEmpty());
     }
 };
 

@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         QStringList knownWhenPassedOn{QStringLiteral("(not passed on)")};
         QObject::connect(&f->dispatcher, &Dispatcher::messageForMe, &f->dispatcher,
-                         [&] { knownWhenPassedOn = f->directory.knownUsers; });
+                         [&] { knownWhenPassedOn = f->directory.knownUsers(); });
         f->dispatcher.tick();
         QCOMPARE(f->bodiesForMe(), QStringList{QStringLiteral("ANN> are you there?")});
         QCOMPARE(f->forMe.first().sender, kAnn);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         for (int i = 0; i < presence.size(); ++i)
             f->dispatcher.tick();
         QVERIFY(queue.isEmpty());
-        QCOMPARE(f->directory.knownUsers,
+        QCOMPARE(f->directory.knownUsers(),
                  QStringList({kAnn + QStringLiteral("=ANN"), kBob + QStringLiteral("=BOB"),
                               QStringLiteral("[PC4\\CY]=CY")}));
     }
@@ -172,12 +172,12 @@ private Q_SLOTS:
         QSignalSpy status(&f->directory, &Directory::statusText);
         f->feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ann lee"));
         QVERIFY(f->queue.isEmpty());
-        QCOMPARE(f->directory.knownUsers, QStringList{kAnn + QStringLiteral("=ANN LEE")});
+        QCOMPARE(f->directory.knownUsers(), QStringList{kAnn + QStringLiteral("=ANN LEE")});
         QCOMPARE(grew.count(), 1);
         f->feed(QStringLiteral("**-") + kAnn + QStringLiteral("=ANN LEE"));
-        QCOMPARE(f->directory.visibleUsers, QStringList{QStringLiteral("Ann Lee")});
+        QCOMPARE(f->directory.visibleUsers(), QStringList{QStringLiteral("Ann Lee")});
         f->feed(QStringLiteral("-**") + kAnn + QStringLiteral("=ANN LEE"));
-        QVERIFY(f->directory.visibleUsers.isEmpty());
+        QVERIFY(f->directory.visibleUsers().isEmpty());
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("ANN LEE has signed off"));
         QVERIFY(f->forMe.isEmpty());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QSignalSpy sent(&f->directory, &Directory::send);
         f->feed(datagram);
         QVERIFY(f->queue.isEmpty());
-        QVERIFY(f->directory.knownUsers.isEmpty());
+        QVERIFY(f->directory.knownUsers().isEmpty());
         QVERIFY(f->forMe.isEmpty());
         QCOMPARE(f->handled, 0);
         QCOMPARE(sent.count(), 0);

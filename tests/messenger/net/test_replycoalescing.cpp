@@ -114,7 +114,8 @@ void TestReplyCoalescing::directoryEndsTheSame()
     options.displayName = QStringLiteral("ME");
     Directory plainDirectory(options);
     Directory coalescedDirectory(options);
-    plainDirectory.user = coalescedDirectory.user = QStringLiteral("[WS\\ME]");
+    plainDirectory.setOwnIdentity(QStringLiteral("[WS\\ME]"));
+    coalescedDirectory.setOwnIdentity(QStringLiteral("[WS\\ME]"));
     QStringList plainQueue;
     QStringList coalescedQueue;
     qsizetype dropped = 0;
@@ -163,9 +164,9 @@ void TestReplyCoalescing::directoryEndsTheSame()
 
     // Without anything dropped the comparison would prove nothing.
     QVERIFY(dropped > 0);
-    QCOMPARE(coalescedDirectory.knownUsers, plainDirectory.knownUsers);
-    QStringList plainShown = plainDirectory.visibleUsers;
-    QStringList coalescedShown = coalescedDirectory.visibleUsers;
+    QCOMPARE(coalescedDirectory.knownUsers(), plainDirectory.knownUsers());
+    QStringList plainShown = plainDirectory.visibleUsers();
+    QStringList coalescedShown = coalescedDirectory.visibleUsers();
     plainShown.sort();
     coalescedShown.sort();
     QCOMPARE(coalescedShown, plainShown);

@@ -74,12 +74,12 @@ private Q_SLOTS:
         UsersFile users(folder->path());
         TestFiles::put(users.path(), file);
         Directory directory(options);
-        directory.knownUsers = {QStringLiteral("[OLD\\ONE]=GONE")};
-        directory.user = QStringLiteral("stale");
+        directory.setKnownUsers({QStringLiteral("[OLD\\ONE]=GONE")});
+        directory.setOwnIdentity(QStringLiteral("stale"));
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers, knownUsers);
-        QCOMPARE(directory.user, QStringLiteral("[MYPC\\ME]"));
+        QCOMPARE(directory.knownUsers(), knownUsers);
+        QCOMPARE(directory.ownIdentity(), QStringLiteral("[MYPC\\ME]"));
         QCOMPARE(TestFiles::bytes(users.path()), file);
     }
 
@@ -87,13 +87,13 @@ private Q_SLOTS:
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.knownUsers = {QStringLiteral("[OLD\\ONE]=GONE")};
+        directory.setKnownUsers({QStringLiteral("[OLD\\ONE]=GONE")});
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
-        QVERIFY(directory.knownUsers.isEmpty());
+        QVERIFY(directory.knownUsers().isEmpty());
         QVERIFY(!QFile::exists(users.path()));
 
-        directory.knownUsers = {QStringLiteral("[PC1\\BOB]=BOB")};
+        directory.setKnownUsers({QStringLiteral("[PC1\\BOB]=BOB")});
         QVERIFY(users.save(directory));
         QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[PC1\\BOB]=BOB\r\n"));
     }
@@ -108,13 +108,13 @@ private Q_SLOTS:
 
         QVERIFY(users.load(directory, cacheCleared));
         QVERIFY(cacheCleared);
-        QCOMPARE(directory.knownUsers, QStringList({"[MYPC\\ME]=ME"}));
+        QCOMPARE(directory.knownUsers(), QStringList({"[MYPC\\ME]=ME"}));
         QCOMPARE(TestFiles::bytes(users.path()), QByteArray("[MYPC\\ME]=ME\r\n"));
 
         // Later loads of the same run read the file as it then is.
         TestFiles::put(users.path(), "[MYPC\\ME]=ME\r\n[PC1\\BOB]=BOB\r\n");
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers, QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
+        QCOMPARE(directory.knownUsers(), QStringList({"[MYPC\\ME]=ME", "[PC1\\BOB]=BOB"}));
     }
 
     void cacheKeptWithoutTheOption()
@@ -125,17 +125,17 @@ private Q_SLOTS:
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
         QVERIFY(!cacheCleared);
-        QCOMPARE(directory.knownUsers, QStringList({"[PC1\\BOB]=BOB"}));
+        QCOMPARE(directory.knownUsers(), QStringList({"[PC1\\BOB]=BOB"}));
     }
 
     void saveWritesUpperCaseLinesWithoutEverybody()
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.knownUsers = {QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
+        directory.setKnownUsers({QStringLiteral("[pc1\\bob]=bob"), QStringLiteral("[ALL]=ALL"),
                                 QStringLiteral("[ALL]=EVERYBODY"),
                                 QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
-                                QStringLiteral("[PC4\\X]=SMITH, JOHN")};
+                                QStringLiteral("[PC4\\X]=SMITH, JOHN")});
         QVERIFY(users.save(directory));
         QCOMPARE(TestFiles::bytes(users.path()),
                  QByteArray("[PC1\\BOB]=BOB\r\n[PC3\\JOSE]=JOS\xc9\r\n[PC4\\X]=SMITH, JOHN\r\n"));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         // Read back, the comma stays inside its entry.
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers,
+        QCOMPARE(directory.knownUsers(),
                  QStringList({"[PC1\\BOB]=BOB", QStringLiteral("[PC3\\JOSE]=JOS\u00c9"),
                               "[PC4\\X]=SMITH, JOHN"}));
     }
@@ -181,18 +181,18 @@ private Q_SLOTS:
         Directory directory(options);
         const QStringList before = {QStringLiteral("[PC0\\ANN]=ANN"), entry,
                                     QStringLiteral("[PC9\\ZOE]=ZOE")};
-        directory.knownUsers = before;
+        directory.setKnownUsers(before);
         QVERIFY(users.save(directory));
         // One line per entry, as the older copies write it.
         QCOMPARE(TestFiles::bytes(users.path()).count("\r\n"), 3);
 
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers, QStringList({before.at(0), readBack, before.at(2)}));
+        QCOMPARE(directory.knownUsers(), QStringList({before.at(0), readBack, before.at(2)}));
         // And once more: what was read is written the same way.
         QVERIFY(users.save(directory));
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers, QStringList({before.at(0), readBack, before.at(2)}));
+        QCOMPARE(directory.knownUsers(), QStringList({before.at(0), readBack, before.at(2)}));
     }
 
     // An entry of the own copy may come from a hand-edited settings file; a line break in it
@@ -201,11 +201,11 @@ private Q_SLOTS:
     {
         UsersFile users(folder->path());
         Directory directory(options);
-        directory.knownUsers = {QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")};
+        directory.setKnownUsers({QStringLiteral("[PC1\\B]=A\r\nB"), QStringLiteral("[PC2\\C]=C")});
         QVERIFY(users.save(directory));
         bool cacheCleared = false;
         QVERIFY(users.load(directory, cacheCleared));
-        QCOMPARE(directory.knownUsers, QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
+        QCOMPARE(directory.knownUsers(), QStringList({"[PC1\\B]=A  B", "[PC2\\C]=C"}));
     }
 
     void failuresAreReportedAndKeepTheOldFile()
@@ -214,11 +214,11 @@ private Q_SLOTS:
         // A folder where the file should be: neither readable as a file nor replaceable.
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("users.txt")));
         Directory directory(options);
-        directory.knownUsers = {QStringLiteral("[PC1\\BOB]=BOB")};
+        directory.setKnownUsers({QStringLiteral("[PC1\\BOB]=BOB")});
         QVERIFY(!users.save(directory));
         bool cacheCleared = false;
         QVERIFY(!users.load(directory, cacheCleared));
-        QVERIFY(directory.knownUsers.isEmpty());
+        QVERIFY(directory.knownUsers().isEmpty());
 
         options.clearUsersAtStart = true;
         QVERIFY(!users.load(directory, cacheCleared));

@@ -62,8 +62,9 @@ private Q_SLOTS:
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
         directory.reset(new Directory(options));
-        directory->knownUsers = {QStringLiteral("[PC1\\BOB]=BOB"), QStringLiteral("[PC2\\ANN]=ANN"),
-                                 QStringLiteral("[PC3\\JOANN]=JOANN")};
+        directory->setKnownUsers({QStringLiteral("[PC1\\BOB]=BOB"),
+                                  QStringLiteral("[PC2\\ANN]=ANN"),
+                                  QStringLiteral("[PC3\\JOANN]=JOANN")});
     }
 
     void keysAreSixteenCharacters_data()
@@ -99,19 +100,19 @@ private Q_SLOTS:
         QCOMPARE(Groups::defaultFileBytes(), kDefaultFile);
 
         const QStringList expected{pad("CLINICAL", 0), pad("BUSINESS", 1)};
-        QCOMPARE(groups.groupNames, expected);
-        QCOMPARE(groups.mainList, expected);
+        QCOMPARE(groups.groupNames(), expected);
+        QCOMPARE(groups.mainList(), expected);
         QCOMPARE(mainList.count(), 1);
-        QCOMPARE(Groups::nameOf(groups.groupNames.at(1)), QStringLiteral("BUSINESS"));
-        QCOMPARE(Groups::slotOf(groups.groupNames.at(1)), 1);
+        QCOMPARE(Groups::nameOf(groups.groupNames().at(1)), QStringLiteral("BUSINESS"));
+        QCOMPARE(Groups::slotOf(groups.groupNames().at(1)), 1);
         for (int i = 0; i < Groups::SlotCount; ++i) {
-            QCOMPARE(groups.slotUsed[i], i < 2);
-            QVERIFY(groups.group[i].isEmpty());
+            QCOMPARE(groups.usedSlots()[i], i < 2);
+            QVERIFY(groups.members(i).isEmpty());
         }
         // The first group is selected; every known user is available.
-        QCOMPARE(groups.selectedGroup, 0);
-        QCOMPARE(groups.currentSlot, 0);
-        QCOMPARE(groups.users, QStringList({"BOB", "ANN", "JOANN"}));
+        QCOMPARE(groups.selectedGroup(), 0);
+        QCOMPARE(groups.currentSlot(), 0);
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "ANN", "JOANN"}));
     }
 
     void load_data()
@@ -158,14 +159,14 @@ private Q_SLOTS:
         QFETCH(QStringList, members);
         TestFiles::put(path(), file);
         Groups groups(folder->path(), *directory);
-        groups.group[5] = QStringList{"STALE"};
+        groups.setMembers(5, QStringList{"STALE"});
         QVERIFY(groups.loadGroups());
-        QCOMPARE(groups.groupNames, list);
-        QCOMPARE(groups.mainList, list);
-        QCOMPARE(groups.group[slot], members);
-        QVERIFY(groups.group[5].isEmpty());
+        QCOMPARE(groups.groupNames(), list);
+        QCOMPARE(groups.mainList(), list);
+        QCOMPARE(groups.members(slot), members);
+        QVERIFY(groups.members(5).isEmpty());
         for (const QString &entry : list)
-            QVERIFY(groups.slotUsed[Groups::slotOf(entry)]);
+            QVERIFY(groups.usedSlots()[Groups::slotOf(entry)]);
         QCOMPARE(TestFiles::bytes(path()), file);
     }
 
@@ -177,7 +178,7 @@ private Q_SLOTS:
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         QVERIFY(groups.newGroup(QStringLiteral("Front Desk")));
-        groups.group[2] = QStringList{"Ann", "all"};
+        groups.setMembers(2, QStringList{"Ann", "all"});
         QVERIFY(groups.saveGroups());
         QCOMPARE(TestFiles::bytes(path()),
                  groupFile({"CLINICAL", "BUSINESS", "FRONT DESK"}, "[Group01member]=[PC1\\BOB]\r\n"
@@ -187,9 +188,9 @@ private Q_SLOTS:
 
         // Read back: the lost member stays "not found", the rest are directory names.
         QVERIFY(groups.loadGroups());
-        QCOMPARE(groups.groupNames.at(2), pad("FRONT DESK", 2));
-        QCOMPARE(groups.group[0], QStringList({"BOB", "not found"}));
-        QCOMPARE(groups.group[2], QStringList({"ANN", "not found"}));
+        QCOMPARE(groups.groupNames().at(2), pad("FRONT DESK", 2));
+        QCOMPARE(groups.members(0), QStringList({"BOB", "not found"}));
+        QCOMPARE(groups.members(2), QStringList({"ANN", "not found"}));
     }
 
     void membersOfAnUnusedSlotAreNotSaved()
@@ -197,7 +198,7 @@ private Q_SLOTS:
         TestFiles::put(path(), groupFile({"A"}, "[Group02member]=[PC1\\BOB]\r\n"));
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
-        QCOMPARE(groups.group[1], QStringList({"BOB"}));
+        QCOMPARE(groups.members(1), QStringList({"BOB"}));
         QVERIFY(groups.saveGroups());
         QCOMPARE(TestFiles::bytes(path()), groupFile({"A"}));
     }
@@ -205,7 +206,7 @@ private Q_SLOTS:
     void memberIdentitiesForSending()
     {
         Groups groups(folder->path(), *directory);
-        groups.group[4] = QStringList{"Joann", "not found", "ALL"};
+        groups.setMembers(4, QStringList{"Joann", "not found", "ALL"});
         QCOMPARE(groups.memberIdentities(4), QStringList({"[PC3\\JOANN]", "[---]", "[ALL]"}));
         QVERIFY(groups.memberIdentities(10).isEmpty());
     }
@@ -215,23 +216,23 @@ private Q_SLOTS:
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         QVERIFY(!groups.newGroup(QString()));
-        QCOMPARE(groups.groupNames.size(), 2);
+        QCOMPARE(groups.groupNames().size(), 2);
         for (int i = 2; i < 10; ++i) {
             QCOMPARE(groups.freeSlot(), i);
             QVERIFY(groups.newGroup(QStringLiteral("g%1").arg(i)));
         }
-        QCOMPARE(groups.groupNames.last(), pad("g9", 9));
+        QCOMPARE(groups.groupNames().last(), pad("g9", 9));
         QCOMPARE(groups.freeSlot(), -1);
-        const QStringList before = groups.groupNames;
+        const QStringList before = groups.groupNames();
         QVERIFY(!groups.newGroup(QStringLiteral("eleventh")));
-        QCOMPARE(groups.groupNames, before);
+        QCOMPARE(groups.groupNames(), before);
 
         // A deleted group's slot is the next one taken.
         groups.selectGroup(3);
         QVERIFY(groups.deleteGroup({}));
         QCOMPARE(groups.freeSlot(), 3);
         QVERIFY(groups.newGroup(QStringLiteral("again")));
-        QCOMPARE(groups.groupNames.last(), pad("again", 3));
+        QCOMPARE(groups.groupNames().last(), pad("again", 3));
     }
 
     void changeNameKeepsThePositionAndSlot()
@@ -242,9 +243,9 @@ private Q_SLOTS:
         groups.selectGroup(1);
         QVERIFY(!groups.changeName(QString()));
         QVERIFY(groups.changeName(QStringLiteral("Billing")));
-        QCOMPARE(groups.groupNames, QStringList({pad("A", 0), pad("BILLING", 1), pad("C", 2)}));
+        QCOMPARE(groups.groupNames(), QStringList({pad("A", 0), pad("BILLING", 1), pad("C", 2)}));
         // The main window's list changes only through a load.
-        QCOMPARE(groups.mainList.at(1), pad("B", 1));
+        QCOMPARE(groups.mainList().at(1), pad("B", 1));
         groups.selectGroup(-1);
         QVERIFY(!groups.changeName(QStringLiteral("X")));
     }
@@ -257,22 +258,22 @@ private Q_SLOTS:
 
         groups.selectGroup(1);
         QVERIFY(groups.deleteGroup({}));
-        QCOMPARE(groups.groupNames, QStringList({pad("A", 0), pad("C", 2)}));
-        QVERIFY(!groups.slotUsed[1]);
-        QVERIFY(groups.group[1].isEmpty());
-        QCOMPARE(groups.selectedGroup, 0);
-        QCOMPARE(groups.currentSlot, 0);
+        QCOMPARE(groups.groupNames(), QStringList({pad("A", 0), pad("C", 2)}));
+        QVERIFY(!groups.usedSlots()[1]);
+        QVERIFY(groups.members(1).isEmpty());
+        QCOMPARE(groups.selectedGroup(), 0);
+        QCOMPARE(groups.currentSlot(), 0);
 
         // Deleting the first group leaves none selected, and nothing more to delete.
         QVERIFY(groups.deleteGroup({}));
-        QCOMPARE(groups.selectedGroup, -1);
+        QCOMPARE(groups.selectedGroup(), -1);
         QVERIFY(!groups.deleteGroup({}));
 
         // The last group gone: the main window's user list is offered.
         groups.selectGroup(0);
         QVERIFY(groups.deleteGroup({"Bob", "Ann"}));
-        QVERIFY(groups.groupNames.isEmpty());
-        QCOMPARE(groups.users, QStringList({"Bob", "Ann"}));
+        QVERIFY(groups.groupNames().isEmpty());
+        QCOMPARE(groups.availableUsers(), QStringList({"Bob", "Ann"}));
         QVERIFY(!groups.addMember(0));
     }
 
@@ -281,28 +282,29 @@ private Q_SLOTS:
         TestFiles::put(
             path(),
             groupFile({"A", "B"}, "[Group01member]=[pc2\\ann]\r\n[Group01member]=[PC9\\GONE]\r\n"));
-        directory->knownUsers.append(QStringLiteral("[PC4\\LOW]=low case"));
+        directory->setKnownUsers(directory->knownUsers() +
+                                 QStringList{QStringLiteral("[PC4\\LOW]=low case")});
         Groups groups(folder->path(), *directory);
         QVERIFY(groups.loadGroups());
         // Members are left out of the available users, whatever their case.
-        QCOMPARE(groups.users, QStringList({"BOB", "JOANN", "LOW CASE"}));
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "JOANN", "LOW CASE"}));
 
         QVERIFY(groups.addMember(1));
-        QCOMPARE(groups.group[0], QStringList({"ANN", "not found", "JOANN"}));
-        QCOMPARE(groups.users, QStringList({"BOB", "LOW CASE"}));
+        QCOMPARE(groups.members(0), QStringList({"ANN", "not found", "JOANN"}));
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "LOW CASE"}));
         QVERIFY(!groups.addMember(5));
 
         QVERIFY(groups.removeMember(1)); // "not found" is not offered again
-        QCOMPARE(groups.users, QStringList({"BOB", "LOW CASE"}));
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "LOW CASE"}));
         QVERIFY(groups.removeMember(0));
-        QCOMPARE(groups.group[0], QStringList({"JOANN"}));
-        QCOMPARE(groups.users, QStringList({"BOB", "LOW CASE", "ANN"}));
+        QCOMPARE(groups.members(0), QStringList({"JOANN"}));
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "LOW CASE", "ANN"}));
         QVERIFY(!groups.removeMember(3));
 
         // Another group shows its own members and available users.
         groups.selectGroup(1);
-        QCOMPARE(groups.currentSlot, 1);
-        QCOMPARE(groups.users, QStringList({"BOB", "ANN", "JOANN", "LOW CASE"}));
+        QCOMPARE(groups.currentSlot(), 1);
+        QCOMPARE(groups.availableUsers(), QStringList({"BOB", "ANN", "JOANN", "LOW CASE"}));
     }
 
     void unreadableFileKeepsTheGroups()
@@ -312,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(path()));
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("groups.txt")));
         QVERIFY(!groups.loadGroups());
-        QCOMPARE(groups.groupNames.size(), 2);
+        QCOMPARE(groups.groupNames().size(), 2);
         QVERIFY(!groups.saveGroups());
         QVERIFY(QFileInfo(path()).isDir());
     }

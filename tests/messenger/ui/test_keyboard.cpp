@@ -1,6 +1,7 @@
 // The messenger used from the keyboard alone: where the focus starts, where Tab goes in every
 // window (each control once, in reading order, on the first pass after start), and what Enter
 // in the compose box says when nobody is chosen to send to.
+#include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/sender.h"
 #include "messenger/records/groups.h"
@@ -41,14 +42,14 @@ struct Fixture : TestSupport::SessionFixture<>, Controls::InWindow {
     Fixture()
     {
         session.options().autoResponseAllowed = true;
+        // One group, read from groups.txt while its members are known.
+        seedDirectory(QStringLiteral("ANN"),
+                      {kBob + QStringLiteral("=BOB"), kCleo + QStringLiteral("=CLEO")});
+        TextFile::writeLines(session.groups().path(),
+                             {Groups::nameKey(1) + QStringLiteral("ANN RECEPTION"),
+                              Groups::memberKey(1) + kBob, Groups::memberKey(1) + kCleo});
+        session.loadGroups();
         seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
-        Groups &groups = session.groups();
-        const QString reception =
-            QStringLiteral("ANN RECEPTION") + QString(30, u' ') + QStringLiteral("1");
-        groups.groupNames = {reception};
-        groups.slotUsed[1] = true;
-        groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
-        groups.mainList = {reception};
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);
@@ -182,16 +183,16 @@ private Q_SLOTS:
         QTest::keyClick(users, Qt::Key_Space);
         QTest::keyClick(users, Qt::Key_Down);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().recipients,
+        QCOMPARE(f->session.directory().recipients(),
                  (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
         QCOMPARE(QApplication::focusWidget(), users);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().recipients, QStringList{QStringLiteral("Bob")});
+        QCOMPARE(f->session.directory().recipients(), QStringList{QStringLiteral("Bob")});
         QCOMPARE(QApplication::focusWidget(), users);
 
         const QRect cleo = users->visualItemRect(users->item(1));
         QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, cleo.center());
-        QCOMPARE(f->session.directory().recipients,
+        QCOMPARE(f->session.directory().recipients(),
                  (QStringList{QStringLiteral("Bob"), QStringLiteral("Cleo")}));
         QCOMPARE(QApplication::focusWidget(), f->child<QWidget>("messagetext"));
     }
@@ -231,9 +232,9 @@ private Q_SLOTS:
         users->setFocus();
         users->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         QTest::keyClick(users, Qt::Key_Space);
-        QCOMPARE(f->session.directory().recipients, QStringList{QStringLiteral("Bob")});
+        QCOMPARE(f->session.directory().recipients(), QStringList{QStringLiteral("Bob")});
         QTest::keyClick(users, Qt::Key_Space);
-        QVERIFY(f->session.directory().recipients.isEmpty());
+        QVERIFY(f->session.directory().recipients().isEmpty());
 
         auto *compose = f->child<QPlainTextEdit>("messagetext");
         compose->setFocus();

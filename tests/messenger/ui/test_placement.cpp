@@ -3,6 +3,7 @@
 // frame inside the available area, nothing cut off, the bottom buttons on the screen, no
 // sideways scrolling, and message windows that open one after another step aside from the
 // last one instead of covering it.
+#include "common/textfile.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/records/groups.h"
@@ -34,6 +35,7 @@
 namespace
 {
 using namespace TestSupport::FromAnnAtPc1;
+const QString kHarrisonWells = QStringLiteral("[PC5\\HW]");
 
 struct Fixture : TestSupport::SessionFixture<> {
     std::unique_ptr<WindowHost> windows;
@@ -43,17 +45,17 @@ struct Fixture : TestSupport::SessionFixture<> {
     Fixture()
     {
         session.options().autoResponseAllowed = true;
-        seedDirectory(QStringLiteral("ANN"), {kBob + QStringLiteral("=BOB")});
-        // Group names as long as an office uses; the group lists must show them whole.
-        Groups &groups = session.groups();
-        const QString blanks(30, u' ');
-        groups.groupNames = {QStringLiteral("ANN RECEPTION") + blanks + QStringLiteral("1"),
-                             QStringLiteral("RECEPTION AND BILLING") + blanks +
-                                 QStringLiteral("2")};
-        groups.slotUsed[1] = groups.slotUsed[2] = true;
-        groups.group[1] = {QStringLiteral("BOB"), QStringLiteral("CLEO")};
-        groups.group[2] = {QStringLiteral("DR. HARRISON-WELLS")};
-        groups.mainList = groups.groupNames;
+        // Group names as long as an office uses; the group lists must show them whole. They
+        // are read from groups.txt while their members are known.
+        seedDirectory(QStringLiteral("ANN"),
+                      {kBob + QStringLiteral("=BOB"), kCleo + QStringLiteral("=CLEO"),
+                       kHarrisonWells + QStringLiteral("=DR. HARRISON-WELLS")});
+        TextFile::writeLines(session.groups().path(),
+                             {Groups::nameKey(1) + QStringLiteral("ANN RECEPTION"),
+                              Groups::nameKey(2) + QStringLiteral("RECEPTION AND BILLING"),
+                              Groups::memberKey(1) + kBob, Groups::memberKey(1) + kCleo,
+                              Groups::memberKey(2) + kHarrisonWells});
+        session.loadGroups();
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
         settingsEditor = std::make_unique<SettingsEditor>(session);

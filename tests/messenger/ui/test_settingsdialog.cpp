@@ -95,7 +95,7 @@ private Q_SLOTS:
 
         f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
-        f->session.directory().visibleUsers = {QStringLiteral("Me"), QStringLiteral("Ann")};
+        f->session.directory().setVisibleUsers({QStringLiteral("Me"), QStringLiteral("Ann")});
         editor = std::make_unique<SettingsEditor>(f->session);
         mainWindow = std::make_unique<QWidget>();
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(!f->session.options().showMeInList);
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
         QCOMPARE(f->sent, QStringList{kProbe});
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
     }
 
     // Typing an emergency caption on the Response Buttons tab turns the row red at once;

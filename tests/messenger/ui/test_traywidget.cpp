@@ -48,13 +48,18 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     std::unique_ptr<UpdateCheck> updates;
     std::unique_ptr<TrayWidget> tray;
 
-    Fixture()
+    // `startedUp`: the session counts as started, though no start-up ran.
+    explicit Fixture(bool startedUp = false)
+        : SessionFixture(afterStartUp(startedUp), TestSupport::kAnnAtPc1, QDateTime())
     {
         prompter.cancelEveryBox();
         seedDirectory(QStringLiteral("ANN"), {});
         windows = std::make_unique<WindowHost>(ViewParts::windowHost(partsOf(session)));
         window = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(session)), *windows);
-        updates = std::make_unique<UpdateCheck>(session);
+        // Against a host where nobody listens.
+        UpdateCheck::Config updateConfig = UpdateCheck::defaultConfig();
+        updateConfig.host = QStringLiteral("http://127.0.0.1:1");
+        updates = std::make_unique<UpdateCheck>(session, updateConfig);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
         tray->menus().openUrl = [this](const QUrl &url) {
@@ -65,6 +70,13 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         tray->menus().changeSettings = [this] { ++settingsRuns; };
         tray->trayIcon().addIcon();
         session.popupSlots().countFree();
+    }
+
+    static Messenger::Config afterStartUp(bool startedUp)
+    {
+        Messenger::Config config{};
+        config.startedUp = startedUp;
+        return config;
     }
 
     // A settings file with these automatic-response texts and AUTORESPONSEALLOW, loaded as
@@ -209,7 +221,6 @@ private Q_SLOTS:
                 QVERIFY(f->session.autoResponder().switchOn(0));
         }
         UpdateCheck &updates = menus.updateCheck();
-        updates.host = QStringLiteral("http://127.0.0.1:1"); // nobody listens there
         QSignalSpy updateOver(&updates, &UpdateCheck::finished);
         QString modal;
         QTimer closer; // a modal window that opens is noted and closed
@@ -428,9 +439,9 @@ private Q_SLOTS:
 
     void leftClickRestoresMainAndHistory()
     {
+        f = std::make_unique<Fixture>(true);
         // As on a desktop with a panel.
         f->window->hasTray = [] { return true; };
-        f->session.setStartupComplete(true);
         f->window->show();
         HistoryWindow *history = f->windows->historyWindow();
         f->session.history().setMinimizeWithMain(true);
@@ -555,8 +566,8 @@ private Q_SLOTS:
     // the window there instead of hiding it out of reach.
     void withoutTrayMinimisesToTaskBar()
     {
+        f = std::make_unique<Fixture>(true);
         QVERIFY(!f->tray->trayIcon().trayAvailable());
-        f->session.setStartupComplete(true);
         f->window->show();
         f->window->minimizeToTray();
         QVERIFY(f->session.minimizedToTray());
@@ -644,7 +655,6 @@ private Q_SLOTS:
         // The update check, against a host where nobody listens: the busy pointer while it
         // runs, then the failure box with the queue held, and the normal pointer again.
         UpdateCheck &updates = f->tray->menus().updateCheck();
-        updates.host = QStringLiteral("http://127.0.0.1:1");
         QSignalSpy over(&updates, &UpdateCheck::finished);
         f->tray->menus().toolsAction(TrayMenus::CheckForUpdates)->trigger();
         QVERIFY(updates.running());
@@ -664,11 +674,11 @@ private Q_SLOTS:
     {
         f->loadSettings(true, {QStringLiteral("Back soon")});
         f->session.options().displayName = QStringLiteral("SOMEONE ELSE");
-        f->session.directory().visibleUsers = {QStringLiteral("Bob"), QStringLiteral("Carl")};
+        f->session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Carl")});
         QSignalSpy changed(&f->session.directory(), &Directory::visibleUsersChanged);
         f->tray->menus().toolsAction(TrayMenus::FindOtherUsers)->trigger();
         QVERIFY(changed.size() >= 1);
-        QVERIFY(f->session.directory().visibleUsers.isEmpty());
+        QVERIFY(f->session.directory().visibleUsers().isEmpty());
         // The settings were read again before the announcement went out.
         QCOMPARE(f->sent, QStringList{QStringLiteral("***") + kAnn + QStringLiteral("=ANN")});
     }
