@@ -3,6 +3,7 @@
 // and what a click on it restores. Where the desktop has no tray nothing is shown and the
 // program runs all the same; the main window then minimises to the task bar.
 #include "messenger/messaging/autoresponder.h"
+#include "messenger/ui/tray/traywindows.h"
 
 #include <QIcon>
 #include <QObject>
@@ -13,10 +14,8 @@
 
 class Boxes;
 class History;
-class MainWindow;
 class PopupSlots;
 class Session;
-class WindowHost;
 
 class TrayIcon final : public QObject
 {
@@ -34,8 +33,7 @@ public:
         History &history;                   // whether the history window comes back
         Boxes &boxes;                       // "still starting"
         Session &session;                   // the start-up's progress, "/m"
-        MainWindow &main;
-        WindowHost &windows;
+        TrayWindows windows;                // the main and the history window
     };
     explicit TrayIcon(const Parts &parts, QObject *parent = nullptr);
     ~TrayIcon() override;
