@@ -29,10 +29,10 @@ public:
     // What the icon follows and restores; all must outlive it.
     struct Parts {
         const AutoResponder &autoResponder; // the look for each event
-        PopupSlots &popupSlots;             // the count of open message windows
+        const PopupSlots &popupSlots;       // the count of open message windows
         History &history;                   // whether the history window comes back
         Boxes &boxes;                       // "still starting"
-        Session &session;                   // the start-up's progress, "/m"
+        const Session &session;             // the start-up's progress, "/m"
         TrayWindows windows;                // the main and the history window
     };
     explicit TrayIcon(const Parts &parts, QObject *parent = nullptr);
