@@ -36,6 +36,7 @@ struct Views {
           main(ViewParts::mainWindow(parts), windows), settingsEditor(session), updates(session),
           tray(ViewParts::trayWidget(parts, updates, main, windows))
     {
+        ViewParts::connectTray(tray, main);
         tray.menus().changeSettings = [this] {
             SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };

@@ -1,7 +1,7 @@
 #pragma once
 // The parts of a session that its views are handed, each by reference, with the Session
 // interface: what the views of a run (and the tests of the views) are built from, without
-// seeing the session itself.
+// seeing the session itself. What no view changes is handed out read-only.
 class ActivityLog;
 class AutoResponder;
 class Boxes;
@@ -17,16 +17,16 @@ class Session;
 struct Options;
 
 struct SessionParts {
-    Options &options;
+    const Options &options;
     Sender &sender;
-    Directory &directory;
+    const Directory &directory;
     PopupSlots &popupSlots;
-    ButtonSet &buttons;
+    const ButtonSet &buttons;
     History &history;
     ActivityLog &log;
     Groups &groups;
     AutoResponder &autoResponder;
-    NetworkMonitor &monitor;
+    const NetworkMonitor &monitor;
     Boxes &boxes;
     Session &session;
 };

@@ -156,6 +156,7 @@ struct MessengerWindows {
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *main, *host));
+        ViewParts::connectTray(*tray, *main);
         session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         main->show();

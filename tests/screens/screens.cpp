@@ -109,6 +109,7 @@ int main(int argc, char *argv[])
     SettingsEditor settingsEditor(session);
     UpdateCheck updates(session);
     TrayWidget tray(ViewParts::trayWidget(partsOf(session), updates, window, windows));
+    ViewParts::connectTray(tray, window);
     session.loadButtons();
     session.directory().setVisibleUsers({QStringLiteral("Bob"), QStringLiteral("Cleo")});
     session.saveSettings();

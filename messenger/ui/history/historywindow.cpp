@@ -48,7 +48,7 @@ QString oneLine(QString text)
 } // namespace
 
 HistoryWindow::HistoryWindow(History &history, const Options &options, Boxes &boxes,
-                             Session &session, QWidget *parent)
+                             const Session &session, QWidget *parent)
     : QWidget(parent, Qt::Window), history_(history), options_(options), boxes_(boxes),
       session_(session)
 {

@@ -23,7 +23,7 @@ class HistoryWindow final : public QWidget
 public:
     // A view over `history`; `options` give the own name for the colours, `boxes` run the
     // window's boxes, `session` names the history file. All must outlive the window.
-    HistoryWindow(History &history, const Options &options, Boxes &boxes, Session &session,
+    HistoryWindow(History &history, const Options &options, Boxes &boxes, const Session &session,
                   QWidget *parent = nullptr);
 
     // The show/hide button's caption: "Show Main" or "Hide Main".
@@ -79,7 +79,7 @@ private:
     History &history_;
     const Options &options_;
     Boxes &boxes_;
-    Session &session_;
+    const Session &session_;
     QTreeWidget *list_ = nullptr;
     QTextEdit *message_ = nullptr;
     QLabel *autoResponseLabel_ = nullptr;

@@ -430,7 +430,7 @@ void MainWindow::wireParts()
 
 void MainWindow::wireMonitor()
 {
-    NetworkMonitor &monitor = parts_.monitor;
+    const NetworkMonitor &monitor = parts_.monitor;
     connect(&monitor, &NetworkMonitor::captionChanged, this, &QWidget::setWindowTitle);
     connect(&monitor, &NetworkMonitor::hideMainWindow, this, [this] {
         if (trayShown())

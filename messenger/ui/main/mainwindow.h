@@ -49,7 +49,7 @@ public:
         History &history;             // the history window's placement and state
         const Groups &groups;         // the group list
         AutoResponder &autoResponder; // the away notice
-        NetworkMonitor &monitor;      // caption, hiding, the lists' enabled state
+        const NetworkMonitor &monitor; // caption, hiding, the lists' enabled state
         Boxes &boxes;                 // the exit dialog
         Session &session;             // status, exit, the window's own state
     };

@@ -19,4 +19,7 @@ MessageWindow::Parts messageWindow(const SessionParts &parts);
 SettingsDialog::Parts settingsDialog(SettingsEditor &editor, const SessionParts &parts);
 TrayWidget::Parts trayWidget(const SessionParts &parts, UpdateCheck &updates, MainWindow &main,
                              WindowHost &windows);
+// The main window's buttons open the tray form's menus, and minimising goes to the tray
+// only while it shows the icon.
+void connectTray(TrayWidget &tray, MainWindow &main);
 } // namespace ViewParts

@@ -17,7 +17,8 @@ namespace
 const QString kDefaultSound = ProgramFolder::soundFile;
 } // namespace
 
-NotificationSound::NotificationSound(const Options &options, Session &session, QObject *parent)
+NotificationSound::NotificationSound(const Options &options, const Session &session,
+                                     QObject *parent)
     : QObject(parent), options_(options)
 {
     playFile = [this](const QString &path) { play(path); };

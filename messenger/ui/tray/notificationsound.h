@@ -16,7 +16,7 @@ class NotificationSound final : public QObject
 public:
     // `options` give PLAYSOUND and WAVEFILE; `session` says when to play. Both must outlive
     // the sound.
-    NotificationSound(const Options &options, Session &session, QObject *parent = nullptr);
+    NotificationSound(const Options &options, const Session &session, QObject *parent = nullptr);
 
     // The main window's sound: WAVEFILE, once, when "Sound On" is ticked.
     void playNotification();

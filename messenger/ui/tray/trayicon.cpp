@@ -5,10 +5,9 @@
 #include "messenger/messaging/popupslots.h"
 #include "messenger/net/boxes.h"
 #include "messenger/records/history.h"
-#include "messenger/ui/history/historywindow.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/trayresources.h"
+
+#include <QWidget>
 
 const QString TrayIcon::tip = Product::caption;
 const QString TrayIcon::awayTip = QStringLiteral("QM AWAY");
@@ -100,7 +99,7 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
 
 void TrayIcon::leftClick()
 {
-    parts_.main.showNormalMain();
+    parts_.windows.showMain();
     if (!parts_.session.startupComplete()) {
         parts_.boxes.message(QStringLiteral("Vantrell Messenger is still starting: ") +
                              QString::number(parts_.session.splashProgress()));
@@ -119,5 +118,5 @@ void TrayIcon::leftClick()
 
 void TrayIcon::doubleClick()
 {
-    parts_.main.showNormalMain();
+    parts_.windows.showMain();
 }

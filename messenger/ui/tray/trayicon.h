@@ -3,6 +3,7 @@
 // and what a click on it restores. Where the desktop has no tray nothing is shown and the
 // program runs all the same; the main window then minimises to the task bar.
 #include "messenger/messaging/autoresponder.h"
+#include "messenger/ui/tray/traywindows.h"
 
 #include <QIcon>
 #include <QObject>
@@ -13,10 +14,8 @@
 
 class Boxes;
 class History;
-class MainWindow;
 class PopupSlots;
 class Session;
-class WindowHost;
 
 class TrayIcon final : public QObject
 {
@@ -30,12 +29,11 @@ public:
     // What the icon follows and restores; all must outlive it.
     struct Parts {
         const AutoResponder &autoResponder; // the look for each event
-        PopupSlots &popupSlots;             // the count of open message windows
+        const PopupSlots &popupSlots;       // the count of open message windows
         History &history;                   // whether the history window comes back
         Boxes &boxes;                       // "still starting"
-        Session &session;                   // the start-up's progress, "/m"
-        MainWindow &main;
-        WindowHost &windows;
+        const Session &session;             // the start-up's progress, "/m"
+        TrayWindows windows;                // the main and the history window
     };
     explicit TrayIcon(const Parts &parts, QObject *parent = nullptr);
     ~TrayIcon() override;

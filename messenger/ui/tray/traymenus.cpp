@@ -7,9 +7,6 @@
 #include "messenger/messaging/popupslots.h"
 #include "messenger/net/boxes.h"
 #include "messenger/settings/options.h"
-#include "messenger/ui/log/logwindow.h"
-#include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/tray/helpbrowser.h"
 
 #include <QAction>
@@ -19,6 +16,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QUrl>
+#include <QWidget>
 
 namespace
 {
@@ -159,18 +157,22 @@ void TrayMenus::wireSession()
     connect(&parts_.session, &Session::optionsApplied, this, &TrayMenus::applyOptions);
     connect(&parts_.session, &Session::settingsSaved, this,
             [this] { closeAllAction(AutoToggle)->setEnabled(parts_.options.autoResponseAllowed); });
+}
 
-    MainWindow &main = parts_.main;
-    connect(&main, &MainWindow::toolsMenuRequested, this,
-            [this](const QPoint &at) { toolsMenu_->popup(at); });
-    connect(&main, &MainWindow::autoMenuRequested, this,
-            [this](const QPoint &at) { autoResponseMenu_->popup(at); });
-    connect(&main, &MainWindow::configureGroupsRequested, this,
-            [this] { triggerToolsItem(ConfigureGroups); });
-    connect(&main, &MainWindow::webSiteRequested, this, [this] {
-        if (openUrl)
-            openUrl(QUrl(UpdateCheck::vendorHost()));
-    });
+void TrayMenus::popUpToolsMenu(const QPoint &globalPos)
+{
+    toolsMenu_->popup(globalPos);
+}
+
+void TrayMenus::popUpAutoResponseMenu(const QPoint &globalPos)
+{
+    autoResponseMenu_->popup(globalPos);
+}
+
+void TrayMenus::openWebSite()
+{
+    if (openUrl)
+        openUrl(QUrl(UpdateCheck::vendorHost()));
 }
 
 QAction *TrayMenus::toolsAction(int index) const
@@ -272,7 +274,7 @@ void TrayMenus::triggerAutoResponseItem(int index)
 
 void TrayMenus::showLogWindow()
 {
-    QWidget *log = parts_.windows.logWindow();
+    QWidget *log = parts_.logWindow();
     log->showNormal();
     log->raise();
     log->activateWindow();

@@ -6,6 +6,7 @@
 #include "messenger/settings/settingsfile.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -14,7 +15,6 @@
 class AutoResponder;
 class Boxes;
 class HelpBrowser;
-class MainWindow;
 struct Options;
 class PopupSlots;
 class QAction;
@@ -22,7 +22,7 @@ class QMenu;
 class QUrl;
 class Session;
 class UpdateCheck;
-class WindowHost;
+class QWidget;
 
 class TrayMenus final : public QObject
 {
@@ -60,8 +60,8 @@ public:
         Session &session;             // "Find Other Users"; options loaded and saved
         UpdateCheck &updates;         // "Check for Updates"
         HelpBrowser &help;            // "Help"
-        MainWindow &main;             // the buttons that pop the menus up
-        WindowHost &windows;          // "View Logs"
+        // "View Logs": the log window, built the first time it is asked for.
+        std::function<QWidget *()> logWindow;
     };
     explicit TrayMenus(const Parts &parts, QObject *parent = nullptr);
     ~TrayMenus() override;
@@ -76,6 +76,13 @@ public:
     void triggerCloseItem(int index);
     void triggerAutoResponseItem(int index);
     UpdateCheck &updateCheck() const { return parts_.updates; }
+
+    // --- What the main window's buttons ask for ---
+    // The Tools menu ("Settings") and the automatic-response menu ("Auto") at a point.
+    void popUpToolsMenu(const QPoint &globalPos);
+    void popUpAutoResponseMenu(const QPoint &globalPos);
+    // The vendor's web site (the title's web label).
+    void openWebSite();
 
     // --- Where the menus meet the desktop (tests replace them) ---
     // Opens a folder or a web page; false when nothing could open it.

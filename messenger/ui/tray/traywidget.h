@@ -1,12 +1,14 @@
 #pragma once
 // The tray form: puts the notification-area icon, the three pop-up menus, the
-// notification sound and the help window together and ties them to the main window. It is
-// never shown itself; each of its parts has one job (TrayIcon, TrayMenus, NotificationSound,
-// HelpBrowser).
+// notification sound and the help window together. It is never shown itself; each of its
+// parts has one job (TrayIcon, TrayMenus, NotificationSound, HelpBrowser). The windows it
+// restores and opens come as TrayWindows; the main window's buttons reach its menus through
+// whoever builds both (ViewParts::connectTray).
 #include "messenger/ui/tray/helpbrowser.h"
 #include "messenger/ui/tray/notificationsound.h"
 #include "messenger/ui/tray/trayicon.h"
 #include "messenger/ui/tray/traymenus.h"
+#include "messenger/ui/tray/traywindows.h"
 
 #include <QObject>
 
@@ -15,12 +17,10 @@ class Boxes;
 class Directory;
 class Groups;
 class History;
-class MainWindow;
 struct Options;
 class PopupSlots;
 class Session;
 class UpdateCheck;
-class WindowHost;
 
 class TrayWidget final : public QObject
 {
@@ -37,8 +37,7 @@ public:
         Boxes &boxes;
         Session &session;
         UpdateCheck &updates;
-        MainWindow &main;
-        WindowHost &windows;
+        TrayWindows windows;
     };
     explicit TrayWidget(const Parts &parts, QObject *parent = nullptr);
     ~TrayWidget() override;
@@ -48,8 +47,10 @@ public:
     NotificationSound &sound() { return sound_; }
     HelpBrowser &help() { return help_; }
 
+    // A tray shows the program's icon, so a window minimised to it can come back from it.
+    bool trayShown() const { return !icon_.removed() && icon_.trayAvailable(); }
+
 private:
-    MainWindow &main_;
     HelpBrowser help_;
     TrayIcon icon_;
     TrayMenus menus_;

@@ -182,6 +182,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         updates = std::make_unique<UpdateCheck>(session);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
+        ViewParts::connectTray(*tray, *window);
         session.loadButtons();
         session.directory().setVisibleUsers({QStringLiteral("Bob")});
         window->show();

@@ -62,6 +62,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         updates = std::make_unique<UpdateCheck>(session, updateConfig);
         tray = std::make_unique<TrayWidget>(
             ViewParts::trayWidget(partsOf(session), *updates, *window, *windows));
+        ViewParts::connectTray(*tray, *window);
         tray->menus().openUrl = [this](const QUrl &url) {
             opened << url;
             return openSucceeds;
