@@ -10,6 +10,11 @@
 #include <QDir>
 #include <QFile>
 
+Messenger::Messenger(const QString &folder, Prompter &prompter, QObject *parent)
+    : Messenger(folder, prompter, Config(), parent)
+{
+}
+
 Messenger::Messenger(const QString &folder, Prompter &prompter, Config config, QObject *parent)
     : Session(parent), outbox_(transport_), boxes_(receiveQueue_, prompter), directory_(options_),
       popupSlots_(config.clock), log_(folder, config.clock), history_(),

@@ -57,12 +57,12 @@ public:
         // A message that concerns this copy while away; empty: the automatic response.
         std::function<void(const Datagram::Message &)> whileAway;
         // The start-up counts as done from the first (views shown without running it).
-        bool startedUp;
+        bool startedUp = false;
     };
 
-    // `folder` is the program folder.
-    Messenger(const QString &folder, Prompter &prompter, Config config = {},
-              QObject *parent = nullptr);
+    // `folder` is the program folder; the run is the program's own, or as `config` says.
+    Messenger(const QString &folder, Prompter &prompter, QObject *parent = nullptr);
+    Messenger(const QString &folder, Prompter &prompter, Config config, QObject *parent = nullptr);
     ~Messenger() override;
 
     QString folder() const override { return folder_; }
