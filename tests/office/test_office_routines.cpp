@@ -110,6 +110,8 @@ private:
         return peer->waitFor(announcement, before + 1);
     }
 
+    // The messages (no presence) Alice's copy sent, as the peer heard them so far. The peer
+    // reads through the event loop, so a test waits for the list it expects.
     QStringList messagesFromAlice() const
     {
         QStringList out;
@@ -180,7 +182,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(aliceHasNothingMoreUnderway());
-        QCOMPARE(messagesFromAlice(), QStringList{answer});
+        QTRY_COMPARE_WITH_TIMEOUT(messagesFromAlice(), QStringList{answer}, 30000);
 
         // Recorded in the history only: no window, no log entry, still away.
         QCOMPARE(kinds(session.history()), QStringList{HistoryRow::AutoRepTo});
@@ -260,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(aliceHasNothingMoreUnderway());
 
         // The datagrams are handled in arrival order: the first left no trace at all.
-        QCOMPARE(messagesFromAlice(), QStringList{answer});
+        QTRY_COMPARE_WITH_TIMEOUT(messagesFromAlice(), QStringList{answer}, 30000);
         QCOMPARE(kinds(session.history()), QStringList{HistoryRow::AutoRepTo});
         QCOMPARE(session.history().rows().first()[HistoryRow::MessageMain],
                  QStringLiteral("Are you back?"));
@@ -319,9 +321,11 @@ private Q_SLOTS:
                  qPrintable(dave->diagnostics()));
         QVERIFY2(!dave->log().contains(QStringLiteral("Staff meeting")), qPrintable(dave->log()));
 
-        QCOMPARE(messagesFromAlice(),
-                 QStringList({kAlice + kBob + body, kAlice + kCarol + body,
-                              kAlice + kDave + QStringLiteral("ALICE> Only for Dave")}));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            messagesFromAlice(),
+            QStringList({kAlice + kBob + body, kAlice + kCarol + body,
+                         kAlice + kDave + QStringLiteral("ALICE> Only for Dave")}),
+            30000);
         QVERIFY(alice->log().contains(
             msgTo(QStringLiteral("FRONT DESK"), QStringLiteral("Staff meeting at 5"))));
         const HistoryRow &row = alice->session().history().rows().first();
@@ -360,7 +364,8 @@ private Q_SLOTS:
             QVERIFY2(copy->waitForLog(msgFrom(QStringLiteral("ALICE"), body)),
                      qPrintable(copy->diagnostics()));
         QVERIFY(aliceHasNothingMoreUnderway());
-        QCOMPARE(messagesFromAlice(), QStringList{kAlice + Datagram::everybody + body});
+        QTRY_COMPARE_WITH_TIMEOUT(messagesFromAlice(),
+                                  QStringList{kAlice + Datagram::everybody + body}, 30000);
         QVERIFY(alice->log().contains(msgTo(QStringLiteral("ALL"), body)));
         QCOMPARE(alice->child<QLabel>(QStringLiteral("statustext"))->text(),
                  QStringLiteral("Message sent to ALL"));
