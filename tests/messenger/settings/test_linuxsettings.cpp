@@ -42,14 +42,14 @@ private Q_SLOTS:
         QTest::newRow("both keys") << QByteArray("[network]\ndesk-port=5000\n"
                                                  "extra-targets=192.168.2.255, 10.0.0.7\n")
                                    << 5000 << QStringList{"192.168.2.255", "10.0.0.7"} << 0;
-        QTest::newRow("channel off") << QByteArray("[network]\ndesk-port=0\n") << 0
-                                     << QStringList{} << 0;
+        QTest::newRow("channel off")
+            << QByteArray("[network]\ndesk-port=0\n") << 0 << QStringList{} << 0;
         QTest::newRow("one target") << QByteArray("[network]\nextra-targets=10.1.2.3\n") << 4113
                                     << QStringList{"10.1.2.3"} << 0;
-        QTest::newRow("port too large") << QByteArray("[network]\ndesk-port=70000\n") << 4113
-                                        << QStringList{} << 1;
-        QTest::newRow("port not a number") << QByteArray("[network]\ndesk-port=abc\n") << 4113
-                                           << QStringList{} << 1;
+        QTest::newRow("port too large")
+            << QByteArray("[network]\ndesk-port=70000\n") << 4113 << QStringList{} << 1;
+        QTest::newRow("port not a number")
+            << QByteArray("[network]\ndesk-port=abc\n") << 4113 << QStringList{} << 1;
         QTest::newRow("names and bad addresses left out")
             << QByteArray("[network]\nextra-targets=pc7.office, 10.0.0.256, 10.0.0.1, "
                           "255.255.255.255, 0.0.0.0, 1.2.3\n")
@@ -57,8 +57,8 @@ private Q_SLOTS:
         QTest::newRow("leading zeros and repeats")
             << QByteArray("[network]\nextra-targets=010.000.000.001, 10.0.0.1\n") << 4113
             << QStringList{"10.0.0.1"} << 0;
-        QTest::newRow("garbage file") << QByteArray("\x01\x02 not ini at all \xff\n") << 4113
-                                      << QStringList{} << 0;
+        QTest::newRow("garbage file")
+            << QByteArray("\x01\x02 not ini at all \xff\n") << 4113 << QStringList{} << 0;
     }
 
     void handWrittenFile()
