@@ -6,6 +6,7 @@
 #include "common/product.h"
 #include "common/text.h"
 #include "messenger/net/usersfile.h"
+#include "messenger/settings/linuxsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -335,7 +336,16 @@ void Messenger::reloadSettingsAndUsers()
     winTopTwips_ = qMax(0.0, winTopTwips_);
     Q_EMIT optionsApplied(result);
     applyAutoStart();
+    applyLinuxSettings();
     UsersFile(folder_).load(directory_, cacheCleared_);
+}
+
+void Messenger::applyLinuxSettings()
+{
+    const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder_));
+    for (const QString &problem : conf.problems)
+        qWarning("vtmessenger: vtmessenger.conf: %s", qPrintable(problem));
+    transport_.setExtraTargets(conf.extraTargets);
 }
 
 void Messenger::saveUsers()

@@ -126,6 +126,7 @@ public:
     void quit();
 
     // --- Operations ---
+    // Also reads vtmessenger.conf: the extra targets every datagram goes to as well.
     void reloadSettingsAndUsers();
     // False when the settings file could not be written (the old file is then left as it was).
     bool saveSettings();
@@ -174,6 +175,7 @@ private:
     // Broadcasts one datagram through the outbox (the directory's announcements and replies).
     void broadcast(const QString &text);
     AutoStartEntry::Change applyAutoStart();
+    void applyLinuxSettings();
 
     // The parts take the others by reference and keep them; none uses another while it is
     // built, so their order here does not matter. The constructor wires them.

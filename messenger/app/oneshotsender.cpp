@@ -12,6 +12,7 @@
 #include "messenger/records/activitylog.h"
 #include "messenger/records/groups.h"
 #include "messenger/records/history.h"
+#include "messenger/settings/linuxsettings.h"
 #include "messenger/settings/options.h"
 #include "messenger/settings/settingsfile.h"
 
@@ -74,6 +75,8 @@ ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedM
     // The sending port first: when it cannot be had, nothing goes out at all.
     SocketError error;
     transport.setListenPortWithoutListening(options.listenPort);
+    // A desk on a second subnet gets a script's message as it gets the running copy's.
+    transport.setExtraTargets(LinuxSettings::load(LinuxSettings::path(folder)).extraTargets);
     if (!transport.bindSending(options.sendPort, &error)) {
         outcome.result = ScriptedSend::Result::NetworkError;
         outcome.text = QStringLiteral("the network could not be reached: ") + error.description;

@@ -209,6 +209,17 @@ QString Transport::localHostName()
     return QHostInfo::localHostName();
 }
 
+void Transport::setExtraTargets(const QStringList &addresses)
+{
+    QList<QHostAddress> targets;
+    for (const QString &text : addresses) {
+        const QHostAddress address(text);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            targets << address;
+    }
+    extraTargets_ = targets;
+}
+
 bool Transport::send(const QString &text, SocketError *err)
 {
     // An unbound sending socket takes its port on first use, as the bind would; a taken
@@ -219,8 +230,13 @@ bool Transport::send(const QString &text, SocketError *err)
     errno = 0;
     const qint64 sent = sendSocket_.writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast),
                                                   static_cast<quint16>(listenPort_));
-    if (sent == bytes.size())
+    if (sent == bytes.size()) {
+        for (const QHostAddress &target : std::as_const(extraTargets_))
+            if (sendSocket_.writeDatagram(bytes, target, static_cast<quint16>(listenPort_)) !=
+                bytes.size())
+                ++unreachedTargets_;
         return true;
+    }
     const int osError = lastOsError();
     if (err) {
         if (sent < 0)
@@ -240,7 +256,9 @@ void Transport::readDatagrams()
         // spin, the next arrival event resumes.
         if (!datagram.isValid())
             break;
-        Q_EMIT datagramReceived(Codec::decode(datagram.data()));
+        const QString text = Codec::decode(datagram.data());
+        Q_EMIT datagramReceived(text);
+        Q_EMIT datagramFrom(text, datagram.senderAddress());
     }
 }
 

@@ -3,8 +3,10 @@
 // on decoded (the session queues it in its ReceiveQueue), `sendSocket_` broadcasts from the
 // sending port. Socket failures are numbered here for the rest of the program.
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUdpSocket>
 
 // A socket failure as the rest of the program sees it: a number and a description, and for
@@ -63,7 +65,20 @@ public:
     // Broadcasts the text as one datagram from `sendSocket_` to the listening port. Encoded
     // once, here. A closed sending socket is bound to the sending port first (a taken port
     // fails with "Address in use"). False with `err` filled when the socket refuses it.
+    // After the broadcast the same bytes go to each extra target, from the same socket to
+    // the same port; a target that cannot be reached (a far subnet's router is down) is
+    // counted in `unreachedTargets()` but does not fail the send, since the broadcast, which
+    // the office relies on, went out.
     bool send(const QString &text, SocketError *err = nullptr);
+
+    // Addresses beyond the local broadcast (a second subnet's hosts or its directed
+    // broadcast) that every datagram also goes to. Broadcasts stop at a router; these do not.
+    void setExtraTargets(const QList<QHostAddress> &targets) { extraTargets_ = targets; }
+    // The same from numeric addresses as vtmessenger.conf keeps them; others are left out.
+    void setExtraTargets(const QStringList &addresses);
+    const QList<QHostAddress> &extraTargets() const { return extraTargets_; }
+    // Sends to an extra target that failed since the sockets were made.
+    int unreachedTargets() const { return unreachedTargets_; }
 
     // Turns a Qt socket error into the program's number and description. `osError` is the
     // system error code seen right after the failing call (0 when unknown).
@@ -72,8 +87,12 @@ public:
 
 Q_SIGNALS:
     // A datagram arrived on the listening port, decoded (the session queues it, see
-    // ReceiveQueue).
+    // ReceiveQueue). Handled the same whatever its source: a copy on a second subnet is
+    // heard like one beside us.
     void datagramReceived(const QString &text);
+    // The same arrival with the address it came from, for the network check, which names
+    // the desks that answered.
+    void datagramFrom(const QString &text, const QHostAddress &source);
     // For the main window's status line ("SCKUDP ERROR" + number + description).
     void statusText(const QString &text);
 
@@ -86,4 +105,6 @@ private:
     QUdpSocket sendSocket_;   // sends to the listening port; its arrivals are not read
     int listenPort_ = 0;
     int sendPort_ = 0;
+    QList<QHostAddress> extraTargets_;
+    int unreachedTargets_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "messenger/net/transport.h"
 #include "tests/support/testsupport.h"
 
+#include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
 
     // Real sockets, inside the private namespace
     void ownBroadcastComesBack();
+    void extraTargetsGetTheBroadcastsBytes();
     void foreignBytesDecodedWhole();
     void burstArrivesInOrderAndDrains();
     void takenPortFails_data();
@@ -103,6 +105,52 @@ void TestTransport::ownBroadcastComesBack()
     QCOMPARE(q.cue().at(1), QStringLiteral("snow ?"));
     QCOMPARE(q.queuedText(), QStringLiteral("1"));
     QVERIFY(q.timerActive());
+}
+
+// A second subnet hears us through the extra targets: each gets the very bytes of the
+// broadcast, from the sending port to the listening port, after the broadcast.
+void TestTransport::extraTargetsGetTheBroadcastsBytes()
+{
+    REQUIRE_PRIVATE_NETWORK();
+    const QString lanAddr = qEnvironmentVariable("NETNS_RUN_ADDR", QStringLiteral("127.0.0.2"));
+    Transport t;
+    t.setListenPortWithoutListening(47331);
+    QVERIFY(t.bindSending(47332));
+    t.setExtraTargets({QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(lanAddr)});
+    QUdpSocket wire;
+    QVERIFY(wire.bind(QHostAddress::AnyIPv4, 47331));
+    const QString text =
+        QStringLiteral("[PC7\\OP\u00c9RATEUR][ALL]CAF\u00c9 \u20ac \u2603\r\nzwei");
+    SocketError err;
+    QVERIFY2(t.send(text, &err), qPrintable(err.description));
+    QList<QNetworkDatagram> seen;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 while (wire.hasPendingDatagrams())
+                                     seen << wire.receiveDatagram();
+                                 return seen.size() >= 3;
+                             }()),
+                             5000);
+    const QByteArray expected("[PC7\\OP\xc9RATEUR][ALL]CAF\xc9 \x80 ?\r\nzwei");
+    QStringList destinations;
+    for (const QNetworkDatagram &d : std::as_const(seen)) {
+        QCOMPARE(d.data(), expected);
+        QCOMPARE(d.senderPort(), 47332);
+        destinations << QHostAddress(d.destinationAddress().toIPv4Address()).toString();
+    }
+    destinations.sort();
+    QStringList targets{QStringLiteral("255.255.255.255"), QStringLiteral("127.0.0.1"), lanAddr};
+    targets.sort();
+    QCOMPARE(destinations, targets);
+    QCOMPARE(t.unreachedTargets(), 0);
+    // No target: the broadcast alone, nothing more.
+    t.setExtraTargets(QList<QHostAddress>());
+    seen.clear();
+    QVERIFY(t.send(QStringLiteral("alone"), &err));
+    QTRY_VERIFY_WITH_TIMEOUT(wire.hasPendingDatagrams(), 5000);
+    QCOMPARE(wire.receiveDatagram().data(), QByteArray("alone"));
+    QVERIFY(t.send(QStringLiteral("end"), &err));
+    QTRY_VERIFY_WITH_TIMEOUT(wire.hasPendingDatagrams(), 5000);
+    QCOMPARE(wire.receiveDatagram().data(), QByteArray("end"));
 }
 
 // What another program puts on the wire arrives as one entry per datagram, bytes decoded
