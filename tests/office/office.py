@@ -203,6 +203,8 @@ class Copy:
             with open(self.file("settings.txt"), "wb") as f:
                 f.write(settings_text(name, **settings).encode(CODEPAGE))
         self.process = None
+        # The workstation's subnet (scripts/office-lan --subnet): 1 is behind the router.
+        self.subnet = 0
 
     def file(self, name):
         return os.path.join(self.folder, name)
@@ -233,7 +235,8 @@ class Copy:
     def command(self, *arguments, nolink=False):
         """The command line that runs the program on the copy's workstation; `nolink`: the
         workstation is made with its network link down (it must not exist yet)."""
-        return ([ws_exec()] + (["--nolink"] if nolink else []) + [str(self.workstation)]
+        return ([ws_exec()] + (["--nolink"] if nolink else [])
+                + (["--subnet", str(self.subnet)] if self.subnet else []) + [str(self.workstation)]
                 + [os.path.join(binary_dir(), "vtmessenger")] + list(arguments))
 
     def start(self, *arguments, nolink=False):
