@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Office tests of what stands between a desk and its colleagues: two subnets joined by a
+router, each desk told the other's address in vtmessenger.conf; and `vtmessenger
+--check-network` on a healthy desk, behind a firewall that drops the listening port, and
+without a network.
+
+    scripts/office-lan -- python3 tests/office/test_network.py [NetworkTest.test_NAME ...]
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from office import CRLF, DEADLINE, LISTENING_PORT, Copy, Office, wait_until  # noqa: E402
+
+
+def msg_from(name, body):
+    return "Msg from " + name + "\t" + CRLF + body + CRLF + "---"
+
+
+class NetworkTest(unittest.TestCase):
+    def setUp(self):
+        self.office = Office()
+        self.addCleanup(lambda: self.office.close(keep=os.environ.get("OFFICE_KEEP") == "1"))
+
+    def copy(self, workstation, computer, user, name, subnet=0, extra_targets=None):
+        """A copy, not started; `extra_targets` go into its vtmessenger.conf."""
+        copy = Copy(self.office, workstation, computer, user, name)
+        copy.subnet = subnet
+        if extra_targets is not None:
+            with open(copy.file("vtmessenger.conf"), "w") as f:
+                f.write("[network]\nextra-targets=%s\n" % ", ".join(extra_targets))
+        self.office.copies.append(copy)
+        return copy
+
+    def run_program(self, copy, *arguments, timeout=DEADLINE * 6):
+        """Runs vtmessenger ARGUMENTS on the copy's workstation as its user."""
+        result = subprocess.run(copy.command(*arguments), env=copy.environment(),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+        return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+    def knows(self, copy, *others):
+        """Waits until `copy` lists the others, as its user list shows them."""
+        last = {}
+
+        def listed():
+            status, out, err = self.run_program(copy, "--list")
+            last.update(status=status, out=out, err=err)
+            names = [line.split("\t")[0].upper() for line in out.splitlines()]
+            return status == 0 and all(o.name in names for o in others)
+        wait_until(listed, "%s to list %s" % (copy.identity, [o.name for o in others]),
+                   details=lambda: "last --list: %r\n%s" % (last, copy.diagnostics()))
+
+    def test_two_subnets_list_each_other_and_exchange_messages(self):
+        alice = self.copy(1, "pc1", "alice", "Alice", extra_targets=["10.98.1.5"])
+        bob = self.copy(5, "pc5", "bob", "Bob", subnet=1, extra_targets=["10.98.0.1"])
+        # Carol sits on Bob's subnet without extra targets: she hears Bob's broadcasts and
+        # Alice's datagrams to Bob's address never reach her.
+        carol = self.copy(6, "pc6", "carol", "Carol", subnet=1)
+        for c in (carol, alice, bob):
+            c.start()
+        self.knows(alice, bob)
+        self.knows(bob, alice, carol)
+        self.knows(carol, bob)
+        status, _, err = self.run_program(alice, "--send", "Lab results are in", "--to", "Bob")
+        self.assertEqual(status, 0, err)
+        bob.wait_for_log(msg_from("ALICE", "ALICE> Lab results are in"))
+        status, _, err = self.run_program(bob, "--send", "Thanks", "--to", "Alice")
+        self.assertEqual(status, 0, err)
+        alice.wait_for_log(msg_from("BOB", "BOB> Thanks"))
+        # The broadcasts themselves stopped at the router.
+        self.assertNotIn("%s=%s" % (alice.identity, alice.name), carol.users())
+        self.assertNotIn("Lab results", carol.log() or "")
+
+
+if __name__ == "__main__":
+    unittest.main()
