@@ -7,6 +7,7 @@
 #include "common/ui/programprompter.h"
 #include "messenger/app/controlchannel.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/networkcheckcommand.h"
 #include "messenger/app/scriptcommand.h"
 #include "messenger/app/sessioncontrol.h"
 #include "messenger/app/sessionend.h"
@@ -58,6 +59,7 @@ CommandLine::Program messengerProgram()
         QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
         true};
     program.options = ScriptCommand::options();
+    program.options << NetworkCheckCommand::option();
     return program;
 }
 
@@ -167,7 +169,9 @@ int main(int argc, char *argv[])
     ProgramStart start(program);
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
-    // --send and --list go through the running copy or work by themselves, without a window.
+    // --check-network, --send and --list work without a window.
+    if (const std::optional<int> status = NetworkCheckCommand::run(argc, argv, program))
+        return *status;
     if (const std::optional<int> status = ScriptCommand::run(argc, argv, program))
         return *status;
     const bool noBoxes = ProgramStart::headless();
