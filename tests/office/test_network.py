@@ -75,6 +75,79 @@ class NetworkTest(unittest.TestCase):
         self.assertNotIn("%s=%s" % (alice.identity, alice.name), carol.users())
         self.assertNotIn("Lab results", carol.log() or "")
 
+    def check(self, copy, nolink=False):
+        """`vtmessenger --check-network` on the copy's desk: (status, report lines, stderr)."""
+        result = subprocess.run(copy.command("--check-network", nolink=nolink),
+                                env=copy.environment(), stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=DEADLINE * 6)
+        return (result.returncode, result.stdout.decode("utf-8").splitlines(),
+                result.stderr.decode("utf-8"))
+
+    def test_check_on_a_healthy_desk_names_the_colleague(self):
+        bob = self.copy(2, "pc2", "bob", "Bob")
+        bob.start()
+        alice = self.copy(1, "pc1", "alice", "Alice")
+        # Bob's copy answers once its sockets are bound; until then a check finds nobody.
+        last = {}
+
+        def answered():
+            status, lines, err = self.check(alice)
+            last.update(status=status, lines=lines, err=err)
+            return status == 0
+        wait_until(answered, "a check on Alice's desk that exits 0", deadline=DEADLINE * 4,
+                   details=lambda: "last check: %r\n%s" % (last, bob.diagnostics()))
+        report = "\n".join(last["lines"])
+        self.assertIn("Desks: 1 answered: BOB at 10.98.0.2.", report)
+        self.assertIn("hears its own broadcast on UDP port %d" % LISTENING_PORT, report)
+        self.assertNotIn("Firewall", report)
+        # The check signed off again: Bob does not keep listing a user whose messenger is not
+        # running (his announcement listed him, the sign-off after it takes him off).
+        wait_until(lambda: "ALICE" not in self.run_program(bob, "--list")[1].upper(),
+                   "Bob's list without Alice after the check", details=bob.diagnostics)
+
+    def test_check_behind_a_firewall_names_it_and_fails(self):
+        bob = self.copy(2, "pc2", "bob", "Bob")
+        bob.start()
+        alice = self.copy(1, "pc1", "alice", "Alice")
+        firewall = [["nft", "add", "table", "inet", "desk"],
+                    ["nft", "add", "chain", "inet", "desk", "input",
+                     "{ type filter hook input priority 0; }"],
+                    ["nft", "add", "rule", "inet", "desk", "input", "udp", "dport",
+                     str(LISTENING_PORT), "drop"]]
+        for rule in firewall:
+            subprocess.run(alice.command()[:-1] + rule, check=True, timeout=DEADLINE)
+        status, lines, err = self.check(alice)
+        report = "\n".join(lines)
+        self.assertEqual(status, 1, report + err)
+        self.assertIn("Firewall: this desk did not hear its own broadcast on UDP port %d"
+                      % LISTENING_PORT, report)
+        self.assertIn("sudo firewall-cmd --permanent --add-service=vtmessenger", report)
+        self.assertIn("sudo ufw allow vtmessenger", report)
+        self.assertIn("Desks: none answered", report)
+
+    def test_check_without_a_network_says_so(self):
+        alice = self.copy(1, "pc1", "alice", "Alice")
+        status, lines, err = self.check(alice, nolink=True)
+        self.assertEqual(status, 4, err)
+        self.assertEqual(len(lines), 1, lines)
+        self.assertTrue(lines[0].startswith("No network: no network interface"), lines)
+
+    def test_check_across_two_subnets(self):
+        bob = self.copy(5, "pc5", "bob", "Bob", subnet=1, extra_targets=["10.98.0.1"])
+        bob.start()
+        alice = self.copy(1, "pc1", "alice", "Alice", extra_targets=["10.98.1.5"])
+        last = {}
+
+        def answered():
+            status, lines, err = self.check(alice)
+            last.update(status=status, lines=lines, err=err)
+            return status == 0
+        wait_until(answered, "a check on Alice's desk that reaches Bob", deadline=DEADLINE * 4,
+                   details=lambda: "last check: %r\n%s" % (last, bob.diagnostics()))
+        report = "\n".join(last["lines"])
+        self.assertIn("Extra targets: every datagram also goes to 10.98.1.5.", report)
+        self.assertIn("Desks: 1 answered: BOB at 10.98.1.5.", report)
+
 
 if __name__ == "__main__":
     unittest.main()
