@@ -58,6 +58,9 @@ expected=(
     usr/share/doc/vtmessenger/changelog.gz
     usr/share/vtmessenger/tovik.wav
     usr/share/vtmessenger/QMhelp.html
+    usr/lib/firewalld/services/vtmessenger.xml
+    usr/lib/firewalld/services/vtmessenger-cfgrelay.xml
+    etc/ufw/applications.d/vtmessenger
 )
 # The sound module, in the private library folder the program finds relative to itself.
 modules=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/vtmessenger
@@ -74,6 +77,21 @@ for program in vtlogviewer cfgrelay; do
 done
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || fail "the package lacks /$file"
+done
+# The firewall profiles name the ports the programs use, ufw's profile is a conffile (an
+# office may change the ports), and no maintainer script opens a port by itself.
+for port in 4111 4112; do
+    grep -q "<port protocol=\"udp\" port=\"$port\"/>" "$root/usr/lib/firewalld/services/vtmessenger.xml" ||
+        fail "the firewalld service lacks UDP $port"
+done
+grep -q '<port protocol="udp" port="4120"/>' "$root/usr/lib/firewalld/services/vtmessenger-cfgrelay.xml" ||
+    fail "the cfgrelay firewalld service lacks UDP 4120"
+grep -qx 'ports=4111,4112/udp|4113/tcp' "$root/etc/ufw/applications.d/vtmessenger" ||
+    fail "the ufw profile lacks the messenger's ports"
+dpkg-deb -I "$deb" conffiles | grep -qx /etc/ufw/applications.d/vtmessenger ||
+    fail "the ufw profile is no conffile"
+for script in preinst postinst prerm postrm; do
+    ! dpkg-deb -I "$deb" "$script" >/dev/null 2>&1 || fail "the package has a $script"
 done
 for entry in "$root"/usr/share/applications/*.desktop; do
     desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
