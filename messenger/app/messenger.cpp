@@ -43,6 +43,10 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Config config, Q
     receiveQueue_.setArrivalFilter(
         [this](const QString &datagram) { return dispatcher_.wanted(datagram); });
     connect(&transport_, &Transport::statusText, this, &Messenger::setStatus);
+    connect(&transport_, &Transport::datagramReceived, this, &Messenger::noticeDesk);
+    noAnswerTimer_.setSingleShot(true);
+    noAnswerTimer_.setInterval(config.noAnswerHintMs);
+    connect(&noAnswerTimer_, &QTimer::timeout, this, &Messenger::showNoAnswerHint);
     connect(&monitor_, &NetworkMonitor::statusText, this, &Messenger::setStatus);
     // A port changed in the settings is kept at once.
     connect(&monitor_, &NetworkMonitor::portsChanged, this, [this] { saveSettings(); });
@@ -169,6 +173,7 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
 
     loadHistory();
     monitor_.start();
+    noAnswerTimer_.start();
     startupComplete_ = true;
     setSplashProgress(15);
     return StartResult::Running;
@@ -338,6 +343,29 @@ void Messenger::reloadSettingsAndUsers()
     applyAutoStart();
     applyLinuxSettings();
     UsersFile(folder_).load(directory_, cacheCleared_);
+}
+
+QString Messenger::noAnswerHint()
+{
+    return tr("No other desk has answered: Tools, Check Network... tells why");
+}
+
+void Messenger::noticeDesk(const QString &datagram)
+{
+    if (deskAnswered_ || !Datagram::isPresence(datagram))
+        return;
+    const QString identity = Datagram::splitPresence(datagram).identity;
+    deskAnswered_ = !identity.isEmpty() && identity != directory_.ownIdentity();
+}
+
+// A hint beside the specified status texts, never in place of one that something watches:
+// "Network Error" keeps the monitor probing, and a socket error stays readable.
+void Messenger::showNoAnswerHint()
+{
+    if (deskAnswered_ || statusLine_ == QLatin1String("Network Error") ||
+        statusLine_.startsWith(QLatin1String("SCKUDP ERROR")))
+        return;
+    setStatus(noAnswerHint());
 }
 
 void Messenger::applyLinuxSettings()

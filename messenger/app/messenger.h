@@ -31,6 +31,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QSizeF>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
         std::function<void(const Datagram::Message &)> whileAway;
         // The start-up counts as done from the first (views shown without running it).
         bool startedUp = false;
+        // How long after the start-up the status line waits for a colleague's answer before
+        // it points to "Check Network..." (noAnswerHint).
+        int noAnswerHintMs = 60000;
     };
 
     // `folder` is the program folder; the run is the program's own, or as `config` says.
@@ -103,6 +107,10 @@ public:
     bool silent() const override { return silent_; }
     void setSilent(bool silent) { silent_ = silent; }
     QString status() const override { return statusLine_; }
+    // The status line's hint when no other desk has answered a minute after the start-up.
+    static QString noAnswerHint();
+    // The hint's wait is still running (the start-up done, no answer or hint yet).
+    bool waitingForAnswer() const { return noAnswerTimer_.isActive(); }
     void setStatus(const QString &text) override;
     bool minimizedToTray() const override { return minimizedToTray_; }
     void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
@@ -176,6 +184,8 @@ private:
     void broadcast(const QString &text);
     AutoStartEntry::Change applyAutoStart();
     void applyLinuxSettings();
+    void noticeDesk(const QString &datagram);
+    void showNoAnswerHint();
 
     // The parts take the others by reference and keep them; none uses another while it is
     // built, so their order here does not matter. The constructor wires them.
@@ -210,6 +220,8 @@ private:
     std::function<void(const Datagram::Message &)> whileAway_;
     std::unique_ptr<AutoStartEntry> autostartEntry_;
     QString autostartProgram_;
+    QTimer noAnswerTimer_;
+    bool deskAnswered_ = false; // another desk's presence arrived in this run
 
     QString folder_;
     Prompter &prompter_;

@@ -101,6 +101,54 @@ private Q_SLOTS:
 
     void cleanup() { f.reset(); }
 
+    // Nobody answered a while after the start-up: the status line points to the network
+    // check, unless a colleague's presence arrived (the desk's own announcement coming back
+    // is no answer) or the line shows what the network monitor watches.
+    void noAnswerHintAfterTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("colleague"); // a datagram from another desk, or none
+        QTest::addColumn<QString>("statusBefore");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("alone") << QByteArray() << QString() << true;
+        QTest::newRow("a colleague answered")
+            << QByteArray("**-[PC9\\BOB]=BOB") << QString() << false;
+        QTest::newRow("a colleague announced")
+            << QByteArray("***[PC9\\BOB]=BOB") << QString() << false;
+        QTest::newRow("own reply only") << QByteArray("**-[PC1\\ME]=ME") << QString() << true;
+        QTest::newRow("network error kept")
+            << QByteArray() << QStringLiteral("Network Error") << false;
+    }
+
+    void noAnswerHintAfterTheStart()
+    {
+        REQUIRE_NETWORK(false);
+        QFETCH(QByteArray, colleague);
+        QFETCH(QString, statusBefore);
+        QFETCH(bool, hint);
+        Messenger::Config config;
+        // Long enough for the colleague's datagram, sent at once, to arrive before it on a
+        // loaded machine; the test waits on the timer, never on a time of its own.
+        config.noAnswerHintMs = 4000;
+        f = std::make_unique<TestSupport::SessionFixture<ScriptedPrompter>>(
+            config, TestSupport::kMeAtPc1, kNow);
+        TestSupport::isolateUser(f->dir.path());
+        f->sendThroughSockets();
+        prepareSettings(47591, 47592);
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        QUdpSocket other;
+        if (!colleague.isEmpty()) {
+            QVERIFY(other.bind(QHostAddress::AnyIPv4, 47593));
+            QCOMPARE(other.writeDatagram(colleague, QHostAddress::Broadcast, 47591),
+                     qint64(colleague.size()));
+        }
+        if (!statusBefore.isEmpty())
+            f->session.setStatus(statusBefore);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->session.waitingForAnswer(), 30000);
+        QCOMPARE(f->session.status() == Messenger::noAnswerHint(), hint);
+        if (!statusBefore.isEmpty())
+            QCOMPARE(f->session.status(), statusBefore);
+    }
+
     void startBindsAnnouncesTwiceAndHearsItself()
     {
         REQUIRE_NETWORK(false);
