@@ -20,6 +20,7 @@
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/tray/networkcheckwindow.h"
 #include "messenger/ui/tray/traywidget.h"
 
 #include <QApplication>
@@ -41,6 +42,15 @@ struct Views {
         tray.menus().changeSettings = [this] {
             SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };
+        tray.menus().checkNetwork = [this, &session] {
+            if (!networkCheck)
+                networkCheck =
+                    std::make_unique<NetworkCheckWindow>(session.transport(), [&session] {
+                        return NetworkCheck::deskConfig(
+                            session.options(), session.directory().ownIdentity(), session.folder());
+                    });
+            networkCheck->showAndCheck();
+        };
     }
 
     SessionParts parts;
@@ -49,6 +59,7 @@ struct Views {
     SettingsEditor settingsEditor;
     UpdateCheck updates;
     TrayWidget tray;
+    std::unique_ptr<NetworkCheckWindow> networkCheck; // made the first time it is asked for
 };
 
 // The program as its command line knows it, with the script commands.

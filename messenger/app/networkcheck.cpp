@@ -1,6 +1,7 @@
 #include "networkcheck.h"
 
 #include "messenger/net/datagram.h"
+#include "messenger/settings/linuxsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,20 @@ NetworkCheck::NetworkCheck(Transport &transport, Config config, QObject *parent)
 {
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &NetworkCheck::tick);
+}
+
+NetworkCheck::Config NetworkCheck::deskConfig(const Options &options, const QString &identity,
+                                              const QString &folder)
+{
+    const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder));
+    Config config;
+    config.identity = identity;
+    config.displayName = options.displayName;
+    config.listenPort = options.listenPort;
+    config.sendPort = options.sendPort;
+    config.extraTargets = conf.extraTargets;
+    config.confProblems = conf.problems;
+    return config;
 }
 
 QString NetworkCheck::openCommands()

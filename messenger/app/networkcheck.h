@@ -13,6 +13,7 @@
 // its own (`vtmessenger --check-network` while no copy runs), which then also sign off, so
 // that colleagues do not list a user whose messenger is not running.
 #include "messenger/net/transport.h"
+#include "messenger/settings/options.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -48,6 +49,11 @@ public:
     };
 
     NetworkCheck(Transport &transport, Config config, QObject *parent = nullptr);
+
+    // The desk as `options` and the program folder's vtmessenger.conf present it, on the
+    // session's sockets (`ownSockets` off).
+    static Config deskConfig(const Options &options, const QString &identity,
+                             const QString &folder);
 
     // Runs the check; `finished` follows (at once when there is no network or a port is held).
     void start();

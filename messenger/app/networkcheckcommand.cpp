@@ -5,7 +5,6 @@
 #include "common/singleinstance.h"
 #include "messenger/app/networkcheck.h"
 #include "messenger/net/transport.h"
-#include "messenger/settings/linuxsettings.h"
 #include "messenger/settings/options.h"
 #include "messenger/settings/settingsfile.h"
 
@@ -33,15 +32,10 @@ NetworkCheck::Config deskConfig(const QString &folder)
     Options options;
     if (QFileInfo::exists(SettingsFile::path(folder)))
         SettingsFile::load(SettingsFile::path(folder), options, false);
-    const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder));
-    NetworkCheck::Config config;
-    config.identity = Environment::identity();
-    config.displayName =
-        options.displayName.isEmpty() ? Environment::userName().toUpper() : options.displayName;
-    config.listenPort = options.listenPort;
-    config.sendPort = options.sendPort;
-    config.extraTargets = conf.extraTargets;
-    config.confProblems = conf.problems;
+    if (options.displayName.isEmpty())
+        options.displayName = Environment::userName().toUpper();
+    NetworkCheck::Config config =
+        NetworkCheck::deskConfig(options, Environment::identity(), folder);
     config.ownSockets = true;
     return config;
 }

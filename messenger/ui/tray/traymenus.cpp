@@ -105,6 +105,7 @@ void TrayMenus::buildToolsMenu()
     QAction *closeAllHere = addItem(t, tools, CloseAllPopups, QStringLiteral("Close All POPups"));
     closeAllHere->setEnabled(false);
     closeAllHere->setVisible(!QSystemTrayIcon::isSystemTrayAvailable());
+    addItem(t, tools, CheckNetwork, tr("Check Network..."));
     connect(t, &QMenu::aboutToShow, this, [this, closeAllHere] {
         const bool shown = trayShown ? trayShown() : QSystemTrayIcon::isSystemTrayAvailable();
         closeAllHere->setVisible(!shown);
@@ -226,6 +227,10 @@ void TrayMenus::triggerToolsItem(int index)
         break;
     case FindOtherUsers:
         parts_.session.findOtherUsers();
+        break;
+    case CheckNetwork:
+        if (checkNetwork)
+            checkNetwork();
         break;
     case ConfigureGroups:
         if (configureGroups)

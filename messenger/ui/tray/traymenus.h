@@ -29,7 +29,7 @@ class TrayMenus final : public QObject
     Q_OBJECT
 public:
     // Item counts of the three menus (`toolsAction`, `closeAllAction`, `autoResponseAction`).
-    static constexpr int ToolsItems = 16;
+    static constexpr int ToolsItems = 17;
     static constexpr int TrayItems = 3;
     static constexpr int AutoItems = 5;
     // The items that do something (index into `toolsAction`).
@@ -45,6 +45,8 @@ public:
         RecallLast = 14,
         // The tray menu's "Close All POPups", shown here only while no tray shows the icon.
         CloseAllPopups = 15,
+        // The network check's window, last so that the entries above keep their places.
+        CheckNetwork = 16,
     };
     enum TrayItem { CloseAll = 0, RecallLastPopup = 1, AutoToggle = 2 };
 
@@ -94,6 +96,8 @@ public:
     std::function<void()> changeSettings;
     // Runs the group editor modally.
     std::function<void()> configureGroups;
+    // Shows the network check's window and runs a check.
+    std::function<void()> checkNetwork;
 
 private:
     void buildToolsMenu();

@@ -43,6 +43,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
     bool openSucceeds = true;
     QStringList played;
     int settingsRuns = 0;
+    int networkChecks = 0;
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<UpdateCheck> updates;
@@ -69,6 +70,7 @@ struct Fixture : TestSupport::SessionFixture<TestSupport::ScriptedPrompter> {
         };
         tray->sound().playFile = [this](const QString &path) { played << path; };
         tray->menus().changeSettings = [this] { ++settingsRuns; };
+        tray->menus().checkNetwork = [this] { ++networkChecks; };
         tray->trayIcon().addIcon();
         session.popupSlots().countFree();
     }
@@ -194,6 +196,7 @@ private Q_SLOTS:
         row("toolsmenu", "Recall last POP up", "");
         // Offscreen there is no tray: its menu's entry is here, grey with no window open.
         row("toolsmenu", "Close All POPups", "");
+        row("toolsmenu", "Check Network...", "network check");
         row("closepopups", "Close All POPups", "");
         row("closepopups", "Recall last POP up", "");
         row("closepopups", "Enable Auto Respond", "");
@@ -241,6 +244,7 @@ private Q_SLOTS:
             QDir(home_.path()).filePath(QStringLiteral("Documents/QMmessages"));
         const QString announcement = QStringLiteral("***") + kAnn + QStringLiteral("=ANN");
         QCOMPARE(f->settingsRuns, effect == QLatin1String("settings dialog") ? 1 : 0);
+        QCOMPARE(f->networkChecks, effect == QLatin1String("network check") ? 1 : 0);
         QCOMPARE(f->sent, effect == QLatin1String("announcement") ? QStringList{announcement}
                                                                   : QStringList());
         QCOMPARE(modal,
