@@ -136,6 +136,8 @@ public:
     // --- Operations ---
     // Also reads vtmessenger.conf: the extra targets every datagram goes to as well.
     void reloadSettingsAndUsers();
+    // Reads vtmessenger.conf alone and puts its extra targets into force.
+    void applyLinuxSettings();
     // False when the settings file could not be written (the old file is then left as it was).
     bool saveSettings();
     // Reads the stored history (hist.dat); the start-up does it. The history is saved at the
@@ -183,7 +185,6 @@ private:
     // Broadcasts one datagram through the outbox (the directory's announcements and replies).
     void broadcast(const QString &text);
     AutoStartEntry::Change applyAutoStart();
-    void applyLinuxSettings();
     void noticeDesk(const QString &datagram);
     void showNoAnswerHint();
 

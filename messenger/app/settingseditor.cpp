@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace
 {
@@ -323,6 +324,53 @@ bool SettingsEditor::save()
         return false;
     }
     session.loadButtons();
+    return true;
+}
+
+LinuxSettings SettingsEditor::linuxSettings() const
+{
+    return LinuxSettings::load(LinuxSettings::path(session_.folder()));
+}
+
+QStringList SettingsEditor::checkLinuxEntries(const QString &targets, const QString &deskPort,
+                                              LinuxSettings *out)
+{
+    QStringList problems;
+    LinuxSettings settings;
+    settings.extraTargets.clear();
+    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
+    for (const QString &entry : targets.split(separators, Qt::SkipEmptyParts)) {
+        const QString target = LinuxSettings::normalisedTarget(entry);
+        if (target.isEmpty())
+            problems << tr("\"%1\" is not a numeric IPv4 address (a host or a directed "
+                           "broadcast such as 192.168.2.255)")
+                            .arg(entry.left(64));
+        else if (!settings.extraTargets.contains(target))
+            settings.extraTargets << target;
+    }
+    if (settings.extraTargets.size() > LinuxSettings::maxExtraTargets)
+        problems << tr("%1 extra targets: at most %2")
+                        .arg(settings.extraTargets.size())
+                        .arg(LinuxSettings::maxExtraTargets);
+    bool ok = false;
+    const int port = deskPort.trimmed().toInt(&ok);
+    if (!ok || port < 0 || port > 65535)
+        problems << tr("the desk-to-desk port must be a number from 0 (off) to 65535");
+    else
+        settings.deskPort = port;
+    if (out)
+        *out = settings;
+    return problems;
+}
+
+bool SettingsEditor::saveLinuxSettings(const LinuxSettings &settings)
+{
+    const QString path = LinuxSettings::path(session_.folder());
+    if (!settings.save(path)) {
+        tell(tr("The Linux settings could not be saved:") + kCrLf + QDir::toNativeSeparators(path));
+        return false;
+    }
+    session_.applyLinuxSettings();
     return true;
 }
 

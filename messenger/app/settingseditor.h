@@ -17,6 +17,7 @@
 //   only those that were bound. A file that cannot be deleted is named before the restart
 //   message instead of being passed over.
 #include "messenger/settings/buttonset.h"
+#include "messenger/settings/linuxsettings.h"
 
 #include <QObject>
 #include <QString>
@@ -127,6 +128,18 @@ public:
     // written (told in a box; the edits are kept and the dialog stays open).
     bool save();
     void cancel();
+
+    // --- The Linux tab: vtmessenger.conf, which the Windows copies never read ---
+    // The file's settings as the tab shows them.
+    LinuxSettings linuxSettings() const;
+    // The tab's entries checked: targets separated by line breaks, commas or blanks, and the
+    // desk-to-desk port. `out` gets what can be stored; the problems are listed, one a line,
+    // and nothing may be stored while there are any.
+    static QStringList checkLinuxEntries(const QString &targets, const QString &deskPort,
+                                         LinuxSettings *out);
+    // Writes `settings` into vtmessenger.conf (its other keys kept) and puts the extra
+    // targets into force. False (told in a box) when the file cannot be written.
+    bool saveLinuxSettings(const LinuxSettings &settings);
 
 Q_SIGNALS:
     // The diagnostics, the ports or the name changed.

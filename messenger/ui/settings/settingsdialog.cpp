@@ -23,6 +23,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -97,6 +98,9 @@ SettingsDialog::SettingsDialog(const Parts &parts, QWidget *parent)
                   QStringLiteral("Response Buttons "));
     tabs_->addTab(buildAutoRespTab(), QStringLiteral("Auto Resp "));
     tabs_->addTab(buildAdminTab(), QStringLiteral("Admin"));
+    // What only Linux copies have lives on a tab of its own, after the ones every copy shares.
+    linuxTab_ = buildLinuxTab();
+    tabs_->addTab(linuxTab_, tr("Linux"));
     layOut();
 
     connect(&session_, &Session::optionsApplied, this, [this] { showOptions(); });
@@ -155,8 +159,9 @@ void SettingsDialog::chainTabOrder()
     for (int i = 1; i <= ButtonSet::SlotCount; ++i)
         order << captionFields_[std::size_t(i)] << messageFields_[std::size_t(i)]
               << atOnceBoxes_[std::size_t(i)];
-    for (const char *name : {"autoresmaster", "ar0", "ar1", "ar2", "fwdselect", "autoreply",
-                             "autoclean", "resetall", "transfer", "savebtn", "cancelbtn"})
+    for (const char *name :
+         {"autoresmaster", "ar0", "ar1", "ar2", "fwdselect", "autoreply", "autoclean", "resetall",
+          "transfer", "extratargets", "deskport", "savebtn", "cancelbtn"})
         order.append(named(name));
     TabChain::set(order);
 }
@@ -556,6 +561,52 @@ QWidget *SettingsDialog::buildAdminTab()
     return page;
 }
 
+QWidget *SettingsDialog::buildLinuxTab()
+{
+    auto *page = new QWidget;
+    auto *box = new QGroupBox(tr("Network (vtmessenger.conf, read by Linux copies only)"), page);
+    auto *targetsLabel = makeLabel(tr("Extra targets: host or directed-broadcast addresses that "
+                                      "every datagram also goes to (desks on another subnet), "
+                                      "one a line:"),
+                                   box);
+    targetsLabel->setWordWrap(true);
+    extraTargets_ = new QPlainTextEdit(box);
+    extraTargets_->setObjectName(QStringLiteral("extratargets"));
+    extraTargets_->setTabChangesFocus(true);
+    extraTargets_->setAccessibleName(targetsLabel->text());
+    targetsLabel->setBuddy(extraTargets_);
+    auto *portLabel = makeLabel(tr("Desk-to-desk port (TCP, 0 = off):"), box);
+    deskPort_ = new QLineEdit(box);
+    deskPort_->setObjectName(QStringLiteral("deskport"));
+    deskPort_->setMaxLength(5);
+    deskPort_->setAccessibleName(portLabel->text());
+    portLabel->setBuddy(deskPort_);
+    linuxProblems_ = makeLabel(QString(), box, QStringLiteral("linuxproblems"));
+    linuxProblems_->setWordWrap(true);
+    linuxProblems_->setStyleSheet(QStringLiteral("color: #b00000"));
+    auto *portRow = new QHBoxLayout;
+    portRow->addWidget(portLabel);
+    portRow->addWidget(deskPort_);
+    portRow->addStretch();
+    auto *inner = new QVBoxLayout(box);
+    inner->addWidget(targetsLabel);
+    inner->addWidget(extraTargets_, 1);
+    inner->addLayout(portRow);
+    inner->addWidget(linuxProblems_);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(box, 1);
+    return page;
+}
+
+void SettingsDialog::showLinuxSettings()
+{
+    const LinuxSettings settings = editor_.linuxSettings();
+    extraTargets_->setPlainText(settings.extraTargets.join(QLatin1Char('\n')));
+    deskPort_->setText(QString::number(settings.deskPort));
+    // What the file held that cannot be used is said here, where it can be corrected.
+    linuxProblems_->setText(settings.problems.join(QLatin1Char('\n')));
+}
+
 // --- Showing the live store ---
 
 void SettingsDialog::showOptions()
@@ -573,6 +624,7 @@ void SettingsDialog::showOptions()
     waveSelect_->setToolTip(QDir::toNativeSeparators(options.soundFile));
     autoResponseField_->setText(options.autoResponse);
     showForwardTarget();
+    showLinuxSettings();
 }
 
 void SettingsDialog::showForwardTarget()
@@ -655,7 +707,17 @@ void SettingsDialog::reject()
 
 void SettingsDialog::saveAndClose()
 {
-    if (editor_.save())
+    // The Linux tab is checked first: with a wrong entry nothing is stored, and the tab shows
+    // what to correct.
+    LinuxSettings linuxSettings;
+    const QStringList problems = SettingsEditor::checkLinuxEntries(
+        extraTargets_->toPlainText(), deskPort_->text(), &linuxSettings);
+    linuxProblems_->setText(problems.join(QLatin1Char('\n')));
+    if (!problems.isEmpty()) {
+        tabs_->setCurrentWidget(linuxTab_);
+        return;
+    }
+    if (editor_.save() && editor_.saveLinuxSettings(linuxSettings))
         accept();
 }
 

@@ -25,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -82,6 +83,8 @@ private:
     QVBoxLayout *buildButtonNotes(QWidget *page, bool sendTab);
     QWidget *buildAutoRespTab();
     QWidget *buildAdminTab();
+    QWidget *buildLinuxTab();
+    void showLinuxSettings();
     // A check box for the flag of settings key `id`, named as the settings table names it.
     QCheckBox *addCheck(SettingsKeys::Id id, const QString &caption);
     void showForwardTarget();
@@ -126,4 +129,9 @@ private:
     QGroupBox *transferFrame_ = nullptr;
     QLabel *transferDescription_ = nullptr;
     QPushButton *transfer_ = nullptr;
+
+    QWidget *linuxTab_ = nullptr;
+    QPlainTextEdit *extraTargets_ = nullptr;
+    QLineEdit *deskPort_ = nullptr;
+    QLabel *linuxProblems_ = nullptr;
 };

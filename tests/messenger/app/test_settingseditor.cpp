@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,8 +72,8 @@ private:
 
         f->session.loadButtons();
         f->session.reloadSettingsAndUsers();
-        f->session.directory().setVisibleUsers({QStringLiteral("Me"), QStringLiteral("Ann"),
-                                               QStringLiteral("Bob")});
+        f->session.directory().setVisibleUsers(
+            {QStringLiteral("Me"), QStringLiteral("Ann"), QStringLiteral("Bob")});
         editor = std::make_unique<SettingsEditor>(f->session);
         editor->setTransferProgram(path(QStringLiteral("no-cfgrelay")));
         editor->activate();
@@ -210,6 +211,82 @@ private Q_SLOTS:
 
     // Cancel puts back what the files hold: captions, flags and the forward target; it
     // sends nothing and leaves the files alone.
+    // The Linux tab's entries: any separator a person types, repeats dropped, host names and
+    // wrong numbers refused by name, the port's range; nothing is storable with a problem.
+    void checkLinuxEntries_data()
+    {
+        QTest::addColumn<QString>("targets");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("storedPort");
+        QTest::addColumn<QStringList>("problems"); // a part of each problem line
+        QTest::newRow("empty") << QString() << QStringLiteral("4113") << QStringList() << 4113
+                               << QStringList();
+        QTest::newRow("lines, commas, blanks, repeats")
+            << QStringLiteral(" 10.98.1.5\n192.168.2.255, 010.098.001.005;\t172.16.0.9 ")
+            << QStringLiteral("0")
+            << QStringList{QStringLiteral("10.98.1.5"), QStringLiteral("192.168.2.255"),
+                           QStringLiteral("172.16.0.9")}
+            << 0 << QStringList();
+        QTest::newRow("host name and wrong numbers")
+            << QStringLiteral("pc7\n300.1.1.1\n10.0.0.1\n255.255.255.255") << QStringLiteral("4113")
+            << QStringList{QStringLiteral("10.0.0.1")} << 4113
+            << QStringList{QStringLiteral("\"pc7\""), QStringLiteral("\"300.1.1.1\""),
+                           QStringLiteral("\"255.255.255.255\"")};
+        QTest::newRow("port out of range") << QString() << QStringLiteral("70000") << QStringList()
+                                           << 4113 << QStringList{QStringLiteral("port")};
+        QTest::newRow("port not a number") << QString() << QStringLiteral("tcp") << QStringList()
+                                           << 4113 << QStringList{QStringLiteral("port")};
+        QStringList many;
+        for (int i = 1; i <= 65; ++i)
+            many << QStringLiteral("10.1.0.%1").arg(i);
+        QTest::newRow("one too many") << many.join(QLatin1Char('\n')) << QStringLiteral("4113")
+                                      << many << 4113 << QStringList{QStringLiteral("at most 64")};
+    }
+
+    void checkLinuxEntries()
+    {
+        QFETCH(QString, targets);
+        QFETCH(QString, port);
+        QFETCH(QStringList, stored);
+        QFETCH(int, storedPort);
+        QFETCH(QStringList, problems);
+        LinuxSettings out;
+        const QStringList found = SettingsEditor::checkLinuxEntries(targets, port, &out);
+        QCOMPARE(found.size(), problems.size());
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(found.at(i).contains(problems.at(i)), qPrintable(found.at(i)));
+        QCOMPARE(out.extraTargets, stored);
+        QCOMPARE(out.deskPort, storedPort);
+    }
+
+    // Stored into vtmessenger.conf with the file's other keys kept, and in force at once:
+    // the next datagram goes to the new targets too.
+    void linuxSettingsSavedAndInForce()
+    {
+        const QString conf = path(QStringLiteral("vtmessenger.conf"));
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[network]\nextra-targets=10.0.0.1\n\n[desks]\nkeep=this\n");
+        file.close();
+        f->session.applyLinuxSettings();
+        QCOMPARE(f->session.transport().extraTargets(),
+                 QList<QHostAddress>{QHostAddress(QStringLiteral("10.0.0.1"))});
+        LinuxSettings settings = editor->linuxSettings();
+        QCOMPARE(settings.extraTargets, QStringList{QStringLiteral("10.0.0.1")});
+        settings.extraTargets = {QStringLiteral("10.98.1.5"), QStringLiteral("10.98.1.255")};
+        settings.deskPort = 0;
+        QVERIFY(editor->saveLinuxSettings(settings));
+        QCOMPARE(f->session.transport().extraTargets(),
+                 (QList<QHostAddress>{QHostAddress(QStringLiteral("10.98.1.5")),
+                                      QHostAddress(QStringLiteral("10.98.1.255"))}));
+        const LinuxSettings reread = LinuxSettings::load(conf);
+        QCOMPARE(reread.extraTargets, settings.extraTargets);
+        QCOMPARE(reread.deskPort, 0);
+        QCOMPARE(QSettings(conf, QSettings::IniFormat).value(QStringLiteral("desks/keep")),
+                 QVariant(QStringLiteral("this")));
+    }
+
     void cancelRestoresFromTheFiles()
     {
         const QString buttonsBefore = readFile(f->session.buttons().path());

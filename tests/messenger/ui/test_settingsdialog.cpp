@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,6 +135,50 @@ private Q_SLOTS:
         QVERIFY(settingsText().contains(QStringLiteral("[SHOWMEINLIST        ]=0\r\n")));
         QCOMPARE(f->sent, QStringList{kProbe});
         QVERIFY(f->session.directory().visibleUsers().isEmpty());
+    }
+
+    // The Linux tab: the file's targets shown; a wrong entry keeps the dialog open on that
+    // tab with the problem named and stores nothing; corrected, Save stores both keys.
+    void linuxTabEditsVtmessengerConf()
+    {
+        const QString conf = f->dir.filePath(QStringLiteral("vtmessenger.conf"));
+        LinuxSettings before;
+        before.extraTargets = {QStringLiteral("10.0.0.1")};
+        QVERIFY(before.save(conf));
+        bool stayedOpen = false;
+        QString shownTargets;
+        QString problem;
+        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
+            auto *targets = child<QPlainTextEdit>(d, QStringLiteral("extratargets"));
+            auto *port = child<QLineEdit>(d, QStringLiteral("deskport"));
+            QVERIFY(targets && port);
+            shownTargets = targets->toPlainText();
+            QCOMPARE(port->text(), QStringLiteral("4113"));
+            targets->setFocus();
+            targets->selectAll();
+            QTest::keyClicks(targets, QStringLiteral("10.98.1.5"));
+            QTest::keyClick(targets, Qt::Key_Return);
+            QTest::keyClicks(targets, QStringLiteral("pc7"));
+            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            stayedOpen = d->isVisible();
+            problem = child<QLabel>(d, QStringLiteral("linuxproblems"))->text();
+            QCOMPARE(d->tabs()->tabText(d->tabs()->currentIndex()), QStringLiteral("Linux"));
+            QCOMPARE(LinuxSettings::load(conf).extraTargets, before.extraTargets);
+            targets->setPlainText(QStringLiteral("10.98.1.5\n10.98.1.255"));
+            port->setText(QStringLiteral("0"));
+            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+        });
+        QVERIFY(dialog);
+        QCOMPARE(shownTargets, QStringLiteral("10.0.0.1"));
+        QVERIFY(stayedOpen);
+        QVERIFY2(problem.contains(QStringLiteral("\"pc7\" is not a numeric IPv4 address")),
+                 qPrintable(problem));
+        QVERIFY(!dialog->isVisible());
+        const LinuxSettings after = LinuxSettings::load(conf);
+        QCOMPARE(after.extraTargets,
+                 (QStringList{QStringLiteral("10.98.1.5"), QStringLiteral("10.98.1.255")}));
+        QCOMPARE(after.deskPort, 0);
+        QCOMPARE(f->session.transport().extraTargets().size(), 2);
     }
 
     // Typing an emergency caption on the Response Buttons tab turns the row red at once;
