@@ -1,5 +1,7 @@
 #include "messenger/settings/linuxsettings.h"
 
+#include "common/extratargets.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,15 +10,6 @@ namespace
 {
 const QString kDeskPortKey = QStringLiteral("network/desk-port");
 const QString kExtraTargetsKey = QStringLiteral("network/extra-targets");
-
-// QSettings reads "a, b" as a list and "a" as a string; both become a list here.
-QStringList listValue(const QVariant &value)
-{
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList();
-    const QString text = value.toString();
-    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
 
 int readDeskPort(const QSettings &file, QStringList &problems)
 {
@@ -31,29 +24,6 @@ int readDeskPort(const QSettings &file, QStringList &problems)
                     .arg(text)
                     .arg(LinuxSettings::defaultDeskPort);
     return LinuxSettings::defaultDeskPort;
-}
-
-QStringList readTargets(const QSettings &file, QStringList &problems)
-{
-    QStringList targets;
-    const QStringList written = listValue(file.value(kExtraTargetsKey));
-    for (const QString &entry : written) {
-        const QString text = entry.trimmed();
-        if (text.isEmpty())
-            continue;
-        const QString target = LinuxSettings::normalisedTarget(text);
-        if (target.isEmpty()) {
-            problems << QStringLiteral("extra-targets: \"%1\" is not an IPv4 address; left out")
-                            .arg(text.left(64));
-        } else if (targets.size() >= LinuxSettings::maxExtraTargets) {
-            problems << QStringLiteral("extra-targets: more than %1 addresses; \"%2\" left out")
-                            .arg(LinuxSettings::maxExtraTargets)
-                            .arg(text.left(64));
-        } else if (!targets.contains(target)) {
-            targets << target;
-        }
-    }
-    return targets;
 }
 } // namespace
 
@@ -74,7 +44,7 @@ LinuxSettings LinuxSettings::load(const QString &file)
         return settings;
     }
     settings.deskPort = readDeskPort(ini, settings.problems);
-    settings.extraTargets = readTargets(ini, settings.problems);
+    settings.extraTargets = ExtraTargets::read(ini, settings.problems);
     return settings;
 }
 
@@ -93,25 +63,5 @@ bool LinuxSettings::save(const QString &file, QString *error) const
 
 QString LinuxSettings::normalisedTarget(const QString &text)
 {
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return {};
-    QStringList numbers;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part.size() > 3)
-            return {};
-        for (const QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return {};
-        const int value = part.toInt();
-        if (value > 255)
-            return {};
-        numbers << QString::number(value);
-    }
-    // 0.0.0.0 and the limited broadcast are not extra targets: the first is no host, the
-    // second is where every broadcast goes already.
-    const QString address = numbers.join(QLatin1Char('.'));
-    if (address == QLatin1String("0.0.0.0") || address == QLatin1String("255.255.255.255"))
-        return {};
-    return address;
+    return ExtraTargets::normalised(text);
 }

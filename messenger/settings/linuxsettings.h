@@ -10,12 +10,14 @@
 // 0..65535, an address that is not a numeric IPv4 address) is left out of what the messenger
 // uses and listed in `problems`, one line each, so a hand edit never stops the program. A save
 // rewrites only the keys it owns and keeps every other key and section of the file.
+#include "common/extratargets.h"
+
 #include <QString>
 #include <QStringList>
 
 struct LinuxSettings {
     static constexpr int defaultDeskPort = 4113;
-    static constexpr int maxExtraTargets = 64;
+    static constexpr int maxExtraTargets = ExtraTargets::maximum;
 
     int deskPort = defaultDeskPort; // 0: no desk-to-desk channel
     QStringList extraTargets;       // numeric IPv4 addresses, in the order written, no repeats
