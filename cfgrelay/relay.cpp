@@ -1,5 +1,6 @@
 #include "relay.h"
 
+#include "common/extratargets.h"
 #include "common/product.h"
 #include "common/prompter.h"
 #include "transferprotocol.h"
@@ -36,6 +37,8 @@ QString Relay::alreadyRunningMessage()
 
 bool Relay::start()
 {
+    // The messenger's second subnet gets a transfer as it gets the messenger's datagrams.
+    sockets_.setExtraTargets(ExtraTargets::load(folder_));
     const RelaySockets::BindResult bound = sockets_.bindAll();
     if (bound.outcome != RelaySockets::Bind::Bound) {
         tell(bound.message);

@@ -74,8 +74,22 @@ RelaySockets::BindResult RelaySockets::rebindReceiver()
 bool RelaySockets::send(const QString &text)
 {
     const QByteArray bytes = Codec::encode(text);
-    return sender_.writeDatagram(bytes, QHostAddress::Broadcast, TransferProtocol::ReceivingPort) ==
-           bytes.size();
+    if (sender_.writeDatagram(bytes, QHostAddress::Broadcast, TransferProtocol::ReceivingPort) !=
+        bytes.size())
+        return false;
+    for (const QHostAddress &target : std::as_const(extraTargets_))
+        sender_.writeDatagram(bytes, target, TransferProtocol::ReceivingPort);
+    return true;
+}
+
+void RelaySockets::setExtraTargets(const QStringList &addresses)
+{
+    extraTargets_.clear();
+    for (const QString &text : addresses) {
+        const QHostAddress address(text);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            extraTargets_ << address;
+    }
 }
 
 void RelaySockets::readPending()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUdpSocket>
 
 class RelaySockets final : public QObject
@@ -30,9 +31,12 @@ public:
     [[nodiscard]] BindResult bindAll();
     // The receiving socket closed and bound again.
     [[nodiscard]] BindResult rebindReceiver();
-    // One datagram from the sending socket to the broadcast address; false when the
-    // socket refused it.
+    // One datagram from the sending socket to the broadcast address, then the same bytes to
+    // each extra target (desks on a second subnet, where the broadcast does not reach); false
+    // when the socket refused the broadcast. A target that cannot be reached fails nothing.
     [[nodiscard]] bool send(const QString &text);
+    // The extra targets of the messenger's vtmessenger.conf, numeric IPv4 addresses.
+    void setExtraTargets(const QStringList &addresses);
     QString sendError() const { return sender_.errorString(); }
 
     // The addresses taken as this machine's own: its interfaces', read again whenever the
@@ -58,4 +62,5 @@ private:
     QUdpSocket receiver_;
     QList<QHostAddress> own_;
     bool ownGiven_ = false;
+    QList<QHostAddress> extraTargets_;
 };

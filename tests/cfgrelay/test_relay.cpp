@@ -74,6 +74,7 @@ private Q_SLOTS:
     void sendChoiceShowsSend();
     void sentConfigurationIsReceivedAndApplied();
     void ownDatagramsAreIgnored();
+    void sendAlsoGoesToTheExtraTargets();
     void tooLargeConfigurationIsNotSent();
     void datagramsDuringTheQuestionsChangeNothing();
     void windowAfterTheQuestions_data();
@@ -281,6 +282,34 @@ void TestRelay::ownDatagramsAreIgnored()
     }
     QCOMPARE(relay.assembler().part1(),
              (QStringList{QStringLiteral("theirs"), QStringLiteral("more")}));
+}
+
+// A desk on a second subnet gets the transfer through the messenger's extra targets: the
+// very datagrams of the broadcast, each once more. A target that is no address is left out.
+void TestRelay::sendAlsoGoesToTheExtraTargets()
+{
+    put(file("settings.txt"), settingsFile(QStringLiteral("ANN SMITH")));
+    put(file("buttons.txt"), buttonsFile(QStringLiteral("New")));
+    QFile conf(file("vtmessenger.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[network]\nextra-targets=127.0.0.1, pc7\n");
+    conf.close();
+    ScriptedPrompter prompter;
+    FakeMessenger messenger;
+    Relay relay(dir_->path(), prompter, messenger);
+    QVERIFY(relay.start());
+    relay.sockets().setOwnAddresses({});
+    QSignalSpy arrived(&relay.sockets(), &RelaySockets::datagram);
+    relay.chooseReceive();
+    relay.send();
+    QTRY_COMPARE(arrived.size(), 4);
+    QStringList texts;
+    for (const QList<QVariant> &arrival : std::as_const(arrived))
+        texts << arrival.at(0).toString();
+    texts.sort();
+    QStringList expected{relay.part1(), relay.part1(), relay.part2(), relay.part2()};
+    expected.sort();
+    QCOMPARE(texts, expected);
 }
 
 void TestRelay::tooLargeConfigurationIsNotSent()
