@@ -1,5 +1,7 @@
 #include "controlchannel.h"
 
+#include "common/runtimefolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -39,16 +41,7 @@ ControlChannel::~ControlChannel()
 
 QString ControlChannel::runtimeFolder(const QString &folder)
 {
-    if (!folder.isEmpty())
-        return folder;
-#ifdef Q_OS_LINUX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString session = QStringLiteral("/run/user/") + QString::number(::geteuid());
-        if (QFileInfo(session).isDir() && privacyProblem(session).isEmpty())
-            return session;
-    }
-#endif
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? RuntimeFolder::path() : folder;
 }
 
 QString ControlChannel::socketPath(const QString &folder)
@@ -59,18 +52,7 @@ QString ControlChannel::socketPath(const QString &folder)
 
 QString ControlChannel::privacyProblem(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("cannot see ") + path;
-    if (info.st_uid != ::geteuid())
-        return path + QStringLiteral(" belongs to another user");
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return path + QStringLiteral(" is open to other users");
-    return QString();
-#else
-    return QFileInfo::exists(path) ? QString() : QStringLiteral("cannot see ") + path;
-#endif
+    return RuntimeFolder::privacyProblem(path);
 }
 
 std::optional<qint64> ControlChannel::peerUserId(qintptr descriptor)

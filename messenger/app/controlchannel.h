@@ -42,8 +42,8 @@ public:
 
     // The socket's path for `folder` (the runtime folder when empty): "vtmessenger.control".
     static QString socketPath(const QString &folder = QString());
-    // `folder`, else the user's runtime folder: $XDG_RUNTIME_DIR, or where that is unset (a
-    // cron job) the user's /run/user/UID, as the desktop session has it.
+    // `folder`, else the user's private run-time folder (RuntimeFolder::path), where the
+    // single-copy lock lives too.
     static QString runtimeFolder(const QString &folder = QString());
     // Starts listening. The caller holds the single-copy lock, so a socket left by a copy
     // that crashed is removed. False, with errorString(), when the folder is open to other
