@@ -45,6 +45,13 @@ public:
     // the failure stays bound.
     bool bind(int listenPort, int sendPort, SocketError *err = nullptr);
     bool bindListening(int listenPort, SocketError *err = nullptr);
+    // The receive buffer asked for the listening socket: a burst of datagrams (a whole
+    // office announcing at once, or a flood) waits there while the copy is busy, and what
+    // does not fit the kernel drops unseen. The system's default holds only a few hundred.
+    static constexpr int ReceiveBufferBytes = 4 * 1024 * 1024;
+    // The receive buffer the system gave the listening socket (it may count its own
+    // overhead, or cap the request); 0 when not bound.
+    int receiveBufferBytes() const;
     bool bindSending(int sendPort, SocketError *err = nullptr);
     void close();
     // 0 closed, 1 bound.
@@ -71,9 +78,9 @@ public:
                                 int osError = 0);
 
 Q_SIGNALS:
-    // A datagram arrived on the listening port, decoded (the session queues it, see
-    // ReceiveQueue).
-    void datagramReceived(const QString &text);
+    // A datagram arrived on the listening port, decoded, with the address it came from (the
+    // session queues it, see ReceiveQueue).
+    void datagramReceived(const QString &text, const QString &source);
     // For the main window's status line ("SCKUDP ERROR" + number + description).
     void statusText(const QString &text);
 
