@@ -89,8 +89,22 @@ private:
 };
 } // namespace
 
-ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
+QString ScriptedSend::typeable(const QString &text)
 {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            kept += c;
+    }
+    return kept;
+}
+
+ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &given)
+{
+    ScriptedMessage message = given;
+    message.text = typeable(given.text);
     Outcome outcome;
     if (message.text.isEmpty()) {
         outcome.text = QStringLiteral("nothing to send: the text is empty");

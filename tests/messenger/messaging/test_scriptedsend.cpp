@@ -265,6 +265,38 @@ private Q_SLOTS:
         QCOMPARE(f.directory.visibleUsers(), QStringList{QStringLiteral("Bob Stone")});
     }
 
+    // A script's text goes out as the compose box could hold it: control characters that
+    // cannot be typed there are not put on the wire raw.
+    void controlCharactersAreNotSentRaw_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("wire"); // the body after "ANN> "; empty: nothing sent
+        QTest::newRow("bell and escape sequence")
+            << QStringLiteral("\aalarm \x1b[31mred\x1b[0m") << QStringLiteral("alarm [31mred[0m");
+        QTest::newRow("TAB, CR LF and LF kept")
+            << QStringLiteral("a\tb\r\nc\nd") << QStringLiteral("a\tb\r\nc\r\nd");
+        QTest::newRow("DEL, C1 controls, backspace")
+            << QStringLiteral("x\x7f\u0085\u009b\by") << QStringLiteral("xy");
+        QTest::newRow("nothing but controls") << QStringLiteral("\a\x1b\x01") << QString();
+    }
+    void controlCharactersAreNotSentRaw()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, wire);
+        Fixture f;
+        ScriptedMessage message;
+        message.to = {QStringLiteral("Carl")};
+        message.text = given;
+        const ScriptedSend::Outcome outcome = f.script(message);
+        if (wire.isEmpty()) {
+            QCOMPARE(int(outcome.result), int(ScriptedSend::Result::NothingToSend));
+            QVERIFY(f.sent.isEmpty());
+            return;
+        }
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
+        QCOMPARE(f.sent, QStringList{QStringLiteral("[PC1\\ANN][PC3\\CARL]ANN> ") + wire});
+    }
+
     void networkErrorIsTold()
     {
         Fixture f;
