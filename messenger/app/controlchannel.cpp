@@ -289,9 +289,13 @@ ControlClient::Exchange ControlClient::exchange(const ControlRequest &request,
             socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())));
         else if (socket.bytesAvailable() == 0)
             socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        answer += socket.readAll();
+        if (socket.isOpen())
+            answer += socket.readAll();
     }
-    answer += socket.readAll();
+    // A copy that turns the connection away may cut it: what came is kept, without a
+    // warning about reading a closed socket.
+    if (socket.isOpen())
+        answer += socket.readAll();
     result.reply = ControlReply::parse(answer);
     result.reached = result.reply.complete;
     if (!result.reached)
