@@ -154,6 +154,13 @@ class OfficeTest(unittest.TestCase):
         names, values = [line.split()[1:] for line in snmp if line.startswith("Udp:")]
         return int(dict(zip(names, values))["RcvbufErrors"])
 
+    def receive_queue_bytes(self, workstation):
+        """What waits unread in the listening sockets (port 4111) of a workstation."""
+        table = subprocess.run([ws_exec(), str(workstation), "cat", "/proc/net/udp"],
+                               stdout=subprocess.PIPE, check=True).stdout.decode().splitlines()
+        return sum(int(fields[4].split(":")[1], 16) for fields in
+                   (line.split() for line in table[1:]) if fields[1].endswith(":100F"))
+
     def test_message_flood_does_not_silence_a_colleague(self):
         # 20,000 messages to Alice from 2,000 forged identities of one host, at full speed;
         # a colleague's message right after is shown within seconds, and only a small budget
@@ -162,6 +169,9 @@ class OfficeTest(unittest.TestCase):
         flood = self.blast(5, "10.98.0.1", (
             "'[EVIL%%d\\\\X]%sX> buy now %%d' %% (i %% 2000, i)" % alice.identity, 20000))
         self.assertEqual(flood.wait(60), 0)
+        # What the kernel keeps of a flood larger than the socket's buffer is read first; a
+        # datagram that meets a full buffer is lost before the copy sees it (a slow machine).
+        self.office_wait(lambda: self.receive_queue_bytes(1) == 0, "the flood read", alice)
         self.peer.send(PEER + alice.identity + "ROBOT> the patient is here")
         alice.wait_for_log(msg_from(PEER, "ROBOT> the patient is here"))
         self.office_wait(lambda: "over its share" in (read_text(alice.file("output.txt")) or ""),
