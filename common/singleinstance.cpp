@@ -2,30 +2,31 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "common/runtimefolder.h"
 
 SingleInstance::SingleInstance(const QString &programName, const QString &folder)
-    : path_(lockPath(programName, folder)), lock_(path_)
+    : path_(lockPath(programName, folder, &error_)), lock_(path_)
 {
     // A lock is stale only when its owner is gone: a copy that has been running for days
     // must keep blocking a second one, however old its lock file is.
     lock_.setStaleLockTime(0);
 }
 
-QString SingleInstance::lockPath(const QString &programName, const QString &folder)
+QString SingleInstance::lockPath(const QString &programName, const QString &folder,
+                                 QString *problem)
 {
-    QString dir = folder;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QDir(dir).filePath(programName + QStringLiteral(".lock"));
+    // Never a folder every user shares: another user could plant the lock there.
+    const QString dir = folder.isEmpty() ? RuntimeFolder::path(problem) : folder;
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(programName + QStringLiteral(".lock"));
 }
 
 SingleInstance::Status SingleInstance::acquire()
 {
     if (lock_.isLocked())
         return Status::Acquired;
+    if (path_.isEmpty())
+        return Status::Unavailable;
     const QString dir = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(dir)) {
         error_ = QStringLiteral("cannot create the folder ") + QDir::toNativeSeparators(dir);

@@ -1,6 +1,7 @@
 #pragma once
 // Tells a second copy of a program that a first one is already running for this user: a
-// lock file per program name in the user's runtime folder, held for the whole run. A copy
+// lock file per program name in the user's private run-time folder (RuntimeFolder), held for
+// the whole run. A copy
 // that crashed leaves its lock behind; that stale lock does not stop the next start.
 #include <QLockFile>
 #include <QString>
@@ -15,7 +16,7 @@ public:
     };
 
     // `programName` names the lock ("vtmessenger" -> vtmessenger.lock); `folder` is where
-    // it lives, the per-user runtime folder when empty.
+    // it lives, the user's private run-time folder when empty.
     explicit SingleInstance(const QString &programName, const QString &folder = QString());
 
     Status acquire();
@@ -24,9 +25,9 @@ public:
     QString errorString() const { return error_; }
 
 private:
-    static QString lockPath(const QString &programName, const QString &folder);
+    static QString lockPath(const QString &programName, const QString &folder, QString *problem);
 
+    QString error_; // first: making the path may tell why there is none
     QString path_;
     QLockFile lock_;
-    QString error_;
 };

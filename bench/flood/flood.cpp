@@ -11,6 +11,9 @@
 //   presence  100,000 announcements from 2,000 identities (each distinct, so nothing
 //             coalesces); the message is sent half-way through the flood, while the presence
 //             lane of the queue is full
+//   messages  20,000 messages to this desk from 2,000 forged identities of one host, sent
+//             from 127.0.0.66 within a second; the colleague's message follows from her own
+//             desk (127.0.0.7)
 // The receive timer ticks at its designed 120 ms (--tick-ms changes it for experiments).
 #include "common/codec.h"
 #include "common/prompter.h"
@@ -55,13 +58,21 @@ long rssKb()
 class Sender
 {
 public:
-    explicit Sender(int port) : fd_(::socket(AF_INET, SOCK_DGRAM, 0))
+    // `from`: a loopback address of its own (a desk of its own), sending to this desk
+    // directly; 0: a broadcast from the namespace's address.
+    explicit Sender(int port, uint32_t from = 0) : fd_(::socket(AF_INET, SOCK_DGRAM, 0))
     {
         int on = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
         to_.sin_family = AF_INET;
         to_.sin_port = htons(static_cast<uint16_t>(port));
-        to_.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+        to_.sin_addr.s_addr = htonl(from == 0 ? INADDR_BROADCAST : INADDR_LOOPBACK);
+        if (from != 0) {
+            sockaddr_in own{};
+            own.sin_family = AF_INET;
+            own.sin_addr.s_addr = htonl(from);
+            ::bind(fd_, reinterpret_cast<const sockaddr *>(&own), sizeof own);
+        }
     }
     ~Sender() { ::close(fd_); }
     void send(const QByteArray &bytes)
@@ -89,13 +100,15 @@ ReceiveQueue::Drops operator-(const ReceiveQueue::Drops &a, const ReceiveQueue::
     d.unwanted = a.unwanted - b.unwanted;
     d.presence = a.presence - b.presence;
     d.messages = a.messages - b.messages;
+    d.flood = a.flood - b.flood;
     return d;
 }
 
 // Runs one scenario: `flood` makes the datagrams of the flood (none for the reference); the
 // colleague's message goes out after `messageAfter` of them.
 Result runScenario(Messenger &session, int port, int count,
-                   const std::function<QByteArray(int)> &flood, int paceUs, int messageAfter)
+                   const std::function<QByteArray(int)> &flood, int paceUs, int messageAfter,
+                   bool ownDesks = false)
 {
     ReceiveQueue &queue = session.receiveQueue();
     const QString colleagueText = kColleague + kMe + QStringLiteral("COLLEAGUE> are you there? #") +
@@ -139,11 +152,12 @@ Result runScenario(Messenger &session, int port, int count,
     poll.start(100);
 
     std::thread sender([&] {
-        Sender out(port);
+        Sender out(port, ownDesks ? 0x7f000042 : 0);
+        Sender colleague(port, ownDesks ? 0x7f000007 : 0);
         for (int i = 0; i <= count; ++i) {
             if (i == messageAfter) {
                 sentAt = clock.nsecsElapsed() / 1000;
-                out.send(Codec::encode(colleagueText));
+                colleague.send(Codec::encode(colleagueText));
             }
             if (i == count)
                 break;
@@ -170,13 +184,15 @@ Result runScenario(Messenger &session, int port, int count,
 
 void print(const char *name, const Result &r, int tickMs)
 {
-    std::printf("%-9s wait %9.1f ms  position %6lld  peak queue %6lld  dropped: %7llu not for "
-                "this copy, %6llu presence, %llu messages  rss growth %6ld kB  (tick %d ms)\n",
-                name, r.waitMs, static_cast<long long>(r.positionAtArrival),
-                static_cast<long long>(r.peakQueue),
-                static_cast<unsigned long long>(r.dropped.unwanted),
-                static_cast<unsigned long long>(r.dropped.presence),
-                static_cast<unsigned long long>(r.dropped.messages), r.rssGrowthKb, tickMs);
+    std::printf(
+        "%-9s wait %9.1f ms  position %6lld  peak queue %6lld  dropped: %7llu not for "
+        "this copy, %6llu presence, %llu messages, %llu over a sender's share  rss growth %6ld "
+        "kB  (tick %d ms)\n",
+        name, r.waitMs, static_cast<long long>(r.positionAtArrival),
+        static_cast<long long>(r.peakQueue), static_cast<unsigned long long>(r.dropped.unwanted),
+        static_cast<unsigned long long>(r.dropped.presence),
+        static_cast<unsigned long long>(r.dropped.messages),
+        static_cast<unsigned long long>(r.dropped.flood), r.rssGrowthKb, tickMs);
 }
 } // namespace
 
@@ -240,11 +256,20 @@ int main(int argc, char **argv)
                "]=USER " + QByteArray::number(who);
     };
 
+    const auto forgedMessages = [identities](int i) {
+        const int who = i % identities;
+        return QByteArray("[EVIL") + QByteArray::number(who) + "\\X]" + kMe.toLatin1() +
+               "X> buy now #" + QByteArray::number(i);
+    };
+
     const int designedTick = session.receiveQueue().timerInterval();
     const Result reference = runScenario(session, port, 0, quiet, 0, 0);
     print("quiet", reference, designedTick);
     const Result flood = runScenario(session, port, count, garbageAndOthers, 1000, count);
     print("garbage", flood, designedTick);
+    const Result messages =
+        runScenario(session, port, count / 5, forgedMessages, 0, count / 5, true);
+    print("messages", messages, designedTick);
     session.receiveQueue().setTimerInterval(presenceTick);
     const Result presence = runScenario(session, port, count, announcements, 1000, count / 2);
     print("presence", presence, presenceTick);
@@ -261,5 +286,13 @@ int main(int argc, char **argv)
                 static_cast<long long>(presence.positionAtArrival), presence.rssGrowthKb / 1024.0,
                 reference.rssGrowthKb / 1024.0,
                 static_cast<unsigned long long>(presence.dropped.messages));
-    return presence.waitMs >= 0 ? 0 : 1;
+    std::printf("messages: the colleague's message after %d forged ones is shown after %.1f ms "
+                "(goal: within seconds); it was number %lld in the dispatcher's order; "
+                "messages kept from the flood at most %lld, dropped over the sender's share %llu, "
+                "dropped for room %llu\n",
+                count / 5, messages.waitMs, static_cast<long long>(messages.positionAtArrival),
+                static_cast<long long>(messages.peakQueue),
+                static_cast<unsigned long long>(messages.dropped.flood),
+                static_cast<unsigned long long>(messages.dropped.messages));
+    return presence.waitMs >= 0 && messages.waitMs >= 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "controlchannel.h"
 
+#include "common/runtimefolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +20,14 @@
 namespace
 {
 const QString kSocketName = QStringLiteral("vtmessenger.control");
-// The largest answer a client takes (a listing of a big office is far smaller).
-constexpr qsizetype kMaxAnswerBytes = 4 * 1024 * 1024;
+constexpr qsizetype kMaxAnswerBytes = ControlChannel::MaxAnswerBytes;
+// How often the listening socket is looked at.
+constexpr int kWatchMs = 1000;
+
+QByteArray busy()
+{
+    return ControlReply::error(ControlReply::Busy, QStringLiteral("busy, try again"));
+}
 
 } // namespace
 
@@ -30,6 +38,7 @@ ControlChannel::ControlChannel(Handler handler, const QString &folder, QObject *
     server_.setMaxPendingConnections(MaxConnections);
     connect(&server_, &QLocalServer::newConnection, this, &ControlChannel::accept);
     connect(&sweep_, &QTimer::timeout, this, &ControlChannel::dropSilentConnections);
+    connect(&watch_, &QTimer::timeout, this, &ControlChannel::keepListening);
 }
 
 ControlChannel::~ControlChannel()
@@ -39,16 +48,7 @@ ControlChannel::~ControlChannel()
 
 QString ControlChannel::runtimeFolder(const QString &folder)
 {
-    if (!folder.isEmpty())
-        return folder;
-#ifdef Q_OS_LINUX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString session = QStringLiteral("/run/user/") + QString::number(::geteuid());
-        if (QFileInfo(session).isDir() && privacyProblem(session).isEmpty())
-            return session;
-    }
-#endif
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? RuntimeFolder::path() : folder;
 }
 
 QString ControlChannel::socketPath(const QString &folder)
@@ -59,18 +59,7 @@ QString ControlChannel::socketPath(const QString &folder)
 
 QString ControlChannel::privacyProblem(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("cannot see ") + path;
-    if (info.st_uid != ::geteuid())
-        return path + QStringLiteral(" belongs to another user");
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return path + QStringLiteral(" is open to other users");
-    return QString();
-#else
-    return QFileInfo::exists(path) ? QString() : QStringLiteral("cannot see ") + path;
-#endif
+    return RuntimeFolder::privacyProblem(path);
 }
 
 std::optional<qint64> ControlChannel::peerUserId(qintptr descriptor)
@@ -122,7 +111,36 @@ bool ControlChannel::listen()
         error_ = problem;
         return false;
     }
+    watch_.start(kWatchMs);
     return true;
+}
+
+void ControlChannel::keepListening()
+{
+    if (server_.isListening() && QFileInfo::exists(path_))
+        return;
+    // Qt closes the server when an accept fails (out of descriptors), and a cleaner may
+    // remove the file: without the socket no script would reach this copy until a restart.
+    server_.close();
+    // When it cannot be made now, the next look tries again.
+    if (listen()) {
+        ++relistened_;
+        qWarning("vtmessenger: the control channel's socket was gone and is made again");
+    }
+}
+
+qsizetype ControlChannel::waitingBytes() const
+{
+    qsizetype bytes = 0;
+    for (const auto &[socket, deadline] : writing_)
+        bytes += qsizetype(socket->bytesToWrite());
+    return bytes;
+}
+
+void ControlChannel::startSweep()
+{
+    if (!sweep_.isActive())
+        sweep_.start(qMax(10, qMin(idleTimeoutMs_, answerTimeoutMs_) / 4));
 }
 
 int ControlChannel::connections() const
@@ -133,8 +151,13 @@ int ControlChannel::connections() const
 void ControlChannel::accept()
 {
     while (QLocalSocket *socket = server_.nextPendingConnection()) {
+        ++open_;
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] { pending_.erase(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            pending_.erase(socket);
+            writing_.erase(socket);
+            --open_;
+        });
         const std::optional<qint64> peer = peerUserId(socket->socketDescriptor());
 #ifdef Q_OS_UNIX
         if (peer && *peer != qint64(::geteuid())) {
@@ -143,19 +166,21 @@ void ControlChannel::accept()
             continue;
         }
 #endif
-        if (pending_.size() >= std::size_t(MaxConnections)) {
-            answer(socket, ControlReply::error(ControlReply::BadRequest,
-                                               QStringLiteral("busy, try again")));
+        // Every connection still open counts, also one whose answer is not yet taken.
+        if (open_ > MaxConnections) {
+            // What the client wrote is taken: closing on unread bytes would cut its answer.
+            socket->readAll();
+            answer(socket, busy());
             continue;
         }
         pending_.emplace(socket, Reading{QByteArray(), QDeadlineTimer(idleTimeoutMs_)});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         // A connection that never finishes its line does not stay.
-        if (!sweep_.isActive())
-            sweep_.start(qMax(10, idleTimeoutMs_ / 4));
+        startSweep();
         if (socket->bytesAvailable() > 0)
             readFrom(socket);
     }
+    keepListening();
 }
 
 void ControlChannel::readFrom(QLocalSocket *socket)
@@ -183,9 +208,13 @@ void ControlChannel::readFrom(QLocalSocket *socket)
     }
     // The handler may run a box with an event loop; the socket may go meanwhile.
     const QPointer<QLocalSocket> guard(socket);
-    const QByteArray reply =
+    QByteArray reply =
         handler_ ? handler_(*parsed.request)
                  : ControlReply::error(ControlReply::BadRequest, QStringLiteral("not ready"));
+    if (reply.size() > kMaxAnswerBytes)
+        reply = ControlReply::error(ControlReply::BadRequest, QStringLiteral("answer too large"));
+    else if (waitingBytes() + reply.size() > MaxWaitingBytes)
+        reply = busy();
     if (guard)
         answer(socket, reply);
 }
@@ -200,7 +229,18 @@ void ControlChannel::dropSilentConnections()
     for (QLocalSocket *socket : std::as_const(silent))
         answer(socket,
                ControlReply::error(ControlReply::BadRequest, QStringLiteral("no request in time")));
-    if (pending_.empty())
+    // An answer not taken in time is dropped with its connection.
+    QList<QLocalSocket *> stuck;
+    for (const auto &[socket, deadline] : writing_) {
+        if (deadline.hasExpired())
+            stuck << socket;
+    }
+    for (QLocalSocket *socket : std::as_const(stuck)) {
+        writing_.erase(socket);
+        socket->abort();
+        socket->deleteLater();
+    }
+    if (pending_.empty() && writing_.empty())
         sweep_.stop();
 }
 
@@ -211,6 +251,10 @@ void ControlChannel::answer(QLocalSocket *socket, const QByteArray &reply)
     socket->write(reply);
     // Sends what is written, then closes; `disconnected` deletes the socket.
     socket->disconnectFromServer();
+    if (socket->state() != QLocalSocket::UnconnectedState) {
+        writing_.emplace(socket, QDeadlineTimer(answerTimeoutMs_));
+        startSweep();
+    }
     ++answered_;
     Q_EMIT requestAnswered();
 }
@@ -245,9 +289,13 @@ ControlClient::Exchange ControlClient::exchange(const ControlRequest &request,
             socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())));
         else if (socket.bytesAvailable() == 0)
             socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        answer += socket.readAll();
+        if (socket.isOpen())
+            answer += socket.readAll();
     }
-    answer += socket.readAll();
+    // A copy that turns the connection away may cut it: what came is kept, without a
+    // warning about reading a closed socket.
+    if (socket.isOpen())
+        answer += socket.readAll();
     result.reply = ControlReply::parse(answer);
     result.reached = result.reply.complete;
     if (!result.reached)

@@ -8,8 +8,13 @@
 // One request per connection (see ControlRequest): the line is read, answered and the
 // connection closed. A request longer than ControlRequest::MaxLineBytes, or one that does
 // not parse, is answered with an error and closed; a connection that says nothing for
-// IdleTimeoutMs is dropped; more than MaxConnections at once are turned away. The copy keeps
-// running whatever arrives.
+// IdleTimeoutMs is dropped, and so is one whose answer is not taken within AnswerTimeoutMs.
+// Every open connection counts, those being answered too: beyond MaxConnections, or when
+// the answers waiting to be taken would pass MaxWaitingBytes, a request is answered "busy"
+// (ControlReply::Busy). A client that never reads therefore holds neither memory nor
+// descriptors for long. Should the listening socket go (its file removed, or the system
+// out of descriptors for a moment), it is made again. The copy keeps running whatever
+// arrives.
 #include "messenger/app/controlrequest.h"
 
 #include <QByteArray>
@@ -34,6 +39,10 @@ public:
 
     static constexpr int MaxConnections = 16;
     static constexpr int IdleTimeoutMs = 5000;
+    static constexpr int AnswerTimeoutMs = 10000;
+    // The largest answer a client takes (a listing of a big office is far smaller).
+    static constexpr qsizetype MaxAnswerBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype MaxWaitingBytes = 8 * 1024 * 1024;
 
     // `folder`: where the socket lives; the user's runtime folder when empty.
     explicit ControlChannel(Handler handler, const QString &folder = QString(),
@@ -42,8 +51,8 @@ public:
 
     // The socket's path for `folder` (the runtime folder when empty): "vtmessenger.control".
     static QString socketPath(const QString &folder = QString());
-    // `folder`, else the user's runtime folder: $XDG_RUNTIME_DIR, or where that is unset (a
-    // cron job) the user's /run/user/UID, as the desktop session has it.
+    // `folder`, else the user's private run-time folder (RuntimeFolder::path), where the
+    // single-copy lock lives too.
     static QString runtimeFolder(const QString &folder = QString());
     // Starts listening. The caller holds the single-copy lock, so a socket left by a copy
     // that crashed is removed. False, with errorString(), when the folder is open to other
@@ -65,6 +74,10 @@ public:
     int connections() const;
     // How long a connection may take for its request (tests shorten it).
     void setIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
+    // How long an answer may wait to be taken (tests shorten it).
+    void setAnswerTimeout(int ms) { answerTimeoutMs_ = ms; }
+    // Times the listening socket was made again after it went.
+    int relistened() const { return relistened_; }
 
 Q_SIGNALS:
     void requestAnswered();
@@ -74,6 +87,10 @@ private:
     void readFrom(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const QByteArray &reply);
     void dropSilentConnections();
+    // Makes the listening socket again when it is gone.
+    void keepListening();
+    qsizetype waitingBytes() const;
+    void startSweep();
 
     struct Reading {
         QByteArray buffer;
@@ -85,10 +102,16 @@ private:
     QString error_;
     QLocalServer server_;
     std::unordered_map<QLocalSocket *, Reading> pending_; // connections still reading
+    // Connections whose answer is still being taken, until when they may take it.
+    std::unordered_map<QLocalSocket *, QDeadlineTimer> writing_;
+    int open_ = 0; // every connection not yet gone
     // One timer for all of them: the memory of a flood stays that of the open connections.
     QTimer sweep_;
+    QTimer watch_; // the listening socket is still there
     quint64 answered_ = 0;
     int idleTimeoutMs_ = IdleTimeoutMs;
+    int answerTimeoutMs_ = AnswerTimeoutMs;
+    int relistened_ = 0;
 };
 
 // The other end: a request to the running copy.

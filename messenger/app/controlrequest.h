@@ -60,6 +60,8 @@ namespace ControlReply
 inline constexpr int BadRequest = 2;
 inline constexpr int UnknownRecipient = 3;
 inline constexpr int NoNetwork = 4;
+// Every connection of the channel is taken: the request may be tried again shortly.
+inline constexpr int Busy = 5;
 
 QByteArray ok(const QString &text);
 QByteArray error(int status, const QString &text);

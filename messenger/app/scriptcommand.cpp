@@ -93,23 +93,44 @@ QByteArray answerWithoutCopy(const ControlRequest &request)
     return SessionControl::listUsers(directory);
 }
 
+ControlReply::Parsed stayedBusy()
+{
+    ControlReply::Parsed parsed;
+    parsed.complete = true;
+    parsed.status = ScriptCommand::Busy;
+    parsed.text = QStringLiteral("the running copy stayed busy for ") +
+                  QString::number(kWaitForCopyMs / 1000) +
+                  QStringLiteral(" s, nothing was sent; try again later");
+    return parsed;
+}
+
 ControlReply::Parsed carryOut(const ControlRequest &request, const QString &runtimeFolder)
 {
     const QDeadlineTimer deadline(kWaitForCopyMs);
+    // Every connection of the copy was taken (other scripts, or a client that does not read):
+    // it frees them within seconds, so the request is tried again for a while. A refused
+    // connection may also be cut before its answer is read.
+    bool busy = false;
     while (true) {
         const ControlClient::Exchange exchange = ControlClient::exchange(request, runtimeFolder);
-        if (exchange.reached)
+        if (exchange.reached && exchange.reply.status != ControlReply::Busy)
             return exchange.reply;
-        // No copy answers. The lock tells a copy that is starting (or another script that
-        // sends by itself) from none; holding it keeps a copy from starting while this
-        // process writes the activity log.
-        SingleInstance instance(QStringLiteral("vtmessenger"), runtimeFolder);
-        if (instance.acquire() != SingleInstance::Status::AlreadyRunning)
-            return ControlReply::parse(answerWithoutCopy(request));
+        busy = busy || exchange.reached;
+        if (!exchange.reached) {
+            // No copy answers. The lock tells a copy that is starting (or another script
+            // that sends by itself) from none; holding it keeps a copy from starting while
+            // this process writes the activity log.
+            SingleInstance instance(QStringLiteral("vtmessenger"), runtimeFolder);
+            if (instance.acquire() != SingleInstance::Status::AlreadyRunning)
+                return ControlReply::parse(answerWithoutCopy(request));
+        }
         if (deadline.hasExpired()) {
+            if (busy)
+                return stayedBusy();
             ControlReply::Parsed parsed;
             parsed.status = ScriptCommand::NoNetwork;
-            parsed.text = QStringLiteral("the running copy does not answer: ") + exchange.error;
+            parsed.text = QStringLiteral("the running copy does not answer: ") +
+                          (exchange.error.isEmpty() ? QStringLiteral("no reply") : exchange.error);
             return parsed;
         }
         QThread::msleep(kRetryMs);
@@ -184,7 +205,9 @@ QList<QCommandLineOption> ScriptCommand::options()
         QCommandLineOption(kSend,
                            QStringLiteral("Sends TEXT (\"-\": standard input) as if typed into "
                                           "the compose box. Example: vtmessenger --send "
-                                          "\"Lunch\" --to Anna"),
+                                          "\"Lunch\" --to Anna. Exit status: 0 sent, 2 wrong "
+                                          "usage, 3 unknown or ambiguous recipient, 4 no "
+                                          "network, 5 the running copy stayed busy"),
                            QStringLiteral("text")),
         QCommandLineOption(kTo,
                            QStringLiteral("A recipient: display name or COMPUTER\\USER; "

@@ -3,7 +3,7 @@
 // `--all`) and `vtmessenger --list [--groups]`. They go through the running copy when there
 // is one, and do the work themselves when there is none; they never open a window. One line
 // on stderr and the exit status tell what happened: 0 sent (or listed), 2 usage, 3 unknown
-// recipient or group, 4 the network could not be reached.
+// recipient or group, 4 the network could not be reached, 5 the running copy stayed busy.
 #include "common/commandline.h"
 
 #include <QList>
@@ -16,6 +16,7 @@ inline constexpr int Sent = 0;
 inline constexpr int Usage = 2;
 inline constexpr int UnknownRecipient = 3;
 inline constexpr int NoNetwork = 4;
+inline constexpr int Busy = 5;
 
 // The options, with one example each in the help.
 QList<QCommandLineOption> options();

@@ -18,9 +18,21 @@ QString bareIdentity(const QString &identity)
 QByteArray SessionControl::listUsers(const Directory &directory)
 {
     QByteArray answer;
-    for (const QString &name : directory.visibleUsers())
-        answer += ControlReply::row(
-            {QStringLiteral("user"), name, bareIdentity(directory.lookupName(name))});
+    for (const QString &name : directory.visibleUsers()) {
+        // A name that several identities claim is listed with each of them: a script must
+        // not take the first for the only one.
+        QStringList identities;
+        for (const QString &entry : directory.knownUsers()) {
+            const qsizetype equals = entry.indexOf(QStringLiteral("]="));
+            if (equals > 0 && entry.mid(equals + 2).compare(name, Qt::CaseInsensitive) == 0 &&
+                !identities.contains(entry.left(equals + 1)))
+                identities << entry.left(equals + 1);
+        }
+        if (identities.isEmpty())
+            identities << directory.lookupName(name);
+        for (const QString &identity : std::as_const(identities))
+            answer += ControlReply::row({QStringLiteral("user"), name, bareIdentity(identity)});
+    }
     return answer + ControlReply::ok(QString::number(directory.visibleUsers().size()) +
                                      QStringLiteral(" users"));
 }

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 #ifndef VT_VENDOR_URL
 #define VT_VENDOR_URL "https://www.vantrell.com"
 #endif
@@ -201,6 +203,10 @@ void UpdateCheck::get(const QString &path, qint64 limit, Done done)
         return;
     }
     QNetworkReply *reply = network_.get(freshRequest(url));
+    // Qt's network thread reads ahead of this one without a bound: an endless body from a
+    // fast host reached 146 MB before the limit below could end it. It now reads no further
+    // than the file may be long.
+    reply->setReadBufferSize(std::max<qint64>(limit + 1, 16 * 1024));
     reply_ = reply;
     timeout_.start(config_.timeoutMs);
     limitReply(reply, url, limit);

@@ -1,6 +1,7 @@
 #include "recipientmatch.h"
 
 #include "common/codec.h"
+#include "common/text.h"
 
 #include "messenger/net/directory.h"
 
@@ -52,30 +53,70 @@ QString asIdentity(const QString &name)
     return QLatin1Char('[') + Codec::upper(text) + QLatin1Char(']');
 }
 
-int rowOfName(const QStringList &visibleUsers, const QString &name)
+QString identityOf(const QString &entry)
 {
-    const QString wanted = Codec::upper(name.trimmed());
-    if (wanted.isEmpty())
-        return -1;
-    for (qsizetype row = 0; row < visibleUsers.size(); ++row) {
-        if (Codec::upper(visibleUsers.at(row)) == wanted)
-            return int(row);
-    }
-    return -1;
+    const qsizetype equals = entry.indexOf(QStringLiteral("]="));
+    return equals > 0 ? Codec::upper(entry.left(equals + 1)) : QString();
 }
 
-// The row of the listed user whose directory entry has this identity.
-int rowOfIdentity(const Directory &directory, const QString &identity)
+QString nameOf(const QString &entry)
+{
+    const qsizetype equals = entry.indexOf(QStringLiteral("]="));
+    return equals > 0 ? entry.mid(equals + 2) : QString();
+}
+
+// The name as the user list shows it, or would once the user answers.
+QString shownName(const Directory &directory, const QString &name)
+{
+    for (const QString &shown : directory.visibleUsers()) {
+        if (shown.compare(name, Qt::CaseInsensitive) == 0)
+            return shown;
+    }
+    return Text::properCase(name);
+}
+
+// Every identity of the directory whose entry carries this display name, each once.
+QList<Addressee> claimantsOf(const Directory &directory, const QString &name)
+{
+    QList<Addressee> found;
+    const QString wanted = Codec::upper(name.trimmed());
+    if (wanted.isEmpty())
+        return found;
+    for (const QString &entry : directory.knownUsers()) {
+        const QString identity = identityOf(entry);
+        if (identity.isEmpty() || Codec::upper(nameOf(entry)) != wanted)
+            continue;
+        if (std::none_of(found.cbegin(), found.cend(),
+                         [&identity](const Addressee &a) { return a.identity == identity; }))
+            found.append({shownName(directory, nameOf(entry)), identity});
+    }
+    return found;
+}
+
+// The directory entry of this identity, as an addressee; no identity when it is unknown.
+Addressee entryOfIdentity(const Directory &directory, const QString &identity)
 {
     for (const QString &entry : directory.knownUsers()) {
-        const qsizetype equals = entry.indexOf(QStringLiteral("]="));
-        if (equals > 0 && Codec::upper(entry.left(equals + 1)) == identity) {
-            const int row = rowOfName(directory.visibleUsers(), entry.mid(equals + 2));
-            if (row >= 0)
-                return row;
-        }
+        if (identityOf(entry) == identity)
+            return {shownName(directory, nameOf(entry)), identity};
     }
-    return -1;
+    return {};
+}
+
+QString bare(const QString &identity)
+{
+    return identity.mid(1, identity.size() - 2);
+}
+
+QStringList knownNames(const Directory &directory)
+{
+    QStringList names;
+    for (const QString &entry : directory.knownUsers()) {
+        const QString name = shownName(directory, nameOf(entry));
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
 }
 } // namespace
 
@@ -83,20 +124,32 @@ RecipientMatch::Users RecipientMatch::users(const Directory &directory, const QS
 {
     Users result;
     for (const QString &name : names) {
-        int row = rowOfName(directory.visibleUsers(), name);
-        if (row < 0) {
-            const QString identity = asIdentity(name);
-            if (!identity.isEmpty())
-                row = rowOfIdentity(directory, identity);
+        QList<Addressee> claimants;
+        const QString identity = asIdentity(name);
+        if (!identity.isEmpty()) {
+            if (const Addressee entry = entryOfIdentity(directory, identity);
+                !entry.identity.isEmpty())
+                claimants = {entry};
         }
-        if (row < 0) {
-            result.rows.clear();
+        // A display name may hold a backslash too.
+        if (claimants.isEmpty())
+            claimants = claimantsOf(directory, name);
+        if (claimants.size() != 1) {
+            result.addressees.clear();
+            result.absent.clear();
             result.unknown = name;
-            result.closeMatches = closeMatches(name, directory.visibleUsers());
+            for (const Addressee &claimant : std::as_const(claimants))
+                result.claimants << bare(claimant.identity);
+            if (claimants.isEmpty())
+                result.closeMatches = closeMatches(name, knownNames(directory));
             return result;
         }
-        if (!result.rows.contains(row))
-            result.rows.append(row);
+        const Addressee &addressee = claimants.constFirst();
+        if (result.addressees.contains(addressee))
+            continue;
+        result.addressees.append(addressee);
+        if (!directory.visibleUsers().contains(addressee.name, Qt::CaseInsensitive))
+            result.absent << addressee.name;
     }
     return result;
 }

@@ -1,8 +1,14 @@
 #pragma once
-// Who a message named on a command line goes to: a NAME is a display name of the user list
-// (any letter case, as the list shows it) or an identity COMPUTER\USER (with or without its
-// brackets); a GROUP is a name of the group list. What matches nothing is answered with the
-// entries that come close, so a script's author sees the typo.
+// Who a message named on a command line goes to: a NAME is a display name of the directory
+// (any letter case) or an identity COMPUTER\USER (with or without its brackets); a GROUP is a
+// name of the group list. Users are found in the directory of known users, not in the visible
+// list: that list is emptied by any newcomer and fills again only as desks answer, and a script
+// must not fail for a colleague the copy knows. An identity reaches exactly that identity; a
+// display name that two identities claim is refused with the claimants named, since the
+// message could otherwise go to whoever took the name last. What matches nothing is answered
+// with the entries that come close, so a script's author sees the typo.
+#include "messenger/messaging/sender.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,13 +18,15 @@ class Directory;
 namespace RecipientMatch
 {
 struct Users {
-    QList<int> rows;          // rows of `visibleUsers`, in the order named, each once
-    QString unknown;          // the first name that matched nothing; empty when all did
-    QStringList closeMatches; // list entries close to `unknown`
+    QList<Addressee> addressees; // in the order named, each identity once
+    QStringList absent;          // names of addressees not in the visible list right now
+    QString unknown;             // the first name that matched nothing or several; empty when
+                                 // all matched one identity
+    QStringList closeMatches;    // known names close to `unknown`
+    QStringList claimants;       // COMPUTER\USER of every identity that claims `unknown`
 };
 
-// Resolves every name against the visible user list (`visibleUsers`) and, for identities, the
-// directory behind it.
+// Resolves every name against the directory (`knownUsers`).
 Users users(const Directory &directory, const QStringList &names);
 
 struct Group {

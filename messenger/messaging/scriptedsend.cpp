@@ -5,6 +5,8 @@
 #include "messenger/net/directory.h"
 #include "messenger/net/outbox.h"
 
+#include <algorithm>
+
 namespace
 {
 QString unknownText(const QString &what, const QString &name, const QStringList &close)
@@ -14,6 +16,26 @@ QString unknownText(const QString &what, const QString &name, const QStringList 
     if (!close.isEmpty())
         text += QStringLiteral("; close matches: ") + close.join(QStringLiteral(", "));
     return text;
+}
+
+QString claimedText(const QString &name, const QStringList &claimants)
+{
+    return QStringLiteral("recipient \"") + name +
+           QStringLiteral("\" is a name several users claim: ") +
+           claimants.join(QStringLiteral(", ")) +
+           QStringLiteral("; name one of them as COMPUTER\\USER");
+}
+
+// Those listed in list order, as a person's selection sends them; the others after them.
+QList<Addressee> inListOrder(QList<Addressee> addressees, const QStringList &listed)
+{
+    auto rank = [&listed](const Addressee &a) {
+        const qsizetype row = listed.indexOf(a.name);
+        return row < 0 ? listed.size() : row;
+    };
+    std::stable_sort(addressees.begin(), addressees.end(),
+                     [&rank](const Addressee &a, const Addressee &b) { return rank(a) < rank(b); });
+    return addressees;
 }
 
 // The compose box and recipient choice of the person at the main window, put back when a
@@ -67,8 +89,22 @@ private:
 };
 } // namespace
 
-ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
+QString ScriptedSend::typeable(const QString &text)
 {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            kept += c;
+    }
+    return kept;
+}
+
+ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &given)
+{
+    ScriptedMessage message = given;
+    message.text = typeable(given.text);
     Outcome outcome;
     if (message.text.isEmpty()) {
         outcome.text = QStringLiteral("nothing to send: the text is empty");
@@ -88,6 +124,10 @@ ScriptedSend::Outcome ScriptedSend::send(const ScriptedMessage &message)
     }
     outcome.result = Result::Sent;
     outcome.text = QStringLiteral("Message sent to ") + recipients.sentTo;
+    // Sent all the same: the colleague's desk may be starting, or its answer was lost.
+    if (!recipients.users.absent.isEmpty())
+        outcome.text += QStringLiteral("; not in the user list right now: ") +
+                        recipients.users.absent.join(QStringLiteral(", "));
     return outcome;
 }
 
@@ -111,16 +151,18 @@ std::optional<ScriptedSend::Outcome> ScriptedSend::resolve(const ScriptedMessage
         const RecipientMatch::Users users = RecipientMatch::users(directory_, message.to);
         if (!users.unknown.isEmpty()) {
             stop.result = Result::UnknownRecipient;
-            stop.text = unknownText(QStringLiteral("recipient"), users.unknown, users.closeMatches);
+            stop.text = users.claimants.isEmpty() ? unknownText(QStringLiteral("recipient"),
+                                                                users.unknown, users.closeMatches)
+                                                  : claimedText(users.unknown, users.claimants);
             return stop;
         }
-        if (users.rows.isEmpty()) {
+        if (users.addressees.isEmpty()) {
             stop.text = QStringLiteral("nothing to send: no recipient");
             return stop;
         }
         QStringList names;
-        for (const int row : std::as_const(users.rows))
-            names << directory_.visibleUsers().at(row);
+        for (const Addressee &addressee : std::as_const(users.addressees))
+            names << addressee.name;
         recipients->users = users;
         recipients->sentTo = names.join(QStringLiteral(", "));
     }
@@ -140,8 +182,18 @@ void ScriptedSend::sendAsTyped(const ScriptedMessage &message, const Recipients 
         sender_.setTab(Sender::UsersTab);
         if (sender_.allUsersChecked())
             sender_.setAllUsersChecked(false);
-        // The current row is the first one named, as if clicked last.
-        sender_.setUserSelection(recipients.users.rows, recipients.users.rows.first());
+        // Those listed are selected as a person would select them (the current row is the
+        // first one named, as if clicked last), so a recall of the send finds them; the
+        // datagrams go to the identities resolved.
+        QList<int> rows;
+        for (const Addressee &addressee : recipients.users.addressees) {
+            if (const qsizetype row = directory_.visibleUsers().indexOf(addressee.name); row >= 0)
+                rows << int(row);
+        }
+        sender_.setUserSelection(rows, rows.isEmpty() ? -1 : rows.first());
+        sender_.composeChanged(message.text);
+        sender_.sendMessageTo(inListOrder(recipients.users.addressees, directory_.visibleUsers()));
+        return;
     }
     sender_.composeChanged(message.text);
     sender_.sendMessage();

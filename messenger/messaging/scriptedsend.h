@@ -40,6 +40,10 @@ public:
     // Resolves the recipients first: nothing is sent when one of them is unknown.
     Outcome send(const ScriptedMessage &message);
 
+    // The text as the compose box could hold it: control characters other than CR, LF and
+    // TAB (a bell, an escape sequence, NUL) cannot be typed there, so they do not go out.
+    static QString typeable(const QString &text);
+
 private:
     // Whom a message goes to, as the person would choose them.
     struct Recipients {

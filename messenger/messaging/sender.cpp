@@ -221,7 +221,7 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
 
 // --- Send ---
 
-void Sender::sendMessage()
+bool Sender::beginSend()
 {
     Directory &directory = directory_;
     int recallIndex = compose_.recallIndex();
@@ -245,8 +245,15 @@ void Sender::sendMessage()
 
     if (compose_.text().isEmpty()) {
         resetPortsIfOn();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Sender::sendMessage()
+{
+    if (!beginSend())
+        return;
     if (tab_ == GroupsTab) {
         sendToGroup();
     } else if (tab_ != UsersTab) {
@@ -258,6 +265,18 @@ void Sender::sendMessage()
     } else {
         sendToUsers();
     }
+}
+
+void Sender::sendMessageTo(const QList<Addressee> &addressees)
+{
+    tab_ = UsersTab;
+    if (!beginSend())
+        return;
+    if (addressees.isEmpty()) {
+        resetPortsIfOn();
+        return;
+    }
+    sendToAddressees(addressees);
 }
 
 void Sender::sendToGroup()
@@ -316,28 +335,39 @@ void Sender::sendToUsers()
         resetPortsIfOn();
         return;
     }
+    QList<Addressee> addressees;
+    for (const QString &name : directory.recipients())
+        addressees.append({name, directory.lookupName(name)});
+    sendToAddressees(addressees);
+}
+
+void Sender::sendToAddressees(const QList<Addressee> &addressees)
+{
+    const Directory &directory = directory_;
     const QString text = compose_.text();
-    const QStringList recipients = directory.recipients();
-    for (const QString &name : recipients) {
-        const QString identity = directory.lookupName(name);
+    QStringList names;
+    for (const Addressee &addressee : addressees) {
+        const QString &name = addressee.name;
+        names << name;
         if (compose_.forwarding()) {
             // The forward keeps the first sender as the sender, as the automatic forward does.
             const QString &caption = compose_.forwardCaption();
             const QString from = directory.lookupName(caption);
-            if (!transmit(Datagram::message(from, identity, Datagram::composeBody(caption, text)),
+            if (!transmit(Datagram::message(from, addressee.identity,
+                                            Datagram::composeBody(caption, text)),
                           Routine::Send))
                 return;
             log_.addMessage(ActivityLog::MessageKind::Forward, Codec::upper(name), text);
         } else {
             const QString body = Datagram::composeBody(options_.displayName, text);
-            if (!transmit(Datagram::message(directory.ownIdentity(), identity, body),
+            if (!transmit(Datagram::message(directory.ownIdentity(), addressee.identity, body),
                           Routine::Send))
                 return;
             log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(name), text);
         }
         addSentRow(name, text);
     }
-    Q_EMIT statusText(kSentTo + recipients.join(QStringLiteral(", ")));
+    Q_EMIT statusText(kSentTo + names.join(QStringLiteral(", ")));
     setComposeText(QString());
     if (compose_.forwarding())
         endForward();

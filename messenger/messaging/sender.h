@@ -24,6 +24,17 @@ class PopupSlots;
 struct Options;
 struct SocketError;
 
+// One recipient named by identity: the name the log, the history and the status line show, and
+// the identity the datagram goes to.
+struct Addressee {
+    QString name;
+    QString identity;
+    bool operator==(const Addressee &other) const
+    {
+        return name == other.name && identity == other.identity;
+    }
+};
+
 class Sender final : public QObject
 {
     Q_OBJECT
@@ -102,6 +113,10 @@ public:
     // --- Routines ---
     // "Send": the compose text to the chosen users, everybody or a group.
     void sendMessage();
+    // "Send" on the Users tab to recipients whose identities are known already (a script names
+    // them): each datagram goes to exactly that identity, never to whoever else shows the
+    // same display name. Otherwise the same routine as sendMessage().
+    void sendMessageTo(const QList<Addressee> &addressees);
     // The reply routine: the prepared reply text to the first pending window reply target, or
     // to the main window's choice when no window has one.
     void sendReply();
@@ -167,6 +182,9 @@ private:
     void sendToGroup();
     void sendToEverybody();
     void sendToUsers();
+    // The common start of both send routines; false when there is no text to send.
+    bool beginSend();
+    void sendToAddressees(const QList<Addressee> &addressees);
     bool replyToGroup();
     void addSentRow(const QString &user, const QString &text);
     void addRepliedRow(const QString &target);

@@ -20,31 +20,73 @@ ReceiveQueue::ReceiveQueue(QObject *parent) : QObject(parent)
 
 ReceiveQueue::~ReceiveQueue() = default;
 
-bool ReceiveQueue::arrive(const QString &text)
+bool ReceiveQueue::arrive(const QString &text, const QString &source)
 {
     if (arrivalFilter_ && !arrivalFilter_(text)) {
         countDrop(&Drops::unwanted);
         return false;
     }
     if (Datagram::isPresence(text)) {
-        if (!fits(presence_, presenceChars_, text)) {
+        if (!fits(presence_.size(), presenceChars_, text)) {
             countDrop(&Drops::presence);
             return false;
         }
-    } else if (!fits(messages_, messageChars_, text)) {
-        countDrop(&Drops::messages);
+    } else if (!admitMessage(text, source)) {
         return false;
     }
-    enqueue(text);
+    enqueue(text, source);
     return true;
 }
 
-bool ReceiveQueue::fits(const Entries &lane, qsizetype chars, const QString &text) const
+bool ReceiveQueue::admitMessage(const QString &text, const QString &source)
 {
-    return lane.size() < maxQueued_ && chars + text.size() <= maxQueuedChars_;
+    if (!withinBudget(source)) {
+        countDrop(&Drops::flood);
+        return false;
+    }
+    while (!fits(messages_.size(), messages_.chars(), text)) {
+        // The newest message of the address that holds the most goes, or this one.
+        if (!messages_.dropForOther(source)) {
+            countDrop(&Drops::messages);
+            return false;
+        }
+        countDrop(&Drops::messages);
+    }
+    return true;
 }
 
-void ReceiveQueue::enqueue(const QString &text)
+bool ReceiveQueue::withinBudget(const QString &source)
+{
+    const qint64 now = nowMs();
+    // Addresses that have their whole budget again are forgotten: forged addresses cannot
+    // grow the table beyond those of the last few minutes.
+    if (budgets_.size() > 4096) {
+        const qint64 full = qint64(MessageBurst) * MessageRefillMs;
+        budgets_.removeIf(
+            [now, full](const auto &entry) { return now - entry.value().sinceMs >= full; });
+    }
+    auto found = budgets_.find(source);
+    if (found == budgets_.end())
+        found = budgets_.insert(source, Budget{MessageBurst, now});
+    Budget &budget = found.value();
+    const qint64 earned = (now - budget.sinceMs) / MessageRefillMs;
+    if (earned > 0) {
+        budget.left = int(std::min<qint64>(MessageBurst, budget.left + earned));
+        budget.sinceMs =
+            budget.left == MessageBurst ? now : budget.sinceMs + earned * MessageRefillMs;
+    }
+    if (budget.left == 0)
+        return false;
+    --budget.left;
+    return true;
+}
+
+bool ReceiveQueue::fits(qsizetype entries, qsizetype chars, const QString &text) const
+{
+    return entries < maxQueued_ && chars + text.size() <= maxQueuedChars_;
+}
+
+void ReceiveQueue::enqueue(const QString &text, const QString &source)
 {
     if (Datagram::isPresence(text)) {
         const qsizetype stale = ReplyCoalescing::superseded(presence_, text);
@@ -55,8 +97,7 @@ void ReceiveQueue::enqueue(const QString &text)
         presence_.append(text);
         presenceChars_ += text.size();
     } else {
-        messages_.append(text);
-        messageChars_ += text.size();
+        messages_.push(text, source);
     }
     setQueuedCount(static_cast<int>(size()) - 1);
     if (!boxOpen_)
@@ -80,9 +121,9 @@ QStringList ReceiveQueue::cue() const
     all.reserve(size());
     if (currentLane() == Lane::Presence) {
         // The presence entry in the dispatcher's hands comes first, then the messages.
-        all << presence_.first() << messages_ << presence_.mid(1);
+        all << presence_.first() << messages_.inOrder() << presence_.mid(1);
     } else {
-        all << messages_ << presence_;
+        all << messages_.inOrder() << presence_;
     }
     return all;
 }
@@ -91,7 +132,7 @@ QString ReceiveQueue::current() const
 {
     switch (currentLane()) {
     case Lane::Messages:
-        return messages_.first();
+        return messages_.front();
     case Lane::Presence:
         return presence_.first();
     case Lane::None:
@@ -104,7 +145,7 @@ void ReceiveQueue::removeCurrent()
 {
     switch (currentLane()) {
     case Lane::Messages:
-        messageChars_ -= messages_.takeFirst().size();
+        messages_.popFront();
         break;
     case Lane::Presence:
         presenceChars_ -= presence_.takeFirst().size();
@@ -114,7 +155,6 @@ void ReceiveQueue::removeCurrent()
     }
     handedOver_ = Lane::None;
     if (isEmpty()) {
-        messageChars_ = 0;
         presenceChars_ = 0;
         pacing_.stop();
     }
@@ -190,6 +230,9 @@ QString ReceiveQueue::dropReport(const Drops &drops)
     if (drops.presence > 0)
         parts
             << QStringLiteral("%1 presence datagram(s) (presence queue full)").arg(drops.presence);
+    if (drops.flood > 0)
+        parts << QStringLiteral("%1 message(s) from an address over its share (a flood)")
+                     .arg(drops.flood);
     if (drops.unwanted > 0)
         parts << QStringLiteral("%1 not for this copy").arg(drops.unwanted);
     return QStringLiteral("vtmessenger: dropped on arrival: ") + parts.join(QStringLiteral(", "));

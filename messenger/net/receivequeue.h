@@ -9,6 +9,17 @@
 // Arrivals pass a filter first (the session drops there what can never concern this copy, so
 // a flood of it costs nothing), and each lane has its own bound, so presence never takes the
 // place of a message: see `MaxQueued`.
+//
+// The message lane is shared fairly among senders (see MessageLane): a flood from one host
+// delays a colleague's message by a tick or two, not by the flood. When it is full, a message
+// from an address that holds less takes the place of the newest one of the address that
+// holds the most. Each source address may also bring only a budget of messages (a burst of
+// MessageBurst, then one per MessageRefillMs): every message shown is written to the
+// activity log and the history, and a flood must not fill them. What is over the budget is
+// dropped on arrival and reported with the other drops.
+#include "messenger/net/messagelane.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -32,13 +43,18 @@ public:
     static constexpr int DropReportMs = 60000;
     // The designed pace of the dispatcher.
     static constexpr int TickMs = 120;
+    // The messages one source address may bring at once, and how fast it may bring more:
+    // far beyond what people type, or a script at a desk sends.
+    static constexpr int MessageBurst = 60;
+    static constexpr int MessageRefillMs = 2000;
 
     // What was dropped on arrival, by kind.
     struct Drops {
         quint64 unwanted = 0; // refused by the arrival filter: cannot concern this copy
         quint64 presence = 0; // presence while its lane was full
         quint64 messages = 0; // messages while their lane was full
-        quint64 total() const { return unwanted + presence + messages; }
+        quint64 flood = 0;    // messages of a source address over its budget
+        quint64 total() const { return unwanted + presence + messages + flood; }
     };
 
     explicit ReceiveQueue(QObject *parent = nullptr);
@@ -53,7 +69,8 @@ public:
     // The arrival step of a received datagram: the filter, then the bound of its lane, then
     // `enqueue`. A datagram whose lane is full is dropped (presence is repeated by the next
     // announcement). False when it was dropped.
-    bool arrive(const QString &text);
+    // `source`: the address it came from (empty when unknown).
+    bool arrive(const QString &text, const QString &source = QString());
     // Datagrams dropped by the filter or the bounds since the start, in all and by kind.
     quint64 dropped() const { return dropped_.total(); }
     Drops drops() const { return dropped_; }
@@ -73,7 +90,7 @@ public:
     // place of the superfluous one, see ReplyCoalescing). Sets `queuedText` and enables
     // the pacing timer unless held. `arrive` calls it; tests may feed the queue through it
     // directly.
-    void enqueue(const QString &text);
+    void enqueue(const QString &text, const QString &source = QString());
 
     // --- The dispatcher's side ---
     // Every waiting datagram, in the order the dispatcher takes them.
@@ -141,16 +158,24 @@ private:
     Lane currentLane() const;
     void setQueuedCount(int number);
     void enableTimer();
-    bool fits(const Entries &lane, qsizetype chars, const QString &text) const;
+    bool fits(qsizetype entries, qsizetype chars, const QString &text) const;
+    // The message lane's arrival step: the budget of the source, then room in the lane.
+    bool admitMessage(const QString &text, const QString &source);
+    bool withinBudget(const QString &source);
     void countDrop(quint64 Drops::*kind);
     void reportDrops();
     qint64 nowMs() const;
 
     QTimer pacing_; // one tick per datagram handed to the dispatcher
-    Entries messages_;
+    MessageLane messages_;
     Entries presence_;
-    qsizetype messageChars_ = 0;
     qsizetype presenceChars_ = 0;
+    // Per source address: the messages it may still bring, as of when.
+    struct Budget {
+        int left = MessageBurst;
+        qint64 sinceMs = 0;
+    };
+    QHash<QString, Budget> budgets_;
     // The lane of the datagram a tick handed over and the dispatcher has not removed yet.
     Lane handedOver_ = Lane::None;
     int maxQueued_ = MaxQueued;

@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QVariant>
 
 #include <algorithm>
 #include <cerrno>
@@ -166,7 +167,28 @@ bool Transport::bind(int listenPort, int sendPort, SocketError *err)
 bool Transport::bindListening(int listenPort, SocketError *err)
 {
     listenPort_ = listenPort;
-    return bindSocket(listenSocket_, listenPort, err);
+    if (!bindSocket(listenSocket_, listenPort, err))
+        return false;
+    listenSocket_.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                  QVariant(int(ReceiveBufferBytes)));
+    // Linux reports twice what it grants (its bookkeeping counted in); less than asked for
+    // means the system's limit (net.core.rmem_max) capped it.
+    const int granted = receiveBufferBytes();
+    if (granted < ReceiveBufferBytes)
+        qWarning("vtmessenger: the system limits the receive buffer to %d KB of the %d KB "
+                 "asked for (net.core.rmem_max): a burst of datagrams may be dropped unseen",
+                 granted / 1024, ReceiveBufferBytes / 1024);
+    return true;
+}
+
+int Transport::receiveBufferBytes() const
+{
+    if (listenSocket_.state() != QAbstractSocket::BoundState)
+        return 0;
+    // Reading an option changes nothing; Qt merely does not declare it const.
+    return const_cast<QUdpSocket &>(listenSocket_)
+        .socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption)
+        .toInt();
 }
 
 bool Transport::bindSending(int sendPort, SocketError *err)
@@ -257,7 +279,7 @@ void Transport::readDatagrams()
         if (!datagram.isValid())
             break;
         const QString text = Codec::decode(datagram.data());
-        Q_EMIT datagramReceived(text);
+        Q_EMIT datagramReceived(text, datagram.senderAddress().toString());
         Q_EMIT datagramFrom(text, datagram.senderAddress());
     }
 }

@@ -47,6 +47,13 @@ public:
     // the failure stays bound.
     bool bind(int listenPort, int sendPort, SocketError *err = nullptr);
     bool bindListening(int listenPort, SocketError *err = nullptr);
+    // The receive buffer asked for the listening socket: a burst of datagrams (a whole
+    // office announcing at once, or a flood) waits there while the copy is busy, and what
+    // does not fit the kernel drops unseen. The system's default holds only a few hundred.
+    static constexpr int ReceiveBufferBytes = 4 * 1024 * 1024;
+    // The receive buffer the system gave the listening socket (it may count its own
+    // overhead, or cap the request); 0 when not bound.
+    int receiveBufferBytes() const;
     bool bindSending(int sendPort, SocketError *err = nullptr);
     void close();
     // 0 closed, 1 bound.
@@ -86,11 +93,11 @@ public:
                                 int osError = 0);
 
 Q_SIGNALS:
-    // A datagram arrived on the listening port, decoded (the session queues it, see
-    // ReceiveQueue). Handled the same whatever its source: a copy on a second subnet is
-    // heard like one beside us.
-    void datagramReceived(const QString &text);
-    // The same arrival with the address it came from, for the network check, which names
+    // A datagram arrived on the listening port, decoded, with the address it came from (the
+    // session queues it, see ReceiveQueue). Handled the same whatever its source: a copy on a
+    // second subnet is heard like one beside us.
+    void datagramReceived(const QString &text, const QString &source);
+    // The same arrival with the address as an address, for the network check, which names
     // the desks that answered.
     void datagramFrom(const QString &text, const QHostAddress &source);
     // For the main window's status line ("SCKUDP ERROR" + number + description).

@@ -11,12 +11,14 @@ OFFICE_KEEP=1 keeps the copies' folders for a look afterwards.
 import os
 import random
 import signal
+import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from office import CRLF, SENDING_PORT, Office, read_text, wait_until  # noqa: E402
+from office import (CRLF, SENDING_PORT, Office, read_text, wait_until,  # noqa: E402
+                    ws_exec)
 
 PEER = "[PEER\\BOT]"
 
@@ -134,6 +136,65 @@ class OfficeTest(unittest.TestCase):
                 self.assertIn("%s=%s" % (copy.identity, copy.name), copy.users())
                 signoffs = [d for d in self.peer.received() if d[2] == signoff]
                 self.assertEqual(len(signoffs), 1, signoffs)
+
+    def blast(self, workstation, to, datagrams):
+        """Sends the datagrams (a Python expression over i, COUNT of them) to `to` at full
+        speed from a workstation of their own; a started process."""
+        expression, count = datagrams
+        program = ("import socket\n"
+                   "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                   "for i in range(%d):\n"
+                   "    s.sendto((%s).encode('latin-1'), ('%s', 4111))\n" % (count, expression, to))
+        return subprocess.Popen([ws_exec(), str(workstation), sys.executable, "-c", program])
+
+    def kernel_drops(self, workstation):
+        """The datagrams the kernel of a workstation dropped for a full receive buffer."""
+        snmp = subprocess.run([ws_exec(), str(workstation), "cat", "/proc/net/snmp"],
+                              stdout=subprocess.PIPE, check=True).stdout.decode().splitlines()
+        names, values = [line.split()[1:] for line in snmp if line.startswith("Udp:")]
+        return int(dict(zip(names, values))["RcvbufErrors"])
+
+    def receive_queue_bytes(self, workstation):
+        """What waits unread in the listening sockets (port 4111) of a workstation."""
+        table = subprocess.run([ws_exec(), str(workstation), "cat", "/proc/net/udp"],
+                               stdout=subprocess.PIPE, check=True).stdout.decode().splitlines()
+        return sum(int(fields[4].split(":")[1], 16) for fields in
+                   (line.split() for line in table[1:]) if fields[1].endswith(":100F"))
+
+    def test_message_flood_does_not_silence_a_colleague(self):
+        # 20,000 messages to Alice from 2,000 forged identities of one host, at full speed;
+        # a colleague's message right after is shown within seconds, and only a small budget
+        # of the flood reaches the log; the rest is reported as dropped.
+        alice = self.start(1, "pc1", "alice", "Alice")
+        flood = self.blast(5, "10.98.0.1", (
+            "'[EVIL%%d\\\\X]%sX> buy now %%d' %% (i %% 2000, i)" % alice.identity, 20000))
+        self.assertEqual(flood.wait(60), 0)
+        # What the kernel keeps of a flood larger than the socket's buffer is read first; a
+        # datagram that meets a full buffer is lost before the copy sees it (a slow machine).
+        self.office_wait(lambda: self.receive_queue_bytes(1) == 0, "the flood read", alice)
+        self.peer.send(PEER + alice.identity + "ROBOT> the patient is here")
+        alice.wait_for_log(msg_from(PEER, "ROBOT> the patient is here"))
+        self.office_wait(lambda: "over its share" in (read_text(alice.file("output.txt")) or ""),
+                         "the drops reported", alice)
+        self.assertLessEqual((alice.log() or "").count("Msg from [EVIL"), 60)
+        self.assertTrue(alice.running())
+
+    def test_burst_while_the_copy_is_busy_is_not_dropped_by_the_kernel(self):
+        # The copy is held (as when busy elsewhere) while 3,000 announcements and then a
+        # colleague's message arrive at full speed: the listening socket's buffer keeps them
+        # all (the system's default kept about 250), and the message is shown.
+        alice = self.start(1, "pc1", "alice", "Alice")
+        before = self.kernel_drops(1)
+        alice.process.send_signal(signal.SIGSTOP)
+        try:
+            flood = self.blast(5, "10.98.0.1", (
+                "'***[FLOOD%d\\\\U]=USER %d' % (i, i)", 3000))
+            self.assertEqual(flood.wait(60), 0)
+            self.peer.send(PEER + alice.identity + "ROBOT> after the burst")
+        finally:
+            alice.process.send_signal(signal.SIGCONT)
+        alice.wait_for_log(msg_from(PEER, "ROBOT> after the burst"))
+        self.assertEqual(self.kernel_drops(1) - before, 0)
 
     def office_wait(self, predicate, what, copy):
         wait_until(predicate, what, details=copy.diagnostics)

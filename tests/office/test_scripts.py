@@ -125,6 +125,38 @@ class ScriptTest(unittest.TestCase):
         self.assertIn("Patient arrived: Mrs Smith", history or "")
         self.assertIn("Bob Stone", history or "")
 
+    def test_a_stolen_name_does_not_misdirect_a_script(self):
+        """A host on the LAN renames Anna, announces itself under her name and lets her come
+        back; then a newcomer empties Alice's visible list. A script that names Anna's
+        identity reaches her (told she is not listed right now), one that names the display
+        name two identities claim is refused with both, and nothing goes to the thief."""
+        alice = self.start(1, "pc1", "alice", "Alice")
+        anna = self.start(2, "pc7", "anna", "Anna")
+        self.has_in_directory(alice, anna)
+        thief = "[EVIL\\X]"
+        self.peer.send("***%s=ZZANNA" % anna.identity)
+        self.peer.send("***%s=ANNA" % thief)
+        self.peer.send("***%s=ANNA" % anna.identity)
+        wait_until(lambda: alice.users()[-2:] == [thief + "=ANNA", anna.identity + "=ANNA"],
+                   "the thief and Anna both called ANNA in users.txt", details=alice.diagnostics)
+        self.peer.send("**-[PC9\\NEWCOMER]=NEWCOMER")
+        wait_until(lambda: "[PC9\\NEWCOMER]=NEWCOMER" in alice.users(), "the newcomer",
+                   details=alice.diagnostics)
+
+        status, out, err = self.script(alice, "--send", "Lunch", "--to", "PC7\\ANNA")
+        self.assertEqual((status, out), (0, ""), err)
+        self.assertIn("Message sent to Anna", err)
+        self.assertIn("not in the user list right now", err)
+        self.peer.wait_for(alice.identity + anna.identity + "ALICE> Lunch")
+        anna.wait_for_log(msg_from("ALICE", "ALICE> Lunch"))
+
+        status, out, err = self.script(alice, "--send", "Coffee", "--to", "Anna")
+        self.assertEqual(status, 3, err)
+        self.assertIn("EVIL\\X", err)
+        self.assertIn("PC7\\ANNA", err)
+        self.assertEqual([d[2] for d in self.messages_from(alice)],
+                         [alice.identity + anna.identity + "ALICE> Lunch"])
+
     def test_unknown_recipient_exits_3_and_sends_nothing(self):
         alice = self.start(1, "pc1", "alice", "Alice")
         bob = self.start(2, "pc2", "bob", "Bob")

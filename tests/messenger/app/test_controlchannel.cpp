@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -40,6 +41,27 @@ QByteArray ask(const QString &path, const QByteArray &bytes)
 }
 
 const QByteArray kRaise = QByteArrayLiteral("VTMSG/1 raise\n");
+
+// A client that connects, writes `request` (if any) and then never reads: its descriptor.
+int connectWithoutReading(const QByteArray &path, const QByteArray &request = QByteArray())
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(),
+                std::min(sizeof address.sun_path - 1, std::size_t(path.size())));
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (!request.isEmpty() &&
+        ::write(fd, request.constData(), std::size_t(request.size())) != request.size()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // The result of a process of user `nobody` that asks the channel: how far it got.
 enum OtherUser {
@@ -211,6 +233,67 @@ private Q_SLOTS:
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(folder, session);
         QCOMPARE(ControlChannel::runtimeFolder(dir->path()), dir->path());
+    }
+
+    // Clients of the same user that ask for a large answer and never read it: every open
+    // connection counts against the bound, the answers waiting are bounded in bytes, and a
+    // connection whose answer is not taken is dropped, so the channel serves again.
+    void clientsThatNeverReadAreBounded()
+    {
+        const QByteArray large = QByteArray(3 * 1024 * 1024, 'x') + "\nok\tlisted\n";
+        channel = std::make_unique<ControlChannel>([&](const ControlRequest &) { return large; },
+                                                   dir->path());
+        channel->setAnswerTimeout(300);
+        QVERIFY(channel->listen());
+        const QByteArray path = QFile::encodeName(channel->path());
+        QList<int> clients;
+        int mostOpen = 0;
+        for (int i = 0; i < 40; ++i) {
+            const int fd = connectWithoutReading(path, QByteArrayLiteral("VTMSG/1 list\n"));
+            QVERIFY(fd >= 0);
+            clients << fd;
+            const quint64 before = channel->answered();
+            QTRY_VERIFY_WITH_TIMEOUT(channel->answered() > before, 10000);
+            mostOpen = std::max(mostOpen, channel->connections());
+        }
+        QVERIFY2(mostOpen <= ControlChannel::MaxConnections, qPrintable(QString::number(mostOpen)));
+        // The stuck answers go; a client that reads is answered in full.
+        QTRY_COMPARE_WITH_TIMEOUT(channel->connections(), 0, 20000);
+        for (const int fd : std::as_const(clients))
+            ::close(fd);
+        QVERIFY(ask(channel->path(), kRaise).endsWith("ok\tlisted\n"));
+    }
+
+    // Out of descriptors, Qt closes the listening socket and removes its file; a cleaner may
+    // remove the file too. Either way the channel makes it again and serves.
+    void lostSocketIsMadeAgain()
+    {
+        QVERIFY(channel->listen());
+        const QByteArray path = QFile::encodeName(channel->path());
+        // No descriptor is left for the channel's accept.
+        QList<int> clients;
+        for (int i = 0; i < 3; ++i)
+            clients << connectWithoutReading(path);
+        QVERIFY(!clients.contains(-1));
+        rlimit saved = {};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+        const int lowest = ::dup(0);
+        QVERIFY(lowest >= 0);
+        ::close(lowest);
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(lowest);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(channel->path()), 10000);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+        for (const int fd : std::as_const(clients))
+            ::close(fd);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel->path()), 20000);
+        QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
+
+        QVERIFY(QFile::remove(channel->path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel->path()), 20000);
+        QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
+        QCOMPARE(channel->relistened(), 2);
     }
 
     // 10,000 requests, one in ten broken: every one answered, no connection left behind.

@@ -1,6 +1,9 @@
 // The requests of the control channel: what a client writes is read back the same, and every
 // malformed line is refused with a reason, however it is broken.
 #include "messenger/app/controlrequest.h"
+#include "messenger/app/sessioncontrol.h"
+#include "messenger/net/directory.h"
+#include "messenger/settings/options.h"
 
 #include <QTest>
 
@@ -11,6 +14,28 @@ class TestControlRequest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // `--list` after a host took Anna's display name: both identities are listed under the
+    // name, so a script that reads the list cannot take the thief's for hers.
+    void listShowsEveryIdentityOfAName()
+    {
+        Options options;
+        options.displayName = QStringLiteral("ME");
+        Directory directory(options);
+        for (const char *presence :
+             {"***[PC7\\ANNA]=ANNA", "***[PC7\\ANNA]=ZZANNA", "***[EVIL\\X]=ANNA",
+              "***[PC7\\ANNA]=ANNA", "**-[PC2\\BOB]=BOB"})
+            QVERIFY(directory.handlePresence(QString::fromLatin1(presence)));
+        directory.setVisibleUsers({QStringLiteral("Anna"), QStringLiteral("Bob")});
+        const ControlReply::Parsed reply =
+            ControlReply::parse(SessionControl::listUsers(directory));
+        QVERIFY(reply.complete);
+        const QList<QStringList> expected{
+            {QStringLiteral("user"), QStringLiteral("Anna"), QStringLiteral("EVIL\\X")},
+            {QStringLiteral("user"), QStringLiteral("Anna"), QStringLiteral("PC7\\ANNA")},
+            {QStringLiteral("user"), QStringLiteral("Bob"), QStringLiteral("PC2\\BOB")}};
+        QCOMPARE(reply.rows, expected);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<ControlRequest>("request");

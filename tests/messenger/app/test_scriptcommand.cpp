@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -212,6 +215,64 @@ private Q_SLOTS:
         QCOMPARE(result.out, out);
         QCOMPARE(result.err, err);
         QVERIFY(!QFile::exists(folder()));
+    }
+
+    // Every connection of the copy is taken by clients that say nothing: the script is turned
+    // away as busy, tries again, and either gets through once they go, or ends with a status
+    // of its own and a line that says why (never the usage status).
+    void busyCopyIsTriedAgain_data()
+    {
+        QTest::addColumn<bool>("freed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("freed after two refusals")
+            << true << 0 << QStringLiteral("vtmessenger: Message sent to Bob\n");
+        QTest::newRow("busy throughout") << false << 5 << QStringLiteral("stayed busy");
+    }
+    void busyCopyIsTriedAgain()
+    {
+        QFETCH(bool, freed);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        SingleInstance copy(QStringLiteral("vtmessenger"), runtime());
+        QCOMPARE(copy.acquire(), SingleInstance::Status::Acquired);
+        int sent = 0;
+        ControlChannel channel(
+            [&](const ControlRequest &) {
+                ++sent;
+                return ControlReply::ok(QStringLiteral("Message sent to Bob"));
+            },
+            runtime());
+        channel.setIdleTimeout(120000);
+        QVERIFY(channel.listen());
+        const QByteArray path = QFile::encodeName(channel.path());
+        QList<int> silent;
+        for (int i = 0; i < ControlChannel::MaxConnections; ++i) {
+            // Not inherited by the script, which would hold them open.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+            QVERIFY(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+            silent << fd;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(channel.connections(), ControlChannel::MaxConnections, 10000);
+        int refusals = 0;
+        connect(&channel, &ControlChannel::requestAnswered, this, [&] {
+            if (++refusals == 2 && freed) {
+                for (const int fd : std::as_const(silent))
+                    ::close(fd);
+                silent.clear();
+            }
+        });
+        const Run result = run({QStringLiteral("--send"), QStringLiteral("Lunch"),
+                                QStringLiteral("--to"), QStringLiteral("Bob")});
+        for (const int fd : std::as_const(silent))
+            ::close(fd);
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        QCOMPARE(sent, freed ? 1 : 0);
+        QVERIFY(refusals >= 2);
     }
 
     // A second start asks the running copy to show its window and ends, saying so.

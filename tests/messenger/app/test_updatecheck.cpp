@@ -12,7 +12,14 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -356,6 +363,48 @@ private Q_SLOTS:
             QVERIFY(!f->prompter.boxes.first().text.contains(kDashes));
             QVERIFY(check->whatsNew().isEmpty());
         }
+    }
+
+    // A server that sends an endless version file as fast as the connection takes it, from a
+    // thread of its own (a fast host): Qt's network thread read ahead of the check, which
+    // reached 146 MB before it aborted. What the host gets to send stays bounded.
+    void endlessBodyIsNotReadAhead()
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listener, 4) == 0);
+        QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &size) == 0);
+        std::atomic<qint64> sent{0};
+        std::thread host([listener, &sent] {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            char request[4096];
+            if (fd < 0 || ::read(fd, request, sizeof request) <= 0)
+                return;
+            const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                                    "Connection: close\r\n\r\n99.0.0";
+            (void)!::write(fd, head.constData(), std::size_t(head.size()));
+            const QByteArray chunk(64 * 1024, ' ');
+            ssize_t n = 0;
+            while ((n = ::send(fd, chunk.constData(), std::size_t(chunk.size()), MSG_NOSIGNAL)) > 0)
+                sent += n;
+            ::close(fd);
+        });
+        UpdateCheck::Config config = check->config();
+        config.host = QStringLiteral("http://127.0.0.1:%1").arg(ntohs(address.sin_port));
+        config.timeoutMs = 10 * 60 * 1000;
+        makeCheck(config);
+        runCheck();
+        ::shutdown(listener, SHUT_RDWR);
+        host.join();
+        ::close(listener);
+        QCOMPARE(f->prompter.messages(), QStringList{UpdateCheck::failureMessage()});
+        qInfo("the endless host got %lld bytes out", static_cast<long long>(sent.load()));
+        // The limit and what the system's buffers of one connection hold.
+        QVERIFY2(sent.load() < qint64(32) * 1024 * 1024, qPrintable(QString::number(sent.load())));
     }
 
     // The largest answers still taken whole.

@@ -184,6 +184,119 @@ private Q_SLOTS:
         QVERIFY(f.history.rows().isEmpty());
     }
 
+    // A host on the LAN renames Anna, takes her display name, and lets her come back: the
+    // directory then holds two identities called ANNA, the attacker's first. A script that
+    // names her identity reaches her; one that names only the display name is refused with
+    // both claimants, never sent to either.
+    void stolenNameDoesNotMisdirect_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("datagram"); // empty: refused
+        QTest::newRow("her identity")
+            << QStringLiteral("PC7\\ANNA") << QStringLiteral("[PC1\\ANN][PC7\\ANNA]ANN> Lunch");
+        QTest::newRow("her identity in brackets, other case")
+            << QStringLiteral("[pc7\\anna]") << QStringLiteral("[PC1\\ANN][PC7\\ANNA]ANN> Lunch");
+        QTest::newRow("the name two identities claim") << QStringLiteral("anna") << QString();
+    }
+    void stolenNameDoesNotMisdirect()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, datagram);
+        Fixture f;
+        for (const char *presence : {"***[PC7\\ANNA]=ANNA", "***[PC7\\ANNA]=ZZANNA",
+                                     "***[EVIL\\X]=ANNA", "***[PC7\\ANNA]=ANNA"})
+            QVERIFY(f.directory.handlePresence(QString::fromLatin1(presence)));
+        f.sent.clear();
+        ScriptedMessage message;
+        message.to = {to};
+        message.text = QStringLiteral("Lunch");
+        const ScriptedSend::Outcome outcome = f.script(message);
+        if (datagram.isEmpty()) {
+            QCOMPARE(int(outcome.result), int(ScriptedSend::Result::UnknownRecipient));
+            QVERIFY2(outcome.text.contains(QStringLiteral("EVIL\\X")) &&
+                         outcome.text.contains(QStringLiteral("PC7\\ANNA")),
+                     qPrintable(outcome.text));
+            QVERIFY(f.sent.isEmpty());
+            QVERIFY(f.history.rows().isEmpty());
+        } else {
+            QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
+            QCOMPARE(f.sent, QStringList{datagram});
+        }
+    }
+
+    // A newcomer empties the visible list until every desk answers again (a hostile host can
+    // keep it empty). A colleague the directory knows is still reached, by name or identity,
+    // and the script is told that the colleague is not listed right now.
+    void knownColleagueOffTheListIsReached_data()
+    {
+        QTest::addColumn<QStringList>("to");
+        QTest::addColumn<QStringList>("datagrams");
+        QTest::addColumn<QString>("told");
+        const QString toCarl = QStringLiteral("[PC1\\ANN][PC3\\CARL]ANN> Lunch");
+        const QString toBob = QStringLiteral("[PC1\\ANN][PC2\\BOB]ANN> Lunch");
+        QTest::newRow("by name") << QStringList{QStringLiteral("carl")} << QStringList{toCarl}
+                                 << QStringLiteral("Message sent to Carl; not in the user list "
+                                                   "right now: Carl");
+        QTest::newRow("by identity, twice")
+            << QStringList{QStringLiteral("PC3\\CARL"), QStringLiteral("Carl")}
+            << QStringList{toCarl}
+            << QStringLiteral("Message sent to Carl; not in the user list right now: Carl");
+        QTest::newRow("one listed, one not")
+            << QStringList{QStringLiteral("Bob Stone"), QStringLiteral("Carl")}
+            << QStringList{toBob, toCarl}
+            << QStringLiteral("Message sent to Bob Stone, Carl; not in the user list right "
+                              "now: Carl");
+    }
+    void knownColleagueOffTheListIsReached()
+    {
+        QFETCH(QStringList, to);
+        QFETCH(QStringList, datagrams);
+        QFETCH(QString, told);
+        Fixture f;
+        f.directory.setVisibleUsers({QStringLiteral("Bob Stone")});
+        ScriptedMessage message;
+        message.to = to;
+        message.text = QStringLiteral("Lunch");
+        const ScriptedSend::Outcome outcome = f.script(message);
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
+        QCOMPARE(outcome.text, told);
+        QCOMPARE(f.sent, datagrams);
+        QCOMPARE(f.history.rows().size(), datagrams.size());
+        QCOMPARE(f.directory.visibleUsers(), QStringList{QStringLiteral("Bob Stone")});
+    }
+
+    // A script's text goes out as the compose box could hold it: control characters that
+    // cannot be typed there are not put on the wire raw.
+    void controlCharactersAreNotSentRaw_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("wire"); // the body after "ANN> "; empty: nothing sent
+        QTest::newRow("bell and escape sequence")
+            << QStringLiteral("\aalarm \x1b[31mred\x1b[0m") << QStringLiteral("alarm [31mred[0m");
+        QTest::newRow("TAB, CR LF and LF kept")
+            << QStringLiteral("a\tb\r\nc\nd") << QStringLiteral("a\tb\r\nc\r\nd");
+        QTest::newRow("DEL, C1 controls, backspace")
+            << QStringLiteral("x\x7f\u0085\u009b\by") << QStringLiteral("xy");
+        QTest::newRow("nothing but controls") << QStringLiteral("\a\x1b\x01") << QString();
+    }
+    void controlCharactersAreNotSentRaw()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, wire);
+        Fixture f;
+        ScriptedMessage message;
+        message.to = {QStringLiteral("Carl")};
+        message.text = given;
+        const ScriptedSend::Outcome outcome = f.script(message);
+        if (wire.isEmpty()) {
+            QCOMPARE(int(outcome.result), int(ScriptedSend::Result::NothingToSend));
+            QVERIFY(f.sent.isEmpty());
+            return;
+        }
+        QCOMPARE(int(outcome.result), int(ScriptedSend::Result::Sent));
+        QCOMPARE(f.sent, QStringList{QStringLiteral("[PC1\\ANN][PC3\\CARL]ANN> ") + wire});
+    }
+
     void networkErrorIsTold()
     {
         Fixture f;

@@ -52,6 +52,12 @@ private Q_SLOTS:
     void presenceFloodDoesNotHoldBackMessages_data();
     void presenceFloodDoesNotHoldBackMessages();
     void dropReportNamesWhatWasDropped();
+
+    // Fair share of the message lane
+    void messageLaneIsSharedBySenders_data();
+    void messageLaneIsSharedBySenders();
+    void messageFloodDoesNotSilenceAColleague();
+    void floodBudgetRefills();
 };
 
 void TestReceiveQueue::queuedTextAndTraffic_data()
@@ -448,6 +454,97 @@ void TestReceiveQueue::dropReportNamesWhatWasDropped()
         QtWarningMsg, QRegularExpression(QStringLiteral("^(?=.*\\b2 presence\\b)(?=.*\\b1 message)"
                                                         "(?=.*\\b1 not for this copy\\b)")));
     QVERIFY(!t.arrive(QStringLiteral("junk")));
+}
+
+// Messages wait per source address and sender identity and are served in rounds, each
+// sender's own in order; a full lane makes room for an address that holds less by dropping
+// the newest message of the address that holds the most.
+void TestReceiveQueue::messageLaneIsSharedBySenders_data()
+{
+    QTest::addColumn<QStringList>("arriving"); // "address|datagram"
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QStringList>("served");
+    QTest::newRow("addresses and identities take turns, each in its order")
+        << QStringList{"X|[A][ME]a1", "X|[A][ME]a2", "X|[A][ME]a3", "X|[B][ME]b1", "Y|[C][ME]c1"}
+        << 100 << QStringList{"[A][ME]a1", "[C][ME]c1", "[B][ME]b1", "[A][ME]a2", "[A][ME]a3"};
+    QTest::newRow("one sender alone: the order of arrival")
+        << QStringList{"X|[A][ME]1", "X|[A][ME]2", "X|[A][ME]3"} << 100
+        << QStringList{"[A][ME]1", "[A][ME]2", "[A][ME]3"};
+    QTest::newRow("full lane: the newcomer of the address that holds most is dropped")
+        << QStringList{"X|[A][ME]1", "X|[A][ME]2", "X|[A][ME]3", "X|[A][ME]4"} << 3
+        << QStringList{"[A][ME]1", "[A][ME]2", "[A][ME]3"};
+    QTest::newRow("full lane: another address takes the place of the newest")
+        << QStringList{"X|[A][ME]1", "X|[B][ME]2", "X|[A][ME]3", "Y|[C][ME]c"} << 3
+        << QStringList{"[A][ME]1", "[C][ME]c", "[B][ME]2"};
+}
+
+void TestReceiveQueue::messageLaneIsSharedBySenders()
+{
+    QFETCH(QStringList, arriving);
+    QFETCH(int, bound);
+    QFETCH(QStringList, served);
+    ReceiveQueue t;
+    t.setQueueBounds(bound, 100000);
+    t.setBoxOpen(true);
+    for (const QString &entry : std::as_const(arriving))
+        t.arrive(entry.section(QLatin1Char('|'), 1), entry.section(QLatin1Char('|'), 0, 0));
+    QCOMPARE(t.cue(), served);
+    QCOMPARE(t.dropped(), quint64(arriving.size() - served.size()));
+    Drain drain(t);
+    t.setTimerInterval(1);
+    t.setBoxOpen(false);
+    QTRY_VERIFY(t.isEmpty());
+    QCOMPARE(drain.handled, served);
+}
+
+// 20,000 messages to this desk from 2,000 forged identities of one host, within a second,
+// then a colleague's message from her desk: it is served next, not after thousands of the
+// flood (nor dropped), and only a small budget of the flood is kept for the log and history;
+// the rest is dropped on arrival and reported.
+void TestReceiveQueue::messageFloodDoesNotSilenceAColleague()
+{
+    qint64 now = 5000000;
+    ReceiveQueue t;
+    t.setClock([&now] { return now; });
+    t.setBoxOpen(true);
+    QSignalSpy reports(&t, &ReceiveQueue::dropsReported);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("over its share")));
+    const QString hostile = QStringLiteral("10.99.0.66");
+    for (int i = 0; i < 20000; ++i) {
+        now += i % 20 == 0 ? 1 : 0;
+        t.arrive(QStringLiteral("[EVIL\\U%1][PC1\\ME]U> spam %2").arg(i % 2000).arg(i), hostile);
+    }
+    const QString colleague = QStringLiteral("[PC7\\ANNA][PC1\\ME]ANNA> Patient in room 2");
+    QVERIFY(t.arrive(colleague, QStringLiteral("10.99.0.7")));
+    QVERIFY2(t.cue().indexOf(colleague) <= 1,
+             qPrintable(QString::number(t.cue().indexOf(colleague))));
+    QVERIFY(t.size() <= ReceiveQueue::MessageBurst + 1);
+    QCOMPARE(t.drops().flood, quint64(20000 - ReceiveQueue::MessageBurst));
+    QCOMPARE(reports.count(), 1);
+}
+
+// The budget comes back with time: a host that floods may send again later, one message per
+// refill interval, up to a whole burst.
+void TestReceiveQueue::floodBudgetRefills()
+{
+    qint64 now = 5000000;
+    ReceiveQueue t;
+    t.setClock([&now] { return now; });
+    t.setBoxOpen(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("over its share")));
+    const QString host = QStringLiteral("10.99.0.5");
+    const QString text = QStringLiteral("[PC5\\BOT][PC1\\ME]BOT> backup done");
+    for (int i = 0; i < ReceiveQueue::MessageBurst; ++i)
+        QVERIFY(t.arrive(text, host));
+    QVERIFY(!t.arrive(text, host));
+    QVERIFY(t.arrive(text, QStringLiteral("10.99.0.6")));
+    now += ReceiveQueue::MessageRefillMs;
+    QVERIFY(t.arrive(text, host));
+    QVERIFY(!t.arrive(text, host));
+    now += qint64(ReceiveQueue::MessageRefillMs) * ReceiveQueue::MessageBurst * 2;
+    for (int i = 0; i < ReceiveQueue::MessageBurst; ++i)
+        QVERIFY(t.arrive(text, host));
+    QVERIFY(!t.arrive(text, host));
 }
 
 QTEST_GUILESS_MAIN(TestReceiveQueue)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void extraTargetsGetTheBroadcastsBytes();
     void foreignBytesDecodedWhole();
     void burstArrivesInOrderAndDrains();
+    void fullSpeedBurstIsNotDroppedUnseen();
     void takenPortFails_data();
     void takenPortFails();
     void sendOnClosedSocketBindsOrFails();
@@ -198,6 +199,38 @@ void TestTransport::burstArrivesInOrderAndDrains()
     QTRY_VERIFY_WITH_TIMEOUT(q.isEmpty(), 5000);
     QCOMPARE(drain.handled, sent);
     QCOMPARE(drain.ticks, sent.size());
+}
+
+// A burst at full speed lands in the socket while the copy is busy elsewhere: with the
+// system's default buffer the kernel dropped most of it unseen (a colleague's message once
+// among them). Every datagram of a burst an office can produce is received.
+void TestTransport::fullSpeedBurstIsNotDroppedUnseen()
+{
+    REQUIRE_PRIVATE_NETWORK();
+    Transport t;
+    QVERIFY(t.bind(47341, 47342));
+    if (t.receiveBufferBytes() < Transport::ReceiveBufferBytes)
+        QSKIP("the system caps the receive buffer below what is asked for (reported)");
+    int received = 0;
+    QString last;
+    QObject::connect(&t, &Transport::datagramReceived, &t, [&](const QString &text) {
+        ++received;
+        last = text;
+    });
+    QUdpSocket other;
+    QVERIFY(other.bind(QHostAddress::AnyIPv4, 47343));
+    const int burst = 3000;
+    // No event is handled meanwhile: everything waits in the listening socket.
+    for (int i = 0; i < burst; ++i) {
+        const QByteArray presence =
+            "**-[PC" + QByteArray::number(i) + "\\U]=USER " + QByteArray::number(i);
+        QCOMPARE(other.writeDatagram(presence, QHostAddress::LocalHost, 47341),
+                 qint64(presence.size()));
+    }
+    const QByteArray message("[PC9\\ANNA][ALL]ANNA> after the burst");
+    QCOMPARE(other.writeDatagram(message, QHostAddress::LocalHost, 47341), qint64(message.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(received, burst + 1, 20000);
+    QCOMPARE(last, QString::fromLatin1(message));
 }
 
 void TestTransport::takenPortFails_data()
