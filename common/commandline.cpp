@@ -90,9 +90,9 @@ QStringList forTheParser(const QStringList &arguments, const CommandLine::Progra
 
 QCommandLineOption versionOption()
 {
-    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                              QCoreApplication::translate(
-                                  "CommandLine", "Displays version information and ends."));
+    return QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Displays version information and ends."));
 }
 
 QCommandLineOption minimizedOption()
@@ -139,8 +139,11 @@ bool asksForHelp(const QCommandLineParser &parser, const QCommandLineOption &hel
 QString helpText(const QCommandLineParser &parser, const QString &name)
 {
     QString text = parser.helpText();
-    const QString usage = QCommandLineParser::tr("Usage: %1").arg(QString());
-    const int end = text.indexOf(QLatin1Char(' ') + QCommandLineParser::tr("[options]"));
+    // Qt's own texts, looked up in Qt's catalogue (kept out of the program's).
+    const char *const usageSource = "Usage: %1";
+    const char *const optionsSource = "[options]";
+    const QString usage = QCommandLineParser::tr(usageSource).arg(QString());
+    const int end = text.indexOf(QLatin1Char(' ') + QCommandLineParser::tr(optionsSource));
     if (text.startsWith(usage) && end > usage.size())
         text.replace(usage.size(), end - usage.size(), name);
     return text;
