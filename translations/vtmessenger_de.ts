@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Date Saved</source>
-        <translation>Gespeichert am</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
