@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>Play Sound when Message Arrives.</source>
-        <translation>Reproducir un sonido al llegar un mensaje.</translation>
+        <translation>Sonido al llegar un mensaje.</translation>
     </message>
     <message>
         <source>Select ...</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Default font size</source>
-        <translation>Tamaño de letra predeterminado</translation>
+        <translation>Tamaño de letra</translation>
     </message>
     <message>
         <source>When Msg is Sent to All users, Respond to All users.</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Show Pop Ups in front of all other Windows (Requires a restart)</source>
-        <translation>Mostrar los mensajes delante de las demás ventanas (requiere reiniciar)</translation>
+        <translation>Mensajes delante de todas las ventanas (requiere reiniciar)</translation>
     </message>
     <message>
         <source>Clear user cache at startup</source>

@@ -274,7 +274,7 @@
     <name>LoadingWindow</name>
     <message>
         <source>Vantrell Messenger loading ...</source>
-        <translation>Chargement de Vantrell Messenger ...</translation>
+        <translation>Vantrell Messenger démarre ...</translation>
     </message>
     <message>
         <source>Loading</source>

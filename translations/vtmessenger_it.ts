@@ -274,7 +274,7 @@
     <name>LoadingWindow</name>
     <message>
         <source>Vantrell Messenger loading ...</source>
-        <translation>Caricamento di Vantrell Messenger ...</translation>
+        <translation>Vantrell Messenger si avvia ...</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>Play Sound when Message Arrives.</source>
-        <translation>Riproduci un suono all&apos;arrivo di un messaggio.</translation>
+        <translation>Suono all&apos;arrivo di un messaggio.</translation>
     </message>
     <message>
         <source>Select ...</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Default font size</source>
-        <translation>Dimensione carattere predefinita</translation>
+        <translation>Dimensione carattere</translation>
     </message>
     <message>
         <source>When Msg is Sent to All users, Respond to All users.</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Show Pop Ups in front of all other Windows (Requires a restart)</source>
-        <translation>Mostra i messaggi davanti a tutte le finestre (richiede il riavvio)</translation>
+        <translation>Messaggi davanti a tutte le finestre (serve riavviare)</translation>
     </message>
     <message>
         <source>Clear user cache at startup</source>

@@ -274,7 +274,7 @@
     <name>LoadingWindow</name>
     <message>
         <source>Vantrell Messenger loading ...</source>
-        <translation>Wczytywanie programu Vantrell Messenger ...</translation>
+        <translation>Ładowanie Vantrell Messenger ...</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>Play Sound when Message Arrives.</source>
-        <translation>Odtwarzaj dźwięk po nadejściu wiadomości.</translation>
+        <translation>Dźwięk po nadejściu wiadomości.</translation>
     </message>
     <message>
         <source>Select ...</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Default font size</source>
-        <translation>Domyślny rozmiar czcionki</translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>When Msg is Sent to All users, Respond to All users.</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Show Pop Ups in front of all other Windows (Requires a restart)</source>
-        <translation>Pokazuj okna wiadomości nad innymi oknami (wymaga ponownego uruchomienia)</translation>
+        <translation>Okna wiadomości nad innymi oknami (wymaga restartu)</translation>
     </message>
     <message>
         <source>Clear user cache at startup</source>
