@@ -58,14 +58,13 @@ bool LocalConfiguration::isVersion15Header(const QString &firstField)
 
 QString LocalConfiguration::notVersion15Message()
 {
-    return QStringLiteral("No valid QM version 1.5 files found") + kCrLf +
-           QStringLiteral("This utility is for QM version 1.5 +") + kCrLf +
-           QStringLiteral("  Please upgrade.");
+    return tr("No valid QM version 1.5 files found") + kCrLf +
+           tr("This utility is for QM version 1.5 +") + kCrLf + tr("  Please upgrade.");
 }
 
 QString LocalConfiguration::errorMessage()
 {
-    return QStringLiteral("Error opening config files");
+    return tr("Error opening config files");
 }
 
 LocalConfiguration::Load LocalConfiguration::load(const QString &programFolder)

@@ -4,12 +4,15 @@
 // of buttons.txt and groups.txt as they stand. Read once at start-up. A settings file that
 // is not a version 1.5 file leaves the settings at their defaults; the button and group
 // files are read all the same, so that the window stays open.
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 class LocalConfiguration final
 {
+    Q_DECLARE_TR_FUNCTIONS(LocalConfiguration)
+
 public:
     enum class Load {
         Loaded,

@@ -4,6 +4,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
@@ -13,12 +14,13 @@
 int main(int argc, char *argv[])
 {
     ProgramStart start({QStringLiteral("cfgrelay"),
-                        QStringLiteral("Copies the quick-send buttons, shared settings and groups "
-                                       "of one workstation to the others on the local network."),
+                        QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Copies the quick-send buttons, shared settings and groups "
+                                       "of one workstation to the others on the local network.")),
                         false});
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    Translations::install();
     DesktopIdentity::apply(QStringLiteral("cfgrelay"));
     Accessibility::install();
     app.setApplicationVersion(Relay::version());

@@ -3,6 +3,7 @@
 #include "common/extratargets.h"
 #include "common/product.h"
 #include "common/prompter.h"
+#include "common/text.h"
 #include "transferprotocol.h"
 
 Relay::Relay(const QString &programFolder, Prompter &prompter, MessengerProcess &messenger,
@@ -31,8 +32,8 @@ QString Relay::version()
 
 QString Relay::alreadyRunningMessage()
 {
-    return QStringLiteral("Vantrell Messenger Button Utility ") + version() +
-           QStringLiteral("\r\n     is already running.");
+    return tr("Vantrell Messenger Button Utility ") + version() + kCrLf +
+           tr("     is already running.");
 }
 
 bool Relay::start()
@@ -121,10 +122,9 @@ void Relay::send()
     const bool sent = sockets_.send(first) && sockets_.send(second);
     setProgress(view_.progressMaximum);
     if (sent)
-        tell(QStringLiteral("QM Settings, Button and Group configuration data sent."));
+        tell(tr("QM Settings, Button and Group configuration data sent."));
     else
-        tell(QStringLiteral("The configuration data could not be sent:\r\n") +
-             sockets_.sendError());
+        tell(tr("The configuration data could not be sent:") + kCrLf + sockets_.sendError());
     countdown_.reset();
     view_.sendChecked = view_.receiveChecked = false;
     view_.sendVisible = false;
@@ -143,7 +143,7 @@ void Relay::chooseReceive()
     view_.sendVisible = false;
     view_.progressValue = 0;
     view_.statusVisible = true;
-    view_.status = QStringLiteral("Waiting for configuration data");
+    view_.status = tr("Waiting for configuration data");
     view_.progressMaximum = ReceiveCountdown::TimeOutSeconds;
     countdown_.reset();
     view_.countdown = countdown_.text();
@@ -170,7 +170,7 @@ void Relay::tick()
         view_.progressValue = countdown_.progress();
         view_.countdown = countdown_.text();
         if (timedOut) {
-            view_.status = QStringLiteral("Time Out waiting.");
+            view_.status = tr("Time Out waiting.");
             view_.receiveChecked = view_.sendChecked = false;
             countdown_.reset();
             view_.cancelVisible = false;

@@ -39,7 +39,7 @@ public:
     Relay(const QString &programFolder, Prompter &prompter, MessengerProcess &messenger,
           QObject *parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Settings Transfer Utility"); }
+    static QString caption() { return tr("Settings Transfer Utility"); }
     static QString version();
     static QString alreadyRunningMessage();
 

@@ -1,6 +1,7 @@
 #include "relaysockets.h"
 
 #include "common/codec.h"
+#include "common/text.h"
 #include "transferprotocol.h"
 
 #include <QNetworkDatagram>
@@ -43,11 +44,10 @@ RelaySockets::BindResult RelaySockets::bindSocket(QUdpSocket &socket, quint16 po
         return result;
     if (socket.error() == QAbstractSocket::AddressInUseError) {
         result.outcome = Bind::PortInUse;
-        result.message = QStringLiteral("Port %1 is in use. (%2)").arg(port).arg(index);
+        result.message = tr("Port %1 is in use. (%2)").arg(port).arg(index);
     } else {
         result.outcome = Bind::OtherError;
-        result.message = QStringLiteral("Error :") + socket.errorString() +
-                         QStringLiteral("\r\nError #") +
+        result.message = tr("Error :") + socket.errorString() + kCrLf + tr("Error #") +
                          QString::number(static_cast<int>(socket.error()));
     }
     return result;

@@ -84,28 +84,28 @@ bool TransferProcessor::ask(const QString &text)
 QString TransferProcessor::runningMessage(bool secondForm)
 {
     // The second form has always lacked its blank; people know the box by it.
-    return secondForm ? QStringLiteral("Vantrell Messengeris running. please close it before "
-                                       "continuing ...")
-                      : QStringLiteral("Vantrell Messenger is running. please close it before "
-                                       "continuing ...");
+    return secondForm ? tr("Vantrell Messengeris running. please close it before "
+                           "continuing ...")
+                      : tr("Vantrell Messenger is running. please close it before "
+                           "continuing ...");
 }
 
 QString TransferProcessor::summary(bool buttons, bool settings, bool groups)
 {
     if (buttons && settings && groups)
-        return QStringLiteral("Button configuration, Settings and Group configuration");
+        return tr("Button configuration, Settings and Group configuration");
     if (settings && groups)
-        return QStringLiteral("Settings and Group configuration");
+        return tr("Settings and Group configuration");
     if (buttons && groups)
-        return QStringLiteral("Button and Group configuration");
+        return tr("Button and Group configuration");
     if (buttons && settings)
-        return QStringLiteral("Button configuration and Settings");
+        return tr("Button configuration and Settings");
     if (buttons)
-        return QStringLiteral("Button configuration");
+        return tr("Button configuration");
     if (settings)
-        return QStringLiteral("Settings");
+        return tr("Settings");
     if (groups)
-        return QStringLiteral("Group configuration");
+        return tr("Group configuration");
     return QString();
 }
 
@@ -126,9 +126,9 @@ bool TransferProcessor::replace(const QString &fileName, const QStringList &line
     // Only a file that is there has a backup (a folder in its place is no file to keep).
     if (QFileInfo(path).isFile() &&
         !copyFile(path, folder.filePath(ProgramFolder::backupName(fileName)))) {
-        tell(QStringLiteral("The backup copy %1 could not be written.")
+        tell(tr("The backup copy %1 could not be written.")
                  .arg(ProgramFolder::backupName(fileName)) +
-             kCrLf + QStringLiteral("%1 was left as it was.").arg(fileName));
+             kCrLf + tr("%1 was left as it was.").arg(fileName));
         return false;
     }
     if (!TextFile::writeLines(path, lines)) {
@@ -161,20 +161,20 @@ TransferProcessor::Outcome TransferProcessor::process(const QStringList &assembl
     }
 
     const QString sender = Text::properCase(assembled.at(TransferProtocol::NameEntry));
-    if (ask(QStringLiteral("Configuration data received from ") + sender + kCrLf + kCrLf +
-            QStringLiteral("Do you want to overwrite your Button Configuration?"))) {
+    if (ask(tr("Configuration data received from ") + sender + kCrLf + kCrLf +
+            tr("Do you want to overwrite your Button Configuration?"))) {
         if (const auto stop = rewrite(false, Outcome::AbandonedAtButtons,
                                       ProgramFolder::buttonsFile, buttonLines(assembled)))
             return *stop;
         buttons_ = true;
     }
-    if (ask(QStringLiteral("Do you want to overwrite your Settings Configuration?"))) {
+    if (ask(tr("Do you want to overwrite your Settings Configuration?"))) {
         if (const auto stop = rewrite(true, Outcome::Abandoned, ProgramFolder::settingsFile,
                                       settingsLines(assembled, ownName)))
             return *stop;
         settings_ = true;
     }
-    if (ask(QStringLiteral("Do you want to overwrite your Groups Configuration?"))) {
+    if (ask(tr("Do you want to overwrite your Groups Configuration?"))) {
         if (const auto stop = rewrite(false, Outcome::Abandoned, ProgramFolder::groupsFile,
                                       groupLines(assembled)))
             return *stop;
@@ -189,18 +189,17 @@ TransferProcessor::Outcome TransferProcessor::reportSaved()
 {
     const QString done = summary(buttons_, settings_, groups_);
     if (messengerWasRunning_) {
-        tell(done + QStringLiteral(" saved.") + kCrLf + kCrLf +
-             QStringLiteral("Vantrell Messenger will now be restarted."));
+        tell(done + tr(" saved.") + kCrLf + kCrLf +
+             tr("Vantrell Messenger will now be restarted."));
         if (!messenger_.installed())
             return Outcome::Saved;
         if (messenger_.start())
             return Outcome::MessengerRestarted;
         // The summary promised a restart: a start that fails must not pass unnoticed.
-        tell(QStringLiteral("Vantrell Messenger could not be started."));
+        tell(tr("Vantrell Messenger could not be started."));
         return Outcome::Saved;
     }
-    tell(done + kCrLf + QStringLiteral("saved.") + kCrLf + kCrLf +
-         QStringLiteral("New Settings will take effect when") + kCrLf +
-         QStringLiteral("Vantrell Messenger is started."));
+    tell(done + kCrLf + tr("saved.") + kCrLf + kCrLf + tr("New Settings will take effect when") +
+         kCrLf + tr("Vantrell Messenger is started."));
     return Outcome::Saved;
 }

@@ -4,6 +4,7 @@
 // the summary. It works on its own copy of the assembled list, so datagrams that arrive
 // while a question is open change nothing. Every rewrite replaces the file whole or not at
 // all; a backup or a rewrite that fails is told and ends the transfer there.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class Prompter;
 
 class TransferProcessor final
 {
+    Q_DECLARE_TR_FUNCTIONS(TransferProcessor)
+
 public:
     enum class Outcome {
         Refused,            // the check failed; its message was shown

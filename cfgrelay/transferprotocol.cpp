@@ -7,8 +7,11 @@
 namespace
 {
 const QChar kTab = QLatin1Char('\t');
-const QString kUpgrade =
-    QStringLiteral("This utility is for QM version 1.5 +\r\n  Please upgrade.");
+QString upgradeText()
+{
+    return TransferProtocol::tr("This utility is for QM version 1.5 +") + kCrLf +
+           TransferProtocol::tr("  Please upgrade.");
+}
 
 bool holdsLineBreak(const QString &entry)
 {
@@ -72,33 +75,33 @@ QString TransferProtocol::tooLarge(const QString &part1, const QString &part2)
     // A receiver sees the end of a part only when its closing marker is within field 100.
     const qsizetype buttonsEnd = fieldIndex(part1, ButtonEnd);
     if (buttonsEnd > LastField)
-        problems << QStringLiteral("The button configuration has %1 lines; at most %2 can be sent.")
-                        .arg(buttonsEnd - 3)
+        problems << tr("The button configuration has %n lines; at most %1 can be sent.", nullptr,
+                       int(buttonsEnd - 3))
                         .arg(LastField - 3);
     const qsizetype groupsEnd = fieldIndex(part2, GroupsEnd);
     if (groupsEnd > LastField) {
         const qsizetype firstGroup = fieldIndex(part2, GroupsStart) + 1;
-        problems << QStringLiteral("The group configuration has %1 lines (group names and "
-                                   "members); at most %2 can be sent.")
-                        .arg(groupsEnd - firstGroup)
+        problems << tr("The group configuration has %n lines (group names and members); at "
+                       "most %1 can be sent.",
+                       nullptr, int(groupsEnd - firstGroup))
                         .arg(LastField - firstGroup);
     }
     const qsizetype bytes1 = Codec::encode(part1).size();
     if (bytes1 > MaxDatagramBytes)
-        problems << QStringLiteral("The name and button configuration take %1 bytes; at most %2 "
-                                   "fit into one datagram.")
-                        .arg(bytes1)
+        problems << tr("The name and button configuration take %n bytes; at most %1 fit into "
+                       "one datagram.",
+                       nullptr, int(bytes1))
                         .arg(MaxDatagramBytes);
     const qsizetype bytes2 = Codec::encode(part2).size();
     if (bytes2 > MaxDatagramBytes)
-        problems << QStringLiteral("The settings and group configuration take %1 bytes; at most "
-                                   "%2 fit into one datagram.")
-                        .arg(bytes2)
+        problems << tr("The settings and group configuration take %n bytes; at most %1 fit "
+                       "into one datagram.",
+                       nullptr, int(bytes2))
                         .arg(MaxDatagramBytes);
     if (problems.isEmpty())
         return QString();
-    return QStringLiteral("The configuration is too large to be received whole. Nothing was "
-                          "sent.") +
+    return tr("The configuration is too large to be received whole. Nothing was "
+              "sent.") +
            QString(kCrLf) + kCrLf + problems.join(kCrLf);
 }
 
@@ -146,11 +149,11 @@ QString TransferProtocol::message(Verdict verdict)
     case Verdict::Accepted:
         break;
     case Verdict::NotVersion15:
-        return QStringLiteral("Not a valid QM version 1.5 file") + kCrLf + kUpgrade;
+        return tr("Not a valid QM version 1.5 file") + kCrLf + upgradeText();
     case Verdict::EarlierVersion:
-        return QStringLiteral("Data reception error.") + kCrLf + kUpgrade;
+        return tr("Data reception error.") + kCrLf + upgradeText();
     case Verdict::ReceptionError:
-        return QStringLiteral("Data reception error. Please try again.");
+        return tr("Data reception error. Please try again.");
     }
     return QString();
 }

@@ -8,11 +8,14 @@
 // its expected key, or a settings value cannot be written so that it reads back as it
 // arrived (a comma beside a double quote), since each would write lines or keys the sender
 // never sent.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 class TransferProtocol final
 {
+    Q_DECLARE_TR_FUNCTIONS(TransferProtocol)
+
 public:
     static constexpr quint16 SendingPort = 4119;
     static constexpr quint16 ReceivingPort = 4120;

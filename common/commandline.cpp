@@ -1,11 +1,21 @@
 #include "commandline.h"
 
+#include "common/translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace
 {
+// The descriptions are English source texts marked QT_TRANSLATE_NOOP("CommandLine", ...)
+// where they are written; they are looked up in the desktop's language when the help is made.
+QString translated(const QString &source)
+{
+    return QCoreApplication::translate("CommandLine", source.toUtf8().constData());
+}
+
 void print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -80,33 +90,39 @@ QStringList forTheParser(const QStringList &arguments, const CommandLine::Progra
 
 QCommandLineOption versionOption()
 {
-    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                              QStringLiteral("Displays version information and ends."));
+    return QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Displays version information and ends."));
 }
 
 QCommandLineOption minimizedOption()
 {
     return QCommandLineOption(
         QStringLiteral("minimized"),
-        QStringLiteral("Starts minimised to the tray, without boxes about a taken port or a "
-                       "missing network (the same as /m)."));
+        QCoreApplication::translate("CommandLine",
+                                    "Starts minimised to the tray, without boxes about a taken "
+                                    "port or a missing network (the same as /m)."));
 }
 
 // Adds every option the program knows; returns the help option.
 QCommandLineOption addOptions(QCommandLineParser &parser, const CommandLine::Program &program)
 {
-    parser.setApplicationDescription(program.description);
+    parser.setApplicationDescription(translated(program.description));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     QCommandLineOption help = parser.addHelpOption();
     parser.addOption(versionOption());
     if (program.minimizeOption) {
         parser.addOption(minimizedOption());
-        parser.addPositionalArgument(QStringLiteral("/m"),
-                                     QStringLiteral("The same as --minimized (any letter case)."),
-                                     QStringLiteral("[/m]"));
+        parser.addPositionalArgument(
+            QStringLiteral("/m"),
+            QCoreApplication::translate("CommandLine",
+                                        "The same as --minimized (any letter case)."),
+            QStringLiteral("[/m]"));
     }
-    for (const QCommandLineOption &option : program.options)
+    for (QCommandLineOption option : program.options) {
+        option.setDescription(translated(option.description()));
         parser.addOption(option);
+    }
     return help;
 }
 
@@ -119,11 +135,15 @@ bool asksForHelp(const QCommandLineParser &parser, const QCommandLineOption &hel
 }
 
 // Qt's help names the program by its path; the usage line names it by the program's name.
+// Qt writes that line in the desktop's language, from its own catalogue.
 QString helpText(const QCommandLineParser &parser, const QString &name)
 {
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
-    const int end = text.indexOf(QLatin1String(" [options]"));
+    // Qt's own texts, looked up in Qt's catalogue (kept out of the program's).
+    const char *const usageSource = "Usage: %1";
+    const char *const optionsSource = "[options]";
+    const QString usage = QCommandLineParser::tr(usageSource).arg(QString());
+    const int end = text.indexOf(QLatin1Char(' ') + QCommandLineParser::tr(optionsSource));
     if (text.startsWith(usage) && end > usage.size())
         text.replace(usage.size(), end - usage.size(), name);
     return text;
@@ -131,8 +151,10 @@ QString helpText(const QCommandLineParser &parser, const QString &name)
 
 QString errorText(const QCommandLineParser &parser, const QString &name)
 {
-    return name + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\nTry '") + name +
-           QStringLiteral(" --help' for more information.\n");
+    return name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
+           QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+               .arg(name) +
+           QLatin1Char('\n');
 }
 
 // The program's own options that were given: their last name -> their values.
@@ -184,7 +206,16 @@ std::optional<int> CommandLine::answerInfoRequest(int argc, char **argv, const P
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const Result result = parse(arguments, program);
+    Result result = parse(arguments, program);
+    // The help and an error speak the desktop's language: a short-lived application object
+    // (no display) holds the catalogues while the text is made again.
+    if ((result.action == Action::Help || result.action == Action::Error) &&
+        !QCoreApplication::instance()) {
+        int count = argc;
+        const QCoreApplication answering(count, argv);
+        Translations::install();
+        result = parse(arguments, program);
+    }
     if (result.action == Action::Help || result.action == Action::Version) {
         print(stdout, result.text);
         return 0;

@@ -18,10 +18,25 @@
 
 #include <algorithm>
 
-const QString LogViewer::NoFileSelected = QStringLiteral("No file selected");
-const QString LogViewer::NotFound = QStringLiteral("Not Found");
-const QString LogViewer::NotFoundAll = QStringLiteral("Not Found ");
-const QString LogViewer::StatusPrefix = QStringLiteral(" Messages in log file: ");
+QString LogViewer::noFileSelected()
+{
+    return tr("No file selected");
+}
+
+QString LogViewer::notFound()
+{
+    return tr("Not Found", "search result in the file shown");
+}
+
+QString LogViewer::notFoundAll()
+{
+    return tr("Not Found ", "search result across all files");
+}
+
+QString LogViewer::statusPrefix()
+{
+    return tr(" Messages in log file: ");
+}
 
 namespace
 {
@@ -33,25 +48,24 @@ LogViewer::LogViewer(const QString &programFolder, const QString &savedFolder, P
     : QObject(parent), folder_(ProgramFolder::logsPath(programFolder)),
       programFolder_(programFolder), savedFolder_(savedFolder), prompter_(prompter),
       openInEditor_(std::move(openInEditor)), openFolder_(std::move(openFolder)),
-      status_(NoFileSelected)
+      status_(noFileSelected())
 {
 }
 
 QString LogViewer::caption()
 {
-    return QStringLiteral("Log Viewer v") + Product::version;
+    return tr("Log Viewer v%1").arg(Product::version);
 }
 
 QString LogViewer::alreadyRunningText()
 {
-    return QStringLiteral("QM Log Viewer v") + Product::version + kCrLf +
-           QStringLiteral("is already running.");
+    return tr("QM Log Viewer v%1").arg(Product::version) + kCrLf + tr("is already running.");
 }
 
 QString LogViewer::noLogFolderText()
 {
-    return QStringLiteral("Log files not found.") + kCrLf +
-           QStringLiteral("QM Log file viewer must be run from the Vantrell Directory");
+    return tr("Log files not found.") + kCrLf +
+           tr("QM Log file viewer must be run from the Vantrell Directory");
 }
 
 QString LogViewer::myName(const QString &settingsText)
@@ -89,7 +103,7 @@ QString LogViewer::exportFileName(const QString &userName, const QString &fileNa
 
 bool LogViewer::start()
 {
-    status_ = NoFileSelected;
+    status_ = noFileSelected();
     setResult(QString());
     if (!folder_.read()) {
         Q_EMIT rowsChanged();
@@ -139,14 +153,14 @@ void LogViewer::show(int row, int part)
             shownText_ = LogText::fromBytes(bytes);
     }
     if (read) {
-        status_ = StatusPrefix + log.fileName;
+        status_ = statusPrefix() + log.fileName;
         if (partCount_ > 1)
-            status_ += QStringLiteral(" (part %1 of %2)").arg(shownPart_ + 1).arg(partCount_);
+            status_ += tr(" (part %1 of %2)").arg(shownPart_ + 1).arg(partCount_);
     } else {
         shownText_.clear();
         partCount_ = 1;
         shownPart_ = 0;
-        status_ = QStringLiteral(" Cannot read log file: ") + log.fileName;
+        status_ = tr(" Cannot read log file: ") + log.fileName;
     }
     deleteEnabled_ = !log.current;
     Q_EMIT fileShown();
@@ -176,7 +190,7 @@ void LogViewer::clearShown()
     shownDisplayName_.clear();
     shownText_.clear();
     marks_.clear();
-    status_ = NoFileSelected;
+    status_ = noFileSelected();
     deleteEnabled_ = false;
     Q_EMIT fileShown();
     Q_EMIT marksChanged();
@@ -195,7 +209,7 @@ void LogViewer::searchShown()
     if (!searchText_.isEmpty() && !shownText_.isEmpty()) {
         marks_ = TextMatcher(searchText_).positionsIn(shownText_);
         if (marks_.isEmpty())
-            result_ = NotFound;
+            result_ = notFound();
     }
     Q_EMIT marksChanged();
     Q_EMIT resultChanged();
@@ -209,7 +223,7 @@ void LogViewer::searchAll()
     Q_EMIT searchAllRunning(true);
     int from = 0;
     int fromPart = 0;
-    if (result_ == NotFoundAll) {
+    if (result_ == notFoundAll()) {
         from = 0;
     } else if (searchContinues_) {
         from = continueFrom_;
@@ -252,7 +266,7 @@ void LogViewer::searchAll()
         continuePart_ = 0;
         select(count - 1);
         show(count - 1);
-        setResult(NotFoundAll);
+        setResult(notFoundAll());
     }
     Q_EMIT searchAllRunning(false);
 }
@@ -261,18 +275,17 @@ void LogViewer::deleteLogFile()
 {
     if (!deleteEnabled_ || shownPath_.isEmpty())
         return;
-    if (prompter_.question(QStringLiteral("Are you sure?"), QStringLiteral("Delete log file"),
-                           false) != Prompter::Answer::Yes)
+    if (prompter_.question(tr("Are you sure?"), tr("Delete log file"), false) !=
+        Prompter::Answer::Yes)
         return;
     const QString path = shownPath_;
     QString reason;
     if (!RegularFile::remove(shownLocalPath_, &reason)) {
-        tell(QDir::toNativeSeparators(path) + kCrLf + QStringLiteral("could not be deleted.") +
-             kCrLf + reason);
+        tell(QDir::toNativeSeparators(path) + kCrLf + tr("could not be deleted.") + kCrLf + reason);
         return;
     }
     refresh();
-    tell(QDir::toNativeSeparators(path) + kCrLf + QStringLiteral("has been Deleted."));
+    tell(QDir::toNativeSeparators(path) + kCrLf + tr("has been Deleted."));
 }
 
 void LogViewer::refresh()
@@ -301,19 +314,19 @@ QString LogViewer::savePrint()
     const QStringList lines =
         exportLines(path, userName_, shownFileName_, shownDisplayName_, shownText_);
     if (!MessagesFolder::make(savedFolder_) || !TextFile::writeLines(path, lines)) {
-        tell(QStringLiteral("Cannot create file"));
+        tell(tr("Cannot create file"));
         return QString();
     }
     if (!openInEditor_ || !openInEditor_(path))
         tell(QDir::toNativeSeparators(path) + kCrLf +
-             QStringLiteral("was saved, but no text editor could be started."));
+             tr("was saved, but no text editor could be started."));
     return path;
 }
 
 bool LogViewer::openSavedFolder()
 {
     if (!MessagesFolder::make(savedFolder_) || !openFolder_ || !openFolder_(savedFolder_)) {
-        tell(QStringLiteral("Cannot find folder"));
+        tell(tr("Cannot find folder"));
         return false;
     }
     return true;

@@ -28,10 +28,10 @@ public:
     // not be started.
     using Opener = std::function<bool(const QString &path)>;
 
-    static const QString NoFileSelected; // "No file selected"
-    static const QString NotFound;       // "Not Found", the shown file
-    static const QString NotFoundAll;    // "Not Found ", the search across files
-    static const QString StatusPrefix;   // " Messages in log file: "
+    static QString noFileSelected(); // "No file selected"
+    static QString notFound();       // "Not Found", the shown file
+    static QString notFoundAll();    // "Not Found ", the search across files
+    static QString statusPrefix();   // " Messages in log file: "
 
     // `programFolder` holds `logs` and `settings.txt`; `savedFolder` is where exports go.
     LogViewer(const QString &programFolder, const QString &savedFolder, Prompter &prompter,

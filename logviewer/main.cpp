@@ -3,6 +3,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
@@ -35,12 +36,13 @@ bool openFolder(const QString &path)
 int main(int argc, char *argv[])
 {
     ProgramStart start({QStringLiteral("vtlogviewer"),
-                        QStringLiteral("Lists, shows, searches, exports and deletes the "
-                                       "messenger's activity logs."),
+                        QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Lists, shows, searches, exports and deletes the "
+                                       "messenger's activity logs.")),
                         false});
     if (const std::optional<int> status = start.beforeApplication(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    Translations::install();
     DesktopIdentity::apply(QStringLiteral("vtlogviewer"));
     Accessibility::install();
     QApplication::setApplicationVersion(Product::version);

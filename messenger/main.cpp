@@ -1,6 +1,7 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
+#include "common/translations.h"
 #include "common/settingskeys.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
@@ -67,7 +68,7 @@ CommandLine::Program messengerProgram()
 {
     CommandLine::Program program{
         QStringLiteral("vtmessenger"),
-        QStringLiteral("Vantrell Messenger: messages between the desktops of one office network."),
+        QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Vantrell Messenger: messages between the desktops of one office network.")),
         true};
     program.options = ScriptCommand::options();
     program.options << NetworkCheckCommand::option();
@@ -76,6 +77,7 @@ CommandLine::Program messengerProgram()
 
 void setUpApplication(QApplication &app)
 {
+    Translations::install();
     DesktopIdentity::apply(QStringLiteral("vtmessenger"));
     Accessibility::install();
     app.setQuitOnLastWindowClosed(false);

@@ -28,28 +28,27 @@ RelayWindow::RelayWindow(Relay &relay, QWidget *parent) : QWidget(parent), relay
     setObjectName(QStringLiteral("cfgrelay"));
     setWindowTitle(Relay::caption());
 
-    auto *heading = named(new QLabel(QStringLiteral("Exchange Configurations with other users")),
+    auto *heading = named(new QLabel(tr("Exchange Configurations with other users")),
                           QStringLiteral("heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
     heading->setFont(headingFont);
-    auto *note = named(new QLabel(QStringLiteral("For QM v1.5+")), QStringLiteral("note"));
+    auto *note = named(new QLabel(tr("For QM v1.5+")), QStringLiteral("note"));
 
     // Two choices of one question: exclusive, so that assistive technology has them as radio
     // buttons. Both can be clear at once; refresh() sets them as the relay decides.
-    receive_ = named(new QRadioButton(QStringLiteral("Receive Configuration Data")),
-                     QStringLiteral("receiveoption"));
-    send_ = named(new QRadioButton(QStringLiteral("Send Configuration Data")),
-                  QStringLiteral("sendoption"));
+    receive_ =
+        named(new QRadioButton(tr("Receive Configuration Data")), QStringLiteral("receiveoption"));
+    send_ = named(new QRadioButton(tr("Send Configuration Data")), QStringLiteral("sendoption"));
 
-    sendButton_ = named(new QPushButton(QStringLiteral("Send")), QStringLiteral("sendbtn"));
-    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cancelbtn"));
-    status_ = named(new QLabel, QStringLiteral("status"), QStringLiteral("Status"));
+    sendButton_ = named(new QPushButton(tr("Send")), QStringLiteral("sendbtn"));
+    cancelButton_ = named(new QPushButton(tr("Cancel")), QStringLiteral("cancelbtn"));
+    status_ = named(new QLabel, QStringLiteral("status"), tr("Status"));
     progress_ = named(new QProgressBar, QStringLiteral("progress"));
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     progress_->setTextVisible(false);
-    countdown_ = named(new QLabel, QStringLiteral("countdown"), QStringLiteral("Time left"));
+    countdown_ = named(new QLabel, QStringLiteral("countdown"), tr("Time left"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -67,13 +67,13 @@ LogViewerWindow::LogViewerWindow(LogViewer &viewer, QWidget *parent)
 
 QGroupBox *LogViewerWindow::buildFileList()
 {
-    auto *listFrame = new QGroupBox(QStringLiteral("Select Log File"), this);
+    auto *listFrame = new QGroupBox(tr("Select Log File"), this);
     listFrame->setObjectName(QStringLiteral("listFrame"));
     fileList_ = new QTreeWidget(listFrame);
     fileList_->setObjectName(QStringLiteral("fileList"));
-    fileList_->setAccessibleName(QStringLiteral("Select Log File"));
+    fileList_->setAccessibleName(tr("Select Log File"));
     fileList_->setColumnCount(2);
-    fileList_->setHeaderLabels({QStringLiteral("Date Saved"), QStringLiteral("Time")});
+    fileList_->setHeaderLabels({tr("Date Saved"), tr("Time")});
     fileList_->setRootIsDecorated(false);
     fileList_->setUniformRowHeights(true);
     fileList_->setAllColumnsShowFocus(true);
@@ -93,24 +93,23 @@ void LogViewerWindow::buildStatusLine(QGroupBox *listFrame)
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setTextFormat(Qt::PlainText);
     // Its name is its text, so the file shown is heard; the purpose is the description.
-    statusLine_->setAccessibleDescription(QStringLiteral("Log file shown"));
+    statusLine_->setAccessibleDescription(tr("Log file shown"));
     // Named by their captions; the tooltips, which say what they do, are the descriptions.
-    previousPartButton_ =
-        button(QStringLiteral("< Part"), QStringLiteral("previousPartButton"), this);
-    previousPartButton_->setToolTip(QStringLiteral("Show the part of the log before this one"));
-    nextPartButton_ = button(QStringLiteral("Part >"), QStringLiteral("nextPartButton"), this);
-    nextPartButton_->setToolTip(QStringLiteral("Show the part of the log after this one"));
+    previousPartButton_ = button(tr("< Part"), QStringLiteral("previousPartButton"), this);
+    previousPartButton_->setToolTip(tr("Show the part of the log before this one"));
+    nextPartButton_ = button(tr("Part >"), QStringLiteral("nextPartButton"), this);
+    nextPartButton_->setToolTip(tr("Show the part of the log after this one"));
 }
 
 void LogViewerWindow::buildTextPane()
 {
     textPane_ = new QPlainTextEdit(this);
     textPane_->setObjectName(QStringLiteral("textPane"));
-    textPane_->setAccessibleName(QStringLiteral("Log file text"));
+    textPane_->setAccessibleName(tr("Log file text"));
     // The found text a screen reader can reach: the current hit is the pane's selection, with
     // the caret at its end; the keys step through the hits.
     textPane_->setAccessibleDescription(
-        QStringLiteral("Found text is selected; F3 selects the next, Shift+F3 the one before"));
+        tr("Found text is selected; F3 selects the next, Shift+F3 the one before"));
     textPane_->setReadOnly(true);
     textPane_->setUndoRedoEnabled(false);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -120,19 +119,19 @@ void LogViewerWindow::buildTextPane()
 
 QGroupBox *LogViewerWindow::buildSearch()
 {
-    auto *searchFrame = new QGroupBox(QStringLiteral("Search for:"), this);
+    auto *searchFrame = new QGroupBox(tr("Search for:"), this);
     searchFrame->setObjectName(QStringLiteral("searchFrame"));
     searchText_ = new QLineEdit(searchFrame);
     searchText_->setObjectName(QStringLiteral("searchText"));
-    searchText_->setToolTip(QStringLiteral("Enter text to search for here"));
+    searchText_->setToolTip(tr("Enter text to search for here"));
     // Named by its frame's caption; the tooltip is the description.
     searchText_->setAccessibleName(searchFrame->title());
     searchAllButton_ =
-        button(QStringLiteral("Search All files"), QStringLiteral("searchAllButton"), searchFrame);
+        button(tr("Search All files"), QStringLiteral("searchAllButton"), searchFrame);
     resultLabel_ = new QLabel(searchFrame);
     resultLabel_->setObjectName(QStringLiteral("resultLabel"));
     resultLabel_->setTextFormat(Qt::PlainText);
-    resultLabel_->setAccessibleDescription(QStringLiteral("Search result"));
+    resultLabel_->setAccessibleDescription(tr("Search result"));
     resultLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     auto *searchLayout = new QHBoxLayout(searchFrame);
     searchLayout->addWidget(searchText_, 1);
@@ -144,13 +143,12 @@ QGroupBox *LogViewerWindow::buildSearch()
 
 void LogViewerWindow::buildButtons()
 {
-    deleteButton_ = button(QStringLiteral("Delete Log File"), QStringLiteral("deleteButton"), this);
-    refreshButton_ = button(QStringLiteral("Refresh"), QStringLiteral("refreshButton"), this);
-    savePrintButton_ =
-        button(QStringLiteral("Save / Print"), QStringLiteral("savePrintButton"), this);
+    deleteButton_ = button(tr("Delete Log File"), QStringLiteral("deleteButton"), this);
+    refreshButton_ = button(tr("Refresh"), QStringLiteral("refreshButton"), this);
+    savePrintButton_ = button(tr("Save / Print"), QStringLiteral("savePrintButton"), this);
     openSavedButton_ =
-        button(QStringLiteral("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
-    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+        button(tr("Open Saved msgs folder"), QStringLiteral("openSavedButton"), this);
+    closeButton_ = button(tr("Close"), QStringLiteral("closeButton"), this);
 }
 
 void LogViewerWindow::layOut(QGroupBox *listFrame, QGroupBox *searchFrame)

@@ -8,6 +8,7 @@
 #include "messenger/net/usersfile.h"
 #include "messenger/settings/linuxsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -67,8 +68,8 @@ Messenger::Messenger(const QString &folder, Prompter &prompter, Config config, Q
     connect(&sender_, &Sender::statusText, this, &Messenger::setStatus);
     // A hint for the person, which must not take the place of the network monitor's state.
     connect(&sender_, &Sender::noRecipientChosen, this, [this] {
-        if (statusLine_ != NetworkMonitor::networkErrorText)
-            setStatus(Sender::noRecipientText);
+        if (statusLine_ != NetworkMonitor::networkErrorText())
+            setStatus(Sender::noRecipientText());
     });
     connect(&sender_, &Sender::autoResponseOffRequested, this, &Messenger::switchAutoResponseOff);
     connect(&sender_, &Sender::resetPortsRequested, this, [this] { resetPorts_(); });
@@ -185,9 +186,8 @@ void Messenger::setUpFirstRun(const QSizeF &screenTwips)
     setSplashProgress(30);
     QString answer;
     const bool given = boxes_.hold([&] {
-        return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
-                               QStringLiteral("Vantrell Messenger Setup"), Environment::userName(),
-                               &answer);
+        return prompter_.input(tr("Please enter your name:") + kCrLf,
+                               tr("Vantrell Messenger Setup"), Environment::userName(), &answer);
     });
     options_.displayName = given ? Codec::upper(answer) : QString();
     directory_.refreshUser();
@@ -269,14 +269,14 @@ std::optional<Messenger::StartResult> Messenger::handleStartupError(const Socket
 
 void Messenger::reportNoNetwork(const SocketError &err)
 {
-    setStatus(QStringLiteral("Network Error"));
+    setStatus(QCoreApplication::translate("Status", "Network Error"));
     log_.addNetworkError(err.description);
     clearLog();
     // The monitor takes over from here; it only rests while the box is open.
     monitor_.start();
     NetworkMonitor::Pause pause(monitor_);
     if (!silent_)
-        boxes_.message(QStringLiteral("No Network Connection."));
+        boxes_.message(tr("No Network Connection."));
 }
 
 void Messenger::shutdown()
@@ -410,9 +410,9 @@ void Messenger::askForNewName()
 {
     QString answer;
     const bool given = boxes_.hold([&] {
-        return prompter_.input(QStringLiteral("Please enter your name:") + kCrLf,
-                               QStringLiteral("Change your Vantrell Messenger Name"),
-                               options_.displayName, &answer);
+        return prompter_.input(tr("Please enter your name:") + kCrLf,
+                               tr("Change your Vantrell Messenger Name"), options_.displayName,
+                               &answer);
     });
     // A name of blanks only would show as nobody in every list.
     if (!given || answer.trimmed().isEmpty())
@@ -432,17 +432,15 @@ ButtonSet::LoadResult Messenger::loadButtons()
     Q_EMIT buttonsLoaded();
     QString problem;
     if (result.status == ButtonSet::LoadResult::Status::ReadFailed)
-        problem = QStringLiteral("The quick-send button file could not be read:") + kCrLf +
-                  buttons_.path();
+        problem = tr("The quick-send button file could not be read:") + kCrLf + buttons_.path();
     else if (result.status == ButtonSet::LoadResult::Status::Incomplete)
-        problem = QStringLiteral("The quick-send button file is incomplete: ") +
-                  QString::number(result.recordsRead) + QStringLiteral(" of ") +
-                  QString::number(ButtonSet::SlotCount) +
-                  QStringLiteral(" buttons_ could be read; the others are empty.") + kCrLf +
-                  buttons_.path();
+        problem = tr("The quick-send button file is incomplete: %1 of %2 buttons could be "
+                     "read; the others are empty.")
+                      .arg(result.recordsRead)
+                      .arg(ButtonSet::SlotCount) +
+                  kCrLf + buttons_.path();
     else if (result.defaultsNotWritten)
-        problem = QStringLiteral("The quick-send button file could not be created:") + kCrLf +
-                  buttons_.path();
+        problem = tr("The quick-send button file could not be created:") + kCrLf + buttons_.path();
     if (!problem.isEmpty() && !silent_)
         boxes_.message(problem);
     return result;
@@ -452,8 +450,7 @@ bool Messenger::loadGroups()
 {
     const bool ok = groups_.loadGroups();
     if (!ok && !silent_)
-        boxes_.message(QStringLiteral("The group file could not be read or created:") + kCrLf +
-                       groups_.path());
+        boxes_.message(tr("The group file could not be read or created:") + kCrLf + groups_.path());
     return ok;
 }
 

@@ -9,7 +9,12 @@
 #include "messenger/records/activitylog.h"
 #include "messenger/settings/options.h"
 
-const QString NetworkMonitor::networkErrorText = QStringLiteral("Network Error");
+#include <QCoreApplication>
+
+QString NetworkMonitor::networkErrorText()
+{
+    return QCoreApplication::translate("Status", "Network Error");
+}
 
 NetworkMonitor::NetworkMonitor(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
 {
@@ -33,24 +38,24 @@ QString NetworkMonitor::stateName(int state)
 {
     switch (state) {
     case 0:
-        return QStringLiteral("Closed");
+        return tr("Closed");
     case 1:
     case 2:
-        return QStringLiteral("Listening");
+        return tr("Listening");
     case 3:
-        return QStringLiteral("Connection pending");
+        return tr("Connection pending");
     case 4:
-        return QStringLiteral("Resolving host");
+        return tr("Resolving host");
     case 5:
-        return QStringLiteral("Host resolved");
+        return tr("Host resolved");
     case 6:
-        return QStringLiteral("Connecting");
+        return tr("Connecting");
     case 7:
-        return QStringLiteral("Connected");
+        return tr("Connected");
     case 8:
-        return QStringLiteral("Server is disconnecting");
+        return tr("Server is disconnecting");
     default:
-        return QStringLiteral("Error");
+        return tr("Error");
     }
 }
 
@@ -66,22 +71,22 @@ void NetworkMonitor::checkNetwork()
     if (parts_.minimizedToTray)
         Q_EMIT hideMainWindow();
 
-    if (parts_.statusLine == networkErrorText) {
+    if (parts_.statusLine == networkErrorText()) {
         SocketError err;
         if (!parts_.outbox.broadcast(Datagram::networkTest(), &err)) {
             Q_EMIT showMainWindow();
             if (err.number == Transport::noRouteNumber) {
                 // Still down: one entry per tick, and the next tick probes again.
-                Q_EMIT statusText(networkErrorText);
+                Q_EMIT statusText(networkErrorText());
                 parts_.log.addNetworkError(err.description);
                 parts_.log.clearLog();
                 setListsEnabled(false);
             } else if (err.number != Transport::addressInUseNumber) {
-                Q_EMIT statusText(networkErrorText);
+                Q_EMIT statusText(networkErrorText());
             }
             return;
         }
-        Q_EMIT statusText(QStringLiteral("Network restored"));
+        Q_EMIT statusText(tr("Network restored"));
         parts_.directory.announce();
         parts_.log.addNetworkRestored();
         parts_.log.clearLog();
@@ -121,11 +126,11 @@ void NetworkMonitor::changePort(Which which)
     Prompter &prompter = parts_.boxes.prompter();
 
     QString answer;
-    const QString prompt = listening ? QStringLiteral("Please enter the new Listening Port #:")
-                                     : QStringLiteral("Please enter the new Sending Port #:");
+    const QString prompt = listening ? tr("Please enter the new Listening Port #:")
+                                     : tr("Please enter the new Sending Port #:");
     const bool given = parts_.boxes.hold([&] {
-        return prompter.input(prompt + kCrLf, QStringLiteral("Change your Ports"),
-                              QString::number(port), &answer);
+        return prompter.input(prompt + kCrLf, tr("Change your Ports"), QString::number(port),
+                              &answer);
     });
     if (!given || answer.isEmpty())
         return;
@@ -133,14 +138,14 @@ void NetworkMonitor::changePort(Which which)
     if (wanted == port)
         return;
     if (wanted == other) {
-        parts_.boxes.message(QStringLiteral("   Listening and Sending") + kCrLf +
-                             QStringLiteral("Ports cannot be the same."));
+        parts_.boxes.message(tr("   Listening and Sending") + kCrLf +
+                             tr("Ports cannot be the same."));
         return;
     }
     // An answer that is no port number would bind a port the system picks at random, where
     // no other copy sends to.
     if (wanted < 1 || wanted > 65535) {
-        parts_.boxes.message(QStringLiteral("Please enter a port number from 1 to 65535."));
+        parts_.boxes.message(tr("Please enter a port number from 1 to 65535."));
         return;
     }
 
@@ -169,9 +174,9 @@ bool NetworkMonitor::resetPorts()
     }
     // While the network is down the status line must keep the monitor's trigger, or the
     // outage would never be probed, logged or recovered from; the recovery announces anyway.
-    if (parts_.statusLine == networkErrorText)
+    if (parts_.statusLine == networkErrorText())
         return true;
-    Q_EMIT statusText(QStringLiteral("Reset Port"));
+    Q_EMIT statusText(tr("Reset Port"));
     parts_.directory.announce();
     return true;
 }
@@ -194,14 +199,13 @@ bool NetworkMonitor::bindBoth(SocketError *failure)
 QString NetworkMonitor::portText(const SocketError &err)
 {
     if (err.number == Transport::addressInUseNumber)
-        return QStringLiteral("Port ") + QString::number(err.port) + QStringLiteral(" is in use.");
-    return QStringLiteral("Port ") + QString::number(err.port) + QStringLiteral(": ") +
-           err.description;
+        return tr("Port %1 is in use.").arg(err.port);
+    return tr("Port %1: %2").arg(err.port).arg(err.description);
 }
 
 void NetworkMonitor::reportBindFailure(const SocketError &err)
 {
-    if (parts_.statusLine != networkErrorText)
+    if (parts_.statusLine != networkErrorText())
         Q_EMIT statusText(portText(err));
     parts_.log.addNetworkError(err.description + QStringLiteral(" (port ") +
                                QString::number(err.port) + QLatin1Char(')'));

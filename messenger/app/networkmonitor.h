@@ -23,7 +23,7 @@ class NetworkMonitor final : public QObject
 public:
     static const int defaultInterval = 5000;
     // The status line text the monitor watches for.
-    static const QString networkErrorText; // "Network Error"
+    static QString networkErrorText(); // "Network Error"
 
     // What the monitor works on; all must outlive it.
     struct Parts {

@@ -203,25 +203,25 @@ QList<QCommandLineOption> ScriptCommand::options()
 {
     return {
         QCommandLineOption(kSend,
-                           QStringLiteral("Sends TEXT (\"-\": standard input) as if typed into "
+                           QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Sends TEXT (\"-\": standard input) as if typed into "
                                           "the compose box. Example: vtmessenger --send "
                                           "\"Lunch\" --to Anna. Exit status: 0 sent, 2 wrong "
                                           "usage, 3 unknown or ambiguous recipient, 4 no "
-                                          "network, 5 the running copy stayed busy"),
+                                          "network, 5 the running copy stayed busy")),
                            QStringLiteral("text")),
         QCommandLineOption(kTo,
-                           QStringLiteral("A recipient: display name or COMPUTER\\USER; "
-                                          "repeatable. Example: --to Anna --to PC7\\BOB"),
+                           QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "A recipient: display name or COMPUTER\\USER; "
+                                          "repeatable. Example: --to Anna --to PC7\\BOB")),
                            QStringLiteral("name")),
-        QCommandLineOption(kGroup, QStringLiteral("Sends to a group. Example: --group KITCHEN"),
+        QCommandLineOption(kGroup, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Sends to a group. Example: --group KITCHEN")),
                            QStringLiteral("group")),
         QCommandLineOption(
-            kAll, QStringLiteral("Sends to everybody. Example: --send - --all < note.txt")),
-        QCommandLineOption(kList, QStringLiteral("Prints the users: name TAB identity. "
-                                                 "Example: vtmessenger --list")),
-        QCommandLineOption(kGroups, QStringLiteral("With --list: the groups and their "
+            kAll, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Sends to everybody. Example: --send - --all < note.txt"))),
+        QCommandLineOption(kList, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Prints the users: name TAB identity. "
+                                                 "Example: vtmessenger --list"))),
+        QCommandLineOption(kGroups, QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "With --list: the groups and their "
                                                    "members. Example: vtmessenger --list "
-                                                   "--groups")),
+                                                   "--groups"))),
     };
 }
 

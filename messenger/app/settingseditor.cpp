@@ -18,13 +18,23 @@ namespace
 {
 } // namespace
 
-const QString SettingsEditor::caption = QStringLiteral("Vantrell Messenger - Settings");
+QString SettingsEditor::caption()
+{
+    return tr("Vantrell Messenger - Settings");
+}
 const QString SettingsEditor::frameCaption = QStringLiteral("Vantrell Messenger ");
-const QString SettingsEditor::transferTitle =
-    QStringLiteral("Settings and Buttons Transfer Utility");
-const QString SettingsEditor::notInstalled = QStringLiteral("  (Utility not Installed)");
-const QString SettingsEditor::transferDescription = QStringLiteral(
-    "Exchange Settings, Buttons configuration and Group Configuration with other users.");
+QString SettingsEditor::transferTitle()
+{
+    return tr("Settings and Buttons Transfer Utility");
+}
+QString SettingsEditor::notInstalled()
+{
+    return tr("  (Utility not Installed)");
+}
+QString SettingsEditor::transferDescription()
+{
+    return tr("Exchange Settings, Buttons configuration and Group Configuration with other users.");
+}
 const QStringList SettingsEditor::fontSizes = {QStringLiteral("8"), QStringLiteral("10"),
                                                QStringLiteral("12"), QStringLiteral("14"),
                                                QStringLiteral("16")};
@@ -54,7 +64,7 @@ void SettingsEditor::refreshDiagnostics()
     localDetails_ =
         diagnostics(Transport::localIp(), Transport::localHostName(), Environment::userName(),
                     transport.listeningState(), transport.sendingState(),
-                    session_.status() == NetworkMonitor::networkErrorText);
+                    session_.status() == NetworkMonitor::networkErrorText());
     Q_EMIT statsChanged();
 }
 
@@ -65,19 +75,19 @@ QString SettingsEditor::diagnostics(const QString &localIp, const QString &hostN
     QString lineA;
     QString lineB;
     if (networkError) {
-        lineA = QStringLiteral("Network Error:") + kCrLf;
-        lineB = QStringLiteral("No network connection");
+        lineA = tr("Network Error:") + kCrLf;
+        lineB = tr("No network connection");
     } else {
-        lineA = QStringLiteral("Winsock 1 State: ") + stateName(listeningState, true) + kCrLf;
-        lineB = QStringLiteral("Winsock 2 State: ") + stateName(sendingState, false);
+        lineA = tr("Winsock 1 State: ") + stateName(listeningState, true) + kCrLf;
+        lineB = tr("Winsock 2 State: ") + stateName(sendingState, false);
     }
     const QString version = QStringLiteral("%1.%2.%3")
                                 .arg(VT_VERSION_MAJOR)
                                 .arg(VT_VERSION_MINOR)
                                 .arg(VT_VERSION_PATCH);
-    return QStringLiteral("Version: ") + version + kCrLf + QStringLiteral("Local IP Address: ") +
-           localIp + kCrLf + QStringLiteral("Local Host Name: ") + hostName + kCrLf +
-           QStringLiteral("Local User Name: ") + userName + kCrLf + lineA + lineB;
+    return tr("Version: ") + version + kCrLf + tr("Local IP Address: ") + localIp + kCrLf +
+           tr("Local Host Name: ") + hostName + kCrLf + tr("Local User Name: ") + userName + kCrLf +
+           lineA + lineB;
 }
 
 QString SettingsEditor::stateName(int state, bool listening)
@@ -96,7 +106,7 @@ QString SettingsEditor::defaultTransferProgram()
 
 QString SettingsEditor::transferHeading() const
 {
-    return transferAvailable_ ? transferTitle : transferTitle + notInstalled;
+    return transferAvailable_ ? transferTitle() : transferTitle() + notInstalled();
 }
 
 bool SettingsEditor::transfer()
@@ -215,7 +225,7 @@ bool SettingsEditor::autoClean()
     autoResponseChanged_ = true;
     session_.announcePresence();
     if (!written)
-        tell(QStringLiteral("The user list could not be cleaned: ") + kCrLf +
+        tell(tr("The user list could not be cleaned: ") + kCrLf +
              QDir::toNativeSeparators(usersPath));
     return written;
 }
@@ -230,8 +240,7 @@ bool SettingsEditor::resetAllData()
 
     transport.close();
     const Prompter::Answer answer = session_.boxes().hold([this] {
-        return session_.boxes().prompter().question(QStringLiteral("Are you Sure?"),
-                                                    QStringLiteral("Reset All"), false);
+        return session_.boxes().prompter().question(tr("Are you Sure?"), tr("Reset All"), false);
     });
     SocketError err;
     bool rebound = !listening || transport.bindListening(listenPort, &err);
@@ -256,8 +265,8 @@ bool SettingsEditor::resetAllData()
     }
     transport.close();
     if (!notDeleted.isEmpty())
-        tell(QStringLiteral("These files could not be deleted:") + kCrLf + notDeleted.join(kCrLf));
-    tell(QStringLiteral("Please Restart Vantrell Messenger"));
+        tell(tr("These files could not be deleted:") + kCrLf + notDeleted.join(kCrLf));
+    tell(tr("Please Restart Vantrell Messenger"));
     transport.close();
 
     // Nothing may write the files again before the program is gone: no datagram is handled
@@ -301,7 +310,7 @@ bool SettingsEditor::save()
 {
     Messenger &session = session_;
     if (!session.saveSettings()) {
-        tell(QStringLiteral("The settings could not be saved:") + kCrLf +
+        tell(tr("The settings could not be saved:") + kCrLf +
              QDir::toNativeSeparators(SettingsFile::path(session.folder())));
         return false;
     }
@@ -319,7 +328,7 @@ bool SettingsEditor::save()
     session.autoResponder().toggleAway();
 
     if (!session.buttons().saveButtons()) {
-        tell(QStringLiteral("The buttons could not be saved:") + kCrLf +
+        tell(tr("The buttons could not be saved:") + kCrLf +
              QDir::toNativeSeparators(session.buttons().path()));
         return false;
     }

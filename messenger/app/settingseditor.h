@@ -32,12 +32,12 @@ class SettingsEditor final : public QObject
 {
     Q_OBJECT
 public:
-    static const QString caption;             // "Vantrell Messenger - Settings"
-    static const QString frameCaption;        // "Vantrell Messenger " (the diagnostics frame)
-    static const QString transferTitle;       // "Settings and Buttons Transfer Utility"
-    static const QString notInstalled;        // "  (Utility not Installed)"
-    static const QString transferDescription; // "Exchange Settings, Buttons configuration ..."
-    static const QStringList fontSizes;       // "8", "10", "12", "14", "16"
+    static QString caption();             // "Vantrell Messenger - Settings"
+    static const QString frameCaption;    // "Vantrell Messenger " (the diagnostics frame)
+    static QString transferTitle();       // "Settings and Buttons Transfer Utility"
+    static QString notInstalled();        // "  (Utility not Installed)"
+    static QString transferDescription(); // "Exchange Settings, Buttons configuration ..."
+    static const QStringList fontSizes;   // "8", "10", "12", "14", "16"
 
     // `session` owns the live options and button set; it must outlive the editor.
     explicit SettingsEditor(Messenger &session, QObject *parent = nullptr);

@@ -18,7 +18,10 @@ const QString UpdateCheck::whatsNewPath = QStringLiteral("/sw/vtmwhatsnew.htm");
 const QString UpdateCheck::installerPath = QStringLiteral("/sw/vtmupdate.exe");
 const QString UpdateCheck::linuxPagePath = QStringLiteral("/sw/linux.htm");
 const QString UpdateCheck::failureMarker = QStringLiteral("Unable to Connect/err0");
-const QString UpdateCheck::title = QStringLiteral("Vantrell Messenger Updater");
+QString UpdateCheck::title()
+{
+    return tr("Vantrell Messenger Updater");
+}
 
 namespace
 {
@@ -112,14 +115,13 @@ UpdateCheck::Version UpdateCheck::ownVersion()
 
 QString UpdateCheck::latestMessage()
 {
-    return QStringLiteral("Vantrell Messenger v") + ownVersionText() + kLf +
-           QStringLiteral("This is the latest Version.");
+    return tr("Vantrell Messenger v%1").arg(ownVersionText()) + kLf +
+           tr("This is the latest Version.");
 }
 
 QString UpdateCheck::failureMessage()
 {
-    return QStringLiteral("Unable to connect to Server at this Time.") + kLf +
-           QStringLiteral("Try again later.");
+    return tr("Unable to connect to Server at this Time.") + kLf + tr("Try again later.");
 }
 
 QString UpdateCheck::question(const QString &versionText, const QString &whatsNew,
@@ -127,24 +129,21 @@ QString UpdateCheck::question(const QString &versionText, const QString &whatsNe
 {
     const QString dashes(72, QLatin1Char('-'));
     QStringList lines;
-    lines << QStringLiteral("This is version ") + ownVersionText();
-    lines << QStringLiteral("An UPDATED version (") + versionText +
-                 QStringLiteral(") is available!");
+    lines << tr("This is version %1").arg(ownVersionText());
+    lines << tr("An UPDATED version (%1) is available!").arg(versionText);
     lines << QString();
     if (!whatsNew.isEmpty()) {
         lines << dashes;
-        lines << QStringLiteral("What's NEW in version ") + versionText + QLatin1Char('?');
+        lines << tr("What's NEW in version %1?").arg(versionText);
         lines << QString();
         lines << QString(whatsNew).replace(QLatin1Char('~'), kLf);
         lines << dashes;
     }
     lines << QString()
           << (installer == Installer::WindowsInstaller
-                  ? QStringLiteral("(Note: This version will close before installing a "
-                                   "newer version)")
-                  : QStringLiteral("(Note: Install the new version with your software "
-                                   "installer)"));
-    lines << QString() << QStringLiteral("Would you like to download now?");
+                  ? tr("(Note: This version will close before installing a newer version)")
+                  : tr("(Note: Install the new version with your software installer)"));
+    lines << QString() << tr("Would you like to download now?");
     return lines.join(kLf);
 }
 
@@ -291,17 +290,17 @@ void UpdateCheck::conclude(const QString &result)
 
     const Version offered = parseVersion(result);
     if (result == failureMarker || !offered.valid) {
-        boxes.hold([&] { prompter.message(failureMessage(), title); });
+        boxes.hold([&] { prompter.message(failureMessage(), title()); });
         Q_EMIT finished();
         return;
     }
     if (offered.composite() <= ownVersion().composite()) {
-        boxes.hold([&] { prompter.message(latestMessage(), title); });
+        boxes.hold([&] { prompter.message(latestMessage(), title()); });
         Q_EMIT finished();
         return;
     }
     const Prompter::Answer answer = boxes.hold([&] {
-        return prompter.question(question(offered.text, whatsNew_, config_.installer), title,
+        return prompter.question(question(offered.text, whatsNew_, config_.installer), title(),
                                  false);
     });
     if (answer != Prompter::Answer::Yes) {
@@ -314,7 +313,7 @@ void UpdateCheck::conclude(const QString &result)
         Q_EMIT finished();
         return;
     }
-    boxes.hold([&] { prompter.message(QStringLiteral("This program will close now."), title); });
+    boxes.hold([&] { prompter.message(tr("This program will close now."), title()); });
     Q_EMIT openUrlRequested(QUrl(updateUrl_));
     Q_EMIT finished();
     session_.endForInstaller();

@@ -45,7 +45,7 @@ public:
     static const QString installerPath; // "/sw/vtmupdate.exe"
     static const QString linuxPagePath; // "/sw/linux.htm"
     static const QString failureMarker; // "Unable to Connect/err0"
-    static const QString title;         // "Vantrell Messenger Updater"
+    static QString title();             // "Vantrell Messenger Updater"
     // The most each file may hold; a longer answer is a failed download.
     static constexpr qint64 versionLimit = 1024;
     static constexpr qint64 whatsNewLimit = 64 * 1024;

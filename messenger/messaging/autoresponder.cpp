@@ -50,7 +50,7 @@ void AutoResponder::toggleAway()
 
 QString AutoResponder::noticeText() const
 {
-    return QStringLiteral("Auto Respond On: ") + options_.autoResponse;
+    return tr("Auto Respond On: ") + options_.autoResponse;
 }
 
 bool AutoResponder::noticeVisible() const
@@ -60,7 +60,7 @@ bool AutoResponder::noticeVisible() const
 
 QString AutoResponder::toggleText() const
 {
-    return away_ ? QStringLiteral("Disable Auto Respond") : QStringLiteral("Enable Auto Respond");
+    return away_ ? tr("Disable Auto Respond") : tr("Enable Auto Respond");
 }
 
 AutoResponder::TrayLook AutoResponder::trayLook(TrayEvent event) const

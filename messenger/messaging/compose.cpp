@@ -1,9 +1,12 @@
 #include "compose.h"
 
+#include <QCoreApplication>
+
 void Compose::setText(const QString &text)
 {
     text_ = text;
-    notice_ = overLimit() ? QStringLiteral("Message length exceeded") : QString();
+    notice_ =
+        overLimit() ? QCoreApplication::translate("Compose", "Message length exceeded") : QString();
 }
 
 void Compose::startForward(const QString &caption)

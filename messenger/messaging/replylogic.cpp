@@ -1,5 +1,7 @@
 #include "replylogic.h"
 
+#include <QCoreApplication>
+
 #include "common/text.h"
 
 #include <cstdlib>
@@ -44,6 +46,7 @@ QString ReplyLogic::replyTarget(const QString &senderName, const QString &broadc
 
 QString ReplyLogic::responseLabel(const QString &response)
 {
-    return response.size() > maxLength ? QStringLiteral("Message length exceeded")
-                                       : QStringLiteral("Response");
+    return response.size() > maxLength
+               ? QCoreApplication::translate("ReplyLogic", "Message length exceeded")
+               : QCoreApplication::translate("ReplyLogic", "Response");
 }

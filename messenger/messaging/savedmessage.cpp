@@ -1,5 +1,7 @@
 #include "savedmessage.h"
 
+#include <QCoreApplication>
+
 #include "common/datetimeformat.h"
 #include "common/messagesfolder.h"
 #include "common/product.h"
@@ -139,5 +141,5 @@ QString SavedMessage::save(const QString &fileName, const Builder &lines)
 
 void SavedMessage::reportFailure()
 {
-    boxes_.message(QStringLiteral("Cannot create file"));
+    boxes_.message(QCoreApplication::translate("SavedMessage", "Cannot create file"));
 }

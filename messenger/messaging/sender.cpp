@@ -15,18 +15,22 @@
 #include "messenger/settings/buttonset.h"
 #include "messenger/settings/options.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace
 {
-const QString kSentTo = QStringLiteral("Message sent to ");
 
 // The reply routine looks for a pending reply target in this order: the recall window, then
 // popup1 .. popup9, then popup0.
 const int kTargetScan[] = {PopupSlots::RecallWindow, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 } // namespace
 
-const QString Sender::noRecipientText = QStringLiteral("Not sent: choose a user or a group");
+QString Sender::noRecipientText()
+{
+    return tr("Not sent: choose a user or a group");
+}
 
 Sender::Sender(Outbox &outbox, Boxes &boxes, Directory &directory, const Options &options,
                const bool &away, PopupSlots &popupSlots, ActivityLog &log, History &history,
@@ -201,11 +205,11 @@ void Sender::handleSendError(const SocketError &error, Routine routine)
     if (error.number == Transport::addressInUseNumber)
         return;
     const bool noRoute = error.number == Transport::noRouteNumber;
-    Q_EMIT statusText(QStringLiteral("Network Error"));
+    Q_EMIT statusText(QCoreApplication::translate("Status", "Network Error"));
     log_.addNetworkError(error.description);
-    const QString text = noRoute ? QStringLiteral("No Network Connection.")
-                                 : QStringLiteral("Error :") + error.description + kCrLf +
-                                       QStringLiteral("Error #") + QString::number(error.number);
+    const QString text = noRoute ? tr("No Network Connection.")
+                                 : tr("Error :") + error.description + kCrLf + tr("Error #") +
+                                       QString::number(error.number);
     boxes_.message(text);
     // A failed reply empties only its own text: the compose box may hold an unrelated draft.
     if (routine == Routine::Send)
@@ -319,7 +323,7 @@ void Sender::sendToEverybody()
     const QString all = QStringLiteral("ALL");
     log_.addMessage(ActivityLog::MessageKind::To, all, text);
     addSentRow(all, text);
-    Q_EMIT statusText(kSentTo + all);
+    Q_EMIT statusText(Sender::tr("Message sent to %1").arg(all));
     if (compose_.forwarding())
         endForward();
     setComposeText(QString());
@@ -367,7 +371,7 @@ void Sender::sendToAddressees(const QList<Addressee> &addressees)
         }
         addSentRow(name, text);
     }
-    Q_EMIT statusText(kSentTo + names.join(QStringLiteral(", ")));
+    Q_EMIT statusText(tr("Message sent to %1").arg(names.join(QStringLiteral(", "))));
     setComposeText(QString());
     if (compose_.forwarding())
         endForward();
@@ -408,8 +412,7 @@ void Sender::sendReply()
     if (!target.isEmpty()) {
         identity = directory.lookupName(target);
         if (identity == Datagram::nobody) {
-            boxes_.message(QStringLiteral("User: ") + target +
-                           QStringLiteral(" could not be found"));
+            boxes_.message(tr("User: %1 could not be found").arg(target));
             return;
         }
     } else if (tab_ == GroupsTab) {
@@ -438,7 +441,7 @@ void Sender::sendReply()
         return;
     log_.addMessage(ActivityLog::MessageKind::To, Codec::upper(target), text);
     addRepliedRow(target);
-    Q_EMIT statusText(kSentTo + target);
+    Q_EMIT statusText(tr("Message sent to %1").arg(target));
     compose_.clearReplyText();
     resetPortsIfOn();
 }

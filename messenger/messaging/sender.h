@@ -105,7 +105,7 @@ public:
     // then reports `noRecipientChosen`.
     bool enterPressed(Qt::KeyboardModifiers modifiers);
     // The status line's word for an Enter that sent nothing because nobody is chosen.
-    static const QString noRecipientText;
+    static QString noRecipientText();
     // The Enter rule of both text boxes: with "Press ENTER to Send" on, everything but
     // exactly Ctrl sends; with it off, exactly Ctrl sends. Keypad and Meta do not count.
     static bool enterSends(bool enterToSend, Qt::KeyboardModifiers modifiers);

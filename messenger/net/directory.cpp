@@ -93,7 +93,7 @@ bool Directory::handlePresence(const QString &datagram)
             });
             if (visibleUsers_.size() != before)
                 Q_EMIT visibleUsersChanged();
-            Q_EMIT statusText(name + QStringLiteral(" has signed off"));
+            Q_EMIT statusText(tr("%1 has signed off").arg(name));
             break;
         }
         return true;

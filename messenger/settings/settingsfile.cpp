@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include <QCoreApplication>
+
 #include "common/programfolder.h"
 #include "common/settingskeys.h"
 #include "common/settingsvalues.h"
@@ -191,10 +193,10 @@ void applyFallbacks(const QString &programFolder, Options &options,
 
     result.hintsVisible = !options.hideEnterTip;
     if (options.enterToSend) {
-        result.hint1 = QStringLiteral("Press Enter to Send");
-        result.hint2 = QStringLiteral("Ctrl+Enter for new line");
+        result.hint1 = QCoreApplication::translate("SettingsFile", "Press Enter to Send");
+        result.hint2 = QCoreApplication::translate("SettingsFile", "Ctrl+Enter for new line");
     } else {
-        result.hint1 = QStringLiteral("Press Ctrl+Enter to Send");
+        result.hint1 = QCoreApplication::translate("SettingsFile", "Press Ctrl+Enter to Send");
         result.hint2.clear();
     }
 }
@@ -276,7 +278,8 @@ bool SettingsFile::writeDefaults(const QString &path, const QString &displayName
     const QStringList lines =
         QStringList{SettingsKeys::header()} + keyLines + QStringList{QString()};
     if (!TextFile::writeLines(path, lines)) {
-        setError(error, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QCoreApplication::translate("SettingsFile", "Cannot write %1")
+                            .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;
@@ -294,7 +297,8 @@ SettingsFile::LoadResult SettingsFile::load(const QString &path, Options &option
             applyFileValues(SettingsValues(text), options, startupRunning, result);
         } else {
             result.status = LoadResult::Status::ReadFailed;
-            result.error = QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(path));
+            result.error = QCoreApplication::translate("SettingsFile", "Cannot read %1")
+                               .arg(QDir::toNativeSeparators(path));
         }
     }
     applyFallbacks(info.absolutePath(), options, result);
@@ -312,7 +316,8 @@ bool SettingsFile::save(const QString &path, const Options &options, double winL
     }
     lines.append(QStringLiteral("End"));
     if (!TextFile::writeLines(path, lines)) {
-        setError(error, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QCoreApplication::translate("SettingsFile", "Cannot write %1")
+                            .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

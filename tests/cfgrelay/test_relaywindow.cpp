@@ -4,13 +4,25 @@
 #include "cfgrelay/relay.h"
 #include "cfgrelay/ui/relaywindow.h"
 #include "relaytestsupport.h"
+#include "tests/support/testlanguage.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+namespace
+{
+// A click where a person clicks a choice: on its label, near the round mark. (The middle of
+// the control is past the end of a short caption, where a radio button takes no click.)
+void clickChoice(QRadioButton *choice)
+{
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+}
+} // namespace
 
 using RelayTest::FakeMessenger;
 using RelayTest::ScriptedPrompter;
@@ -39,33 +51,59 @@ void TestRelayWindow::init()
 
 void TestRelayWindow::controlsCarryTheirTexts_data()
 {
+    // The texts in English and in the languages the test also runs in (test_relaywindow_de,
+    // _fr): the window speaks the desktop's language, and a screen reader hears it so.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("fr");
     QTest::newRow("heading") << "heading"
-                             << "Exchange Configurations with other users";
+                             << "Exchange Configurations with other users"
+                             << "Konfiguration mit anderen Benutzern austauschen"
+                             << "Échanger la configuration avec d'autres utilisateurs";
     QTest::newRow("note") << "note"
-                          << "For QM v1.5+";
+                          << "For QM v1.5+"
+                          << "Für QM ab v1.5"
+                          << "Pour QM v1.5+";
     QTest::newRow("receive") << "receiveoption"
-                             << "Receive Configuration Data";
+                             << "Receive Configuration Data"
+                             << "Konfiguration empfangen"
+                             << "Recevoir la configuration";
     QTest::newRow("send") << "sendoption"
-                          << "Send Configuration Data";
+                          << "Send Configuration Data"
+                          << "Konfiguration senden"
+                          << "Envoyer la configuration";
     QTest::newRow("send button") << "sendbtn"
-                                 << "Send";
+                                 << "Send"
+                                 << "Senden"
+                                 << "Envoyer";
     QTest::newRow("cancel button") << "cancelbtn"
-                                   << "Cancel";
+                                   << "Cancel"
+                                   << "Abbrechen"
+                                   << "Annuler";
     QTest::newRow("countdown") << "countdown"
+                               << "5:00  "
+                               << "5:00  "
                                << "5:00  ";
 }
 
 void TestRelayWindow::controlsCarryTheirTexts()
 {
     QFETCH(QString, name);
-    QFETCH(QString, text);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    QFETCH(QString, fr);
+    const QString text =
+        QMap<QString, QString>{{"en", en}, {"de", de}, {"fr", fr}}.value(TestLanguage::current());
+    QVERIFY2(!text.isEmpty(), "a language this test has no texts for");
+    const QMap<QString, QString> titles{{"en", "Settings Transfer Utility"},
+                                        {"de", "Einstellungen übertragen"},
+                                        {"fr", "Transfert des réglages"}};
     ScriptedPrompter prompter;
     FakeMessenger messenger;
     Relay relay(dir_->path(), prompter, messenger);
     RelayWindow window(relay);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Settings Transfer Utility"));
+    QCOMPARE(window.windowTitle(), titles.value(TestLanguage::current()));
     QWidget *widget = window.findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
     QString shown;
@@ -96,13 +134,11 @@ void TestRelayWindow::aScreenReaderFollowsTheTransfer()
     };
     QCOMPARE(iface("receiveoption")->role(), QAccessible::RadioButton);
     QCOMPARE(iface("sendoption")->role(), QAccessible::RadioButton);
-    QCOMPARE(iface("status")->text(QAccessible::Description), QStringLiteral("Status"));
-    QCOMPARE(iface("countdown")->text(QAccessible::Description), QStringLiteral("Time left"));
+    QCOMPARE(iface("status")->text(QAccessible::Description), RelayWindow::tr("Status"));
+    QCOMPARE(iface("countdown")->text(QAccessible::Description), RelayWindow::tr("Time left"));
 
-    QTest::mouseClick(window.findChild<QRadioButton *>(QStringLiteral("receiveoption")),
-                      Qt::LeftButton);
-    QCOMPARE(iface("status")->text(QAccessible::Name),
-             QStringLiteral("Waiting for configuration data"));
+    clickChoice(window.findChild<QRadioButton *>(QStringLiteral("receiveoption")));
+    QCOMPARE(iface("status")->text(QAccessible::Name), Relay::tr("Waiting for configuration data"));
     QCOMPARE(iface("countdown")->text(QAccessible::Name), QStringLiteral("5:00  "));
     relay.tick();
     QCOMPARE(iface("countdown")->text(QAccessible::Name), QStringLiteral("4:59  "));
@@ -135,12 +171,12 @@ void TestRelayWindow::clicksWalkThroughTheStates()
     QVERIFY(!receive->isChecked() && !send->isChecked());
     QVERIFY(!sendButton->isVisible() && !cancelButton->isVisible() && !status->isVisible());
 
-    QTest::mouseClick(receive, Qt::LeftButton);
+    clickChoice(receive);
     QVERIFY(receive->isChecked() && !send->isChecked());
     QVERIFY(!receive->isEnabled() && !send->isEnabled());
     QVERIFY(cancelButton->isVisible() && !sendButton->isVisible());
     QVERIFY(status->isVisible());
-    QCOMPARE(status->text(), QStringLiteral("Waiting for configuration data"));
+    QCOMPARE(status->text(), Relay::tr("Waiting for configuration data"));
     QCOMPARE(progress->maximum(), 300);
     relay.tick();
     QCOMPARE(countdown->text(), QStringLiteral("4:59  "));
@@ -150,12 +186,12 @@ void TestRelayWindow::clicksWalkThroughTheStates()
     QVERIFY(receive->isEnabled() && send->isEnabled());
     QVERIFY(!cancelButton->isVisible() && !sendButton->isVisible() && !status->isVisible());
 
-    QTest::mouseClick(send, Qt::LeftButton);
+    clickChoice(send);
     QVERIFY(send->isChecked() && !receive->isChecked());
     QVERIFY(sendButton->isVisible() && !cancelButton->isVisible());
     QTest::mouseClick(sendButton, Qt::LeftButton);
     QCOMPARE(prompter.messages(),
-             QStringList{QStringLiteral("QM Settings, Button and Group configuration data sent.")});
+             QStringList{Relay::tr("QM Settings, Button and Group configuration data sent.")});
     QVERIFY(!send->isChecked() && !sendButton->isVisible());
     QCOMPARE(progress->value(), 0);
 }

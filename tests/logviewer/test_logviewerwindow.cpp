@@ -1,3 +1,4 @@
+#include "common/translations.h"
 #include "logviewer/logviewer.h"
 #include "logviewer/ui/logviewerwindow.h"
 #include "tests/support/widgets/controls.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void searchAllSelectsTheRow();
     void deleteRemovesTheRow();
     void partButtons();
+    void captionsInTheDesktopsLanguage_data();
+    void captionsInTheDesktopsLanguage();
 };
 
 void TestLogViewerWindow::controls()
@@ -395,6 +399,41 @@ void TestLogViewerWindow::deleteRemovesTheRow()
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Current Log"));
     QCOMPARE(program.answers.messages.size(), 1);
     QVERIFY(program.answers.messages.first().endsWith(QStringLiteral("has been Deleted.")));
+}
+
+// On a German or French desktop the window, its status line and what a screen reader hears
+// of it are in that language.
+void TestLogViewerWindow::captionsInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *language, const char *name, const char *text) {
+        QTest::addRow("%s %s", language, name) << language << name << QString::fromUtf8(text);
+    };
+    row("de", "deleteButton", "Datei löschen");
+    row("de", "searchAllButton", "Alle durchsuchen");
+    row("de", "closeButton", "Schließen");
+    row("de", "searchText", "Suchen nach:");
+    row("de", "statusLine", "Nachrichten in Protokolldatei: logtemp.txt");
+    row("fr", "deleteButton", "Supprimer le journal");
+    row("fr", "refreshButton", "Actualiser");
+    row("fr", "fileList", "Choisir un journal");
+    row("fr", "statusLine", "Messages du journal : logtemp.txt");
+    row("en", "deleteButton", "Delete Log File");
+}
+
+void TestLogViewerWindow::captionsInTheDesktopsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const auto english = qScopeGuard([] { Translations::install(QLocale(QLocale::English)); });
+    QCOMPARE(Translations::install(QLocale(language)), language == "en" ? QString() : language);
+    Program program;
+    program.addLog(QStringLiteral("logtemp.txt"), "x");
+    QVERIFY(program.start());
+    QCOMPARE(program.spoken(name.toLatin1().constData()).trimmed(), text);
 }
 
 QTEST_MAIN(TestLogViewerWindow)

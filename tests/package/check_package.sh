@@ -100,6 +100,20 @@ for entry in "$root"/usr/share/applications/*.desktop; do
     [ "$(basename "$entry")" = "com.vantrell.$program.desktop" ] || fail "$(basename "$entry") named unlike its program"
     grep -qx "StartupWMClass=$program" "$entry" || fail "$(basename "$entry") lacks StartupWMClass=$program"
 done
+# The menu entries and the metainfo speak every language the programs ship a catalogue for.
+languages=$(ls "$top"/translations/vtmessenger_*.ts | sed 's/.*vtmessenger_\(.*\)\.ts$/\1/')
+for entry in "$root"/usr/share/applications/*.desktop; do
+    for language in $languages; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$entry" ||
+                fail "$(basename "$entry") lacks $key[$language]"
+        done
+    done
+done
+for language in $languages; do
+    grep -q "<summary xml:lang=\"$language\">" "$root"/usr/share/metainfo/*.xml ||
+        fail "the metainfo lacks a summary in $language"
+done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml ||
     fail "appstreamcli validate"
 grep -q "<binary>vtmessenger</binary>" "$root"/usr/share/metainfo/*.xml || fail "metainfo provides"

@@ -3,6 +3,7 @@
 // position a settings file saved, a message window, the history, the log, the settings
 // dialog, the group editor and the Tools menu. Run it under a virtual X server inside a
 // private network namespace (scripts/screens does both); it writes <folder>/screen-*.png.
+#include "common/translations.h"
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
@@ -71,6 +72,8 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the messenger starts: LANGUAGE=de scripts/screens DIR.
+    Translations::install();
     app.setStyleSheet(MainWindow::applicationStyle());
     const QStringList args = app.arguments();
     folder = args.value(1, QStringLiteral("."));
@@ -90,9 +93,9 @@ int main(int argc, char *argv[])
         };
         shootNextBox(QStringLiteral("first-run"));
         QString answer;
-        static_cast<void>(boxes.input(QStringLiteral("Please enter your name:\r\n"),
-                                      QStringLiteral("Vantrell Messenger Setup"),
-                                      QStringLiteral("ann"), &answer));
+        static_cast<void>(
+            boxes.input(Messenger::tr("Please enter your name:") + QStringLiteral("\r\n"),
+                        Messenger::tr("Vantrell Messenger Setup"), QStringLiteral("ann"), &answer));
     }
 
     QTemporaryDir dir;

@@ -74,15 +74,15 @@ GroupEditor::GroupEditor(Groups &groups, const Directory &directory, Boxes &boxe
       users_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("groups"));
-    setWindowTitle(QStringLiteral("Vantrell Messenger - Configure Groups"));
+    setWindowTitle(tr("Vantrell Messenger - Configure Groups"));
     setModal(true);
 
     groupList_->setObjectName(QStringLiteral("List1"));
     group_->setObjectName(QStringLiteral("group"));
     users_->setObjectName(QStringLiteral("users"));
-    groupList_->setAccessibleName(QStringLiteral("Groups"));
-    group_->setAccessibleName(QStringLiteral("Members"));
-    users_->setAccessibleName(QStringLiteral("Available Users"));
+    groupList_->setAccessibleName(tr("Groups"));
+    group_->setAccessibleName(tr("Members"));
+    users_->setAccessibleName(tr("Available Users"));
 
     buildButtons();
     layOut();
@@ -93,28 +93,28 @@ GroupEditor::GroupEditor(Groups &groups, const Directory &directory, Boxes &boxe
 
 void GroupEditor::buildButtons()
 {
-    newGroup_ = button(QStringLiteral("New Group"), QStringLiteral("newgroup"), this);
-    changeName_ = button(QStringLiteral("Change Name"), QStringLiteral("changename"), this);
-    deleteGroup_ = button(QStringLiteral("Delete Group"), QStringLiteral("deletegroup"), this);
+    newGroup_ = button(tr("New Group"), QStringLiteral("newgroup"), this);
+    changeName_ = button(tr("Change Name"), QStringLiteral("changename"), this);
+    deleteGroup_ = button(tr("Delete Group"), QStringLiteral("deletegroup"), this);
     add_ = button(QStringLiteral("<"), QStringLiteral("addmember"), this);
     remove_ = button(QStringLiteral(">"), QStringLiteral("removemember"), this);
     // Named by their captions like every button; what the arrows do is the description.
-    add_->setAccessibleDescription(QStringLiteral("Add to group"));
-    remove_->setAccessibleDescription(QStringLiteral("Remove from group"));
-    save_ = button(QStringLiteral("Save"), QStringLiteral("savegroups"), this);
-    cancel_ = button(QStringLiteral("Cancel"), QStringLiteral("cancelgroups"), this);
+    add_->setAccessibleDescription(tr("Add to group"));
+    remove_->setAccessibleDescription(tr("Remove from group"));
+    save_ = button(tr("Save"), QStringLiteral("savegroups"), this);
+    cancel_ = button(tr("Cancel"), QStringLiteral("cancelgroups"), this);
 }
 
 void GroupEditor::layOut()
 {
-    auto *groupsBox = new QGroupBox(QStringLiteral("Groups"), this);
+    auto *groupsBox = new QGroupBox(tr("Groups"), this);
     auto *groupsLayout = new QVBoxLayout(groupsBox);
     groupsLayout->addWidget(groupList_);
     groupsLayout->addWidget(newGroup_);
     groupsLayout->addWidget(changeName_);
     groupsLayout->addWidget(deleteGroup_);
 
-    auto *membersBox = new QGroupBox(QStringLiteral("Members"), this);
+    auto *membersBox = new QGroupBox(tr("Members"), this);
     auto *membersLayout = new QVBoxLayout(membersBox);
     membersLayout->addWidget(group_);
 
@@ -124,7 +124,7 @@ void GroupEditor::layOut()
     moves->addWidget(remove_);
     moves->addStretch();
 
-    auto *usersBox = new QGroupBox(QStringLiteral("Available Users"), this);
+    auto *usersBox = new QGroupBox(tr("Available Users"), this);
     auto *usersLayout = new QVBoxLayout(usersBox);
     usersLayout->addWidget(users_);
 
@@ -217,13 +217,13 @@ void GroupEditor::message(const QString &text)
 void GroupEditor::newGroup()
 {
     if (groups_.freeSlot() < 0) {
-        message(QStringLiteral("10 groups max!"));
+        message(tr("10 groups max!"));
         return;
     }
     QString answer;
     const bool given = boxes_.hold([&] {
-        return boxes_.prompter().input(QStringLiteral("Please new Group Name:") + kCrLf,
-                                       QStringLiteral("Add Group"), QString(), &answer);
+        return boxes_.prompter().input(tr("Please new Group Name:") + kCrLf, tr("Add Group"),
+                                       QString(), &answer);
     });
     if (given)
         groups_.newGroup(answer);
@@ -237,8 +237,8 @@ void GroupEditor::renameGroup()
     QString answer;
     const QString current = Groups::nameOf(groups.groupNames().at(groups.selectedGroup()));
     const bool given = boxes_.hold([&] {
-        return boxes_.prompter().input(QStringLiteral("Please new enter Group Name:") + kCrLf,
-                                       QStringLiteral("Change Group Name"), current, &answer);
+        return boxes_.prompter().input(tr("Please new enter Group Name:") + kCrLf,
+                                       tr("Change Group Name"), current, &answer);
     });
     if (given)
         groups.changeName(answer);
@@ -263,7 +263,7 @@ void GroupEditor::saveAndClose()
 {
     if (!groups_.saveGroups()) {
         // The edits stay in the editor, so nothing is lost; the person may try again.
-        message(QStringLiteral("The group file could not be written:") + kCrLf + groups_.path());
+        message(tr("The group file could not be written:") + kCrLf + groups_.path());
         return;
     }
     session_.loadGroups();

@@ -53,7 +53,7 @@ HistoryWindow::HistoryWindow(History &history, const Options &options, Boxes &bo
       session_(session)
 {
     setObjectName(QStringLiteral("historyfrm"));
-    setWindowTitle(QStringLiteral("Vantrell Messenger History"));
+    setWindowTitle(tr("Vantrell Messenger History"));
     setAttribute(Qt::WA_StyledBackground);
 
     QWidget *views = buildList();
@@ -74,15 +74,14 @@ QWidget *HistoryWindow::buildList()
 {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
-    list_->setToolTip(QStringLiteral("Dbl click to Recall"));
-    list_->setAccessibleName(QStringLiteral("History"));
-    list_->setAccessibleDescription(QStringLiteral("Dbl click to Recall"));
+    list_->setToolTip(tr("Dbl click to Recall"));
+    list_->setAccessibleName(tr("History"));
+    list_->setAccessibleDescription(tr("Dbl click to Recall"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("To/From"),
-                            QStringLiteral("User"), QStringLiteral("MessageMain")});
+    list_->setHeaderLabels({tr("Date"), tr("To/From"), tr("User"), tr("MessageMain")});
     list_->headerItem()->setTextAlignment(KindColumn, Qt::AlignRight | Qt::AlignVCenter);
     list_->setColumnWidth(DateColumn, 130);
     list_->setColumnWidth(KindColumn, 80);
@@ -92,7 +91,7 @@ QWidget *HistoryWindow::buildList()
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
-    message_->setAccessibleName(QStringLiteral("Conversation"));
+    message_->setAccessibleName(tr("Conversation"));
     message_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
@@ -106,31 +105,31 @@ QWidget *HistoryWindow::buildList()
 
 void HistoryWindow::buildMenu()
 {
-    autoResponseLabel_ = new QLabel(QStringLiteral("Auto Respond On"), this);
+    autoResponseLabel_ = new QLabel(tr("Auto Respond On"), this);
     autoResponseLabel_->setObjectName(QStringLiteral("autores"));
     autoResponseLabel_->setVisible(false);
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("optionsmenu"));
-    keepOnTop_ = menu_->addAction(QStringLiteral("Keep on Top"));
-    minimizeWithMain_ = menu_->addAction(QStringLiteral("Minimize with main Window"));
-    anchor_ = menu_->addAction(QStringLiteral("Anchor to Main Window"));
+    keepOnTop_ = menu_->addAction(tr("Keep on Top"));
+    minimizeWithMain_ = menu_->addAction(tr("Minimize with main Window"));
+    anchor_ = menu_->addAction(tr("Anchor to Main Window"));
     for (QAction *option : {keepOnTop_, minimizeWithMain_, anchor_})
         option->setCheckable(true);
     menu_->addSeparator();
-    clear_ = menu_->addAction(QStringLiteral("Clear"));
-    saveNow_ = menu_->addAction(QStringLiteral("Save now"));
+    clear_ = menu_->addAction(tr("Clear", "empties the reply being written"));
+    saveNow_ = menu_->addAction(tr("Save now"));
 }
 
 void HistoryWindow::buildButtons(QWidget *views)
 {
-    optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
+    optionsButton_ = new QPushButton(tr("Options"), this);
     optionsButton_->setObjectName(QStringLiteral("optionsbtn"));
-    showMain_ = new QPushButton(QStringLiteral("Hide Main"), this);
+    showMain_ = new QPushButton(tr("Hide Main"), this);
     showMain_->setObjectName(QStringLiteral("showmain"));
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("closebtn"));
-    searchLogs_ = new QPushButton(QStringLiteral("Search logs"), this);
+    searchLogs_ = new QPushButton(tr("Search logs"), this);
     searchLogs_->setObjectName(QStringLiteral("searchlogs"));
 
     auto *buttons = new QHBoxLayout;
@@ -163,7 +162,7 @@ void HistoryWindow::wireControls()
     connect(clear_, &QAction::triggered, this, &HistoryWindow::clearCompose);
     connect(saveNow_, &QAction::triggered, this, &HistoryWindow::saveHistoryNow);
     connect(showMain_, &QPushButton::clicked, this, [this] {
-        if (showMain_->text() == QLatin1String("Show Main"))
+        if (showMain_->text() == tr("Show Main"))
             Q_EMIT showMainRequested();
         else
             Q_EMIT hideMainRequested();
@@ -195,7 +194,7 @@ void HistoryWindow::reloadRows()
         auto *item = new QTreeWidgetItem;
         for (int c = 0; c < int(kShownColumns.size()); ++c) {
             item->setText(c, oneLine(row[kShownColumns[std::size_t(c)]]));
-            item->setToolTip(c, QStringLiteral("Dbl click to Recall"));
+            item->setToolTip(c, tr("Dbl click to Recall"));
         }
         item->setTextAlignment(KindColumn, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
@@ -257,7 +256,7 @@ void HistoryWindow::setStaysOnTop(bool on)
 
 void HistoryWindow::setShowMainCaption(bool mainShown)
 {
-    showMain_->setText(mainShown ? QStringLiteral("Hide Main") : QStringLiteral("Show Main"));
+    showMain_->setText(mainShown ? tr("Hide Main") : tr("Show Main"));
 }
 
 QString HistoryWindow::showMainCaption() const
@@ -308,14 +307,13 @@ void HistoryWindow::saveHistoryNow()
 {
     const QString path = session_.file(QStringLiteral("hist.dat"));
     if (!history_.save(path))
-        boxes_.message(QStringLiteral("The history could not be saved:\r\n") + path);
+        boxes_.message(tr("The history could not be saved:") + kCrLf + path);
 }
 
 void HistoryWindow::clearCompose()
 {
     const Prompter::Answer answer = boxes_.hold([this] {
-        return boxes_.prompter().question(QStringLiteral("Are you sure?"),
-                                          QStringLiteral("Clear History"), false);
+        return boxes_.prompter().question(tr("Are you sure?"), tr("Clear History"), false);
     });
     if (answer == Prompter::Answer::No)
         return;

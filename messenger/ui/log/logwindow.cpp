@@ -38,7 +38,7 @@ LogWindow::LogWindow(ActivityLog &log, Boxes &boxes, Session &session, QWidget *
       viewerProgram_(logViewerProgram())
 {
     setObjectName(QStringLiteral("log"));
-    setWindowTitle(QStringLiteral("Vantrell Messenger Log"));
+    setWindowTitle(tr("Vantrell Messenger Log"));
     setAttribute(Qt::WA_StyledBackground);
 
     buildButtons(buildViews());
@@ -56,9 +56,9 @@ QWidget *LogWindow::buildViews()
 {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstMessages"));
-    list_->setToolTip(QStringLiteral("Click to view conversation"));
-    list_->setAccessibleName(QStringLiteral("Log entries"));
-    list_->setAccessibleDescription(QStringLiteral("Click to view conversation"));
+    list_->setToolTip(tr("Click to view conversation"));
+    list_->setAccessibleName(tr("Log entries"));
+    list_->setAccessibleDescription(tr("Click to view conversation"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setFamilies(
         {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), fixed.family()});
@@ -69,7 +69,7 @@ QWidget *LogWindow::buildViews()
     viewer_ = new QTextEdit(this);
     viewer_->setObjectName(QStringLiteral("Text1"));
     viewer_->setReadOnly(true);
-    viewer_->setAccessibleName(QStringLiteral("Conversation"));
+    viewer_->setAccessibleName(tr("Conversation"));
     viewer_->setAcceptRichText(false);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
@@ -88,11 +88,11 @@ void LogWindow::buildButtons(QWidget *views)
         b->setObjectName(name);
         return b;
     };
-    QPushButton *copyprint = button(QStringLiteral("Copy / Print"), QStringLiteral("copyprint"));
-    QPushButton *saveButton = button(QStringLiteral("Save Log Now"), QStringLiteral("logsave"));
-    QPushButton *logdir = button(QStringLiteral("Open Log Dir"), QStringLiteral("openlogdir"));
-    QPushButton *search = button(QStringLiteral("Search Old Logs"), QStringLiteral("searchlogs"));
-    QPushButton *close = button(QStringLiteral("Close"), QStringLiteral("closebtn"));
+    QPushButton *copyprint = button(tr("Copy / Print"), QStringLiteral("copyprint"));
+    QPushButton *saveButton = button(tr("Save Log Now"), QStringLiteral("logsave"));
+    QPushButton *logdir = button(tr("Open Log Dir"), QStringLiteral("openlogdir"));
+    QPushButton *search = button(tr("Search Old Logs"), QStringLiteral("searchlogs"));
+    QPushButton *close = button(tr("Close"), QStringLiteral("closebtn"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copyprint);
@@ -142,7 +142,7 @@ bool LogWindow::startLogViewer(const QString &folder, Boxes &boxes, const QStrin
     if (SiblingProgram::start(program, folder))
         return true;
     // A click that does nothing would leave the user guessing; say why nothing opens.
-    boxes.message(QStringLiteral("The log viewer could not be started:") + kCrLf +
+    boxes.message(tr("The log viewer could not be started:") + kCrLf +
                   QDir::toNativeSeparators(program));
     return false;
 }
@@ -186,7 +186,7 @@ void LogWindow::copyAndSave()
 void LogWindow::saveLog()
 {
     if (!log_.saveLog())
-        boxes_.message(QStringLiteral("The log could not be saved in:\r\n") +
+        boxes_.message(tr("The log could not be saved in:") + kCrLf +
                        QDir::toNativeSeparators(log_.logsFolder()));
 }
 

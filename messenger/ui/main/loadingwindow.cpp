@@ -14,7 +14,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("loading"));
-    setWindowTitle(QStringLiteral("Vantrell Messenger loading ..."));
+    setWindowTitle(tr("Vantrell Messenger loading ..."));
     setStyleSheet(QStringLiteral(
         "#loading { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a64ad,"
         " stop:1 #1d3f73); border: 1px solid #16325c; }"
@@ -23,7 +23,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(TrayIcon::lookIcon(TrayIcon::Look::Idle).pixmap(64, 64));
-    auto *caption = new QLabel(QStringLiteral("Vantrell Messenger loading ..."), this);
+    auto *caption = new QLabel(tr("Vantrell Messenger loading ..."), this);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
     progressBar_ = new QProgressBar(this);
@@ -31,7 +31,7 @@ LoadingWindow::LoadingWindow(QWidget *parent)
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
-    progressBar_->setAccessibleName(QStringLiteral("Loading"));
+    progressBar_->setAccessibleName(tr("Loading"));
     progressBar_->setFixedHeight(10);
 
     auto *top = new QHBoxLayout;

@@ -65,7 +65,8 @@ using Text::toLf;
 
 QString emptyQuickSendName(int button)
 {
-    return QStringLiteral("Quick POP button %1 (empty)").arg(button);
+    //: Accessible name of a quick-send button the office left without a caption.
+    return MainWindow::tr("Quick POP button %1 (empty)").arg(button);
 }
 
 } // namespace
@@ -101,28 +102,28 @@ void MainWindow::buildRecipients()
     userList_ = new QListWidget;
     userList_->setObjectName(QStringLiteral("allusers"));
     userList_->setSelectionMode(QAbstractItemView::MultiSelection);
-    userList_->setToolTip(QStringLiteral("Select Recipient"));
-    userList_->setAccessibleName(QStringLiteral("Users"));
-    userList_->setAccessibleDescription(QStringLiteral("Select Recipient"));
+    userList_->setToolTip(tr("Select Recipient"));
+    userList_->setAccessibleName(tr("Users"));
+    userList_->setAccessibleDescription(tr("Select Recipient"));
     userList_->viewport()->installEventFilter(this);
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list1_->setAccessibleName(QStringLiteral("Groups"));
+    list1_->setAccessibleName(tr("Groups"));
     list1_->viewport()->installEventFilter(this);
-    auto *configureGroups = new QPushButton(QStringLiteral("Config Grps"), groupsPage);
+    auto *configureGroups = new QPushButton(tr("Config Grps"), groupsPage);
     configureGroups->setObjectName(QStringLiteral("configgroups"));
     auto *groupsLayout = new QVBoxLayout(groupsPage);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
     groupsLayout->setSpacing(4);
     groupsLayout->addWidget(list1_, 1);
     groupsLayout->addWidget(configureGroups);
-    tabs_->addTab(userList_, QStringLiteral(" Users   "));
-    tabs_->addTab(groupsPage, QStringLiteral(" Groups  "));
-    allUsersChecked_ = new QCheckBox(QStringLiteral("Send to All Users"), this);
+    tabs_->addTab(userList_, tr(" Users   "));
+    tabs_->addTab(groupsPage, tr(" Groups  "));
+    allUsersChecked_ = new QCheckBox(tr("Send to All Users"), this);
     allUsersChecked_->setObjectName(QStringLiteral("allUsersChecked"));
-    allUsersChecked_->setToolTip(QStringLiteral("Select All users"));
+    allUsersChecked_->setToolTip(tr("Select All users"));
 
     connect(configureGroups, &QPushButton::clicked, this, &MainWindow::configureGroupsRequested);
 }
@@ -132,9 +133,9 @@ void MainWindow::buildCompose()
     // Compose box with its notice and hints.
     composeBox_ = new QPlainTextEdit(this);
     composeBox_->setObjectName(QStringLiteral("messagetext"));
-    composeBox_->setToolTip(QStringLiteral("Enter Message"));
-    composeBox_->setAccessibleName(QStringLiteral("Message"));
-    composeBox_->setAccessibleDescription(QStringLiteral("Enter Message"));
+    composeBox_->setToolTip(tr("Enter Message"));
+    composeBox_->setAccessibleName(tr("Message"));
+    composeBox_->setAccessibleDescription(tr("Enter Message"));
     composeBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     composeBox_->setTabChangesFocus(true);
     composeBox_->installEventFilter(this);
@@ -151,12 +152,12 @@ void MainWindow::buildCompose()
     enterHint1_->setObjectName(QStringLiteral("entlabel1"));
     enterHint2_ = new QLabel(this);
     enterHint2_->setObjectName(QStringLiteral("entlabel2"));
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
+    clear_ = new QPushButton(tr("Clear", "empties the message being written"), this);
     clear_->setObjectName(QStringLiteral("clearbtn"));
-    clear_->setToolTip(QStringLiteral("Clear message"));
-    send_ = new QPushButton(QStringLiteral("Send"), this);
+    clear_->setToolTip(tr("Clear message"));
+    send_ = new QPushButton(tr("Send"), this);
     send_->setObjectName(QStringLiteral("sendbtn"));
-    send_->setToolTip(QStringLiteral("Send message"));
+    send_->setToolTip(tr("Send message"));
     send_->setProperty("primary", true);
 }
 
@@ -170,7 +171,7 @@ QGridLayout *MainWindow::buildQuickSend()
         qb_[std::size_t(k)] = new QPushButton(this);
         QPushButton *qb = qb_[std::size_t(k)];
         qb->setObjectName(QStringLiteral("qb%1").arg(button));
-        qb->setToolTip(QStringLiteral("Quick POP button"));
+        qb->setToolTip(tr("Quick POP button"));
         qb->setAccessibleName(emptyQuickSendName(button));
         qb->setEnabled(false);
         qb->setMinimumHeight(kQuickButtonHeight);
@@ -184,29 +185,30 @@ QGridLayout *MainWindow::buildQuickSend()
 void MainWindow::buildBottomRow()
 {
     // Bottom row: the window buttons and the status line.
-    history_button_ = new QPushButton(QStringLiteral("History"), this);
+    history_button_ = new QPushButton(tr("History"), this);
     history_button_->setObjectName(QStringLiteral("LumoButton6"));
-    history_button_->setToolTip(QStringLiteral("Show the message history"));
-    lastRec_ = new QPushButton(QStringLiteral("Last Rec"), this);
+    history_button_->setToolTip(tr("Show the message history"));
+    lastRec_ = new QPushButton(tr("Last Rec"), this);
     lastRec_->setObjectName(QStringLiteral("LumoButton5"));
-    lastRec_->setToolTip(QStringLiteral("Show the last message received"));
-    dismissAllButton_ = new QPushButton(QStringLiteral("Close P.ups"), this);
+    lastRec_->setToolTip(tr("Show the last message received"));
+    //: Short caption: closes every open message window ("POP ups").
+    dismissAllButton_ = new QPushButton(tr("Close P.ups"), this);
     dismissAllButton_->setObjectName(QStringLiteral("dissmissall"));
-    dismissAllButton_->setToolTip(QStringLiteral("Close All open POPups"));
+    dismissAllButton_->setToolTip(tr("Close All open POPups"));
     dismissAllButton_->setEnabled(false);
-    soundOnBox_ = new QCheckBox(QStringLiteral("Sound On"), this);
+    soundOnBox_ = new QCheckBox(tr("Sound On"), this);
     soundOnBox_->setObjectName(QStringLiteral("soundon"));
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("statustext"));
     statusLine_->setMinimumWidth(40);
     statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Its name is its text, so each new status is heard; the purpose is the description.
-    statusLine_->setAccessibleDescription(QStringLiteral("Status"));
+    statusLine_->setAccessibleDescription(tr("Status"));
     traffic_ = new QProgressBar(this);
     traffic_->setObjectName(QStringLiteral("traffic"));
     traffic_->setRange(0, 100);
     traffic_->setTextVisible(false);
-    traffic_->setAccessibleName(QStringLiteral("Network traffic"));
+    traffic_->setAccessibleName(tr("Network traffic"));
     traffic_->setFixedSize(40, 6);
 }
 
@@ -218,7 +220,7 @@ void MainWindow::layOut(QGridLayout *quick)
     left->addWidget(tabs_, 1);
     left->addWidget(allUsersChecked_);
     auto *composeHead = new QHBoxLayout;
-    auto *composeLabel = new QLabel(QStringLiteral("Message"), this);
+    auto *composeLabel = new QLabel(tr("Message"), this);
     composeLabel->setObjectName(QStringLiteral("composelabel"));
     composeHead->addWidget(composeLabel);
     composeHead->addStretch(1);
@@ -345,7 +347,7 @@ void MainWindow::buildTitleBar()
     title_ = new ClickLabel(
         QStringLiteral("Vantrell Messenger "), [this] { Q_EMIT webSiteRequested(); }, this);
     title_->setObjectName(QStringLiteral("title"));
-    title_->setToolTip(QStringLiteral("Click to visit web site"));
+    title_->setToolTip(tr("Click to visit web site"));
     title_->setCursor(Qt::PointingHandCursor);
     auto make = [&](const QString &caption, const QString &name, const QString &tip) {
         auto *b = new QPushButton(caption, this);
@@ -356,15 +358,15 @@ void MainWindow::buildTitleBar()
         b->setAccessibleDescription(tip);
         return b;
     };
-    settings_ = make(QStringLiteral("Settings"), QStringLiteral("LumoButton1"),
-                     QStringLiteral("Change Options, Settings, View Logs"));
-    auto_ =
-        make(QStringLiteral("Auto"), QStringLiteral("LumoButton2"), QStringLiteral("Auto Respond"));
+    settings_ = make(tr("Settings"), QStringLiteral("LumoButton1"),
+                     tr("Change Options, Settings, View Logs"));
+    auto_ = make(tr("Auto", "title bar button: switches the automatic response on"),
+                 QStringLiteral("LumoButton2"), tr("Auto Respond"));
     auto_->setVisible(false);
     auto_->setEnabled(false);
-    minimize_ =
-        make(QStringLiteral("-"), QStringLiteral("LumoButton4"), QStringLiteral("Minimize"));
-    exit_ = make(QStringLiteral("X"), QStringLiteral("LumoButton3"), QStringLiteral("Close"));
+    minimize_ = make(QStringLiteral("-"), QStringLiteral("LumoButton4"), tr("Minimize"));
+    exit_ = make(QStringLiteral("X"), QStringLiteral("LumoButton3"),
+                 tr("Close", "tooltip of the title bar's X button"));
     minimize_->setFixedWidth(30);
     exit_->setFixedWidth(30);
     connect(settings_, &QPushButton::clicked, this, [this] {
@@ -507,8 +509,7 @@ void MainWindow::applyButtons()
         const ButtonSet::Style style = buttons.style(i);
         QPushButton *qb = qb_[std::size_t(k)];
         qb->setText(buttons.caption(i));
-        qb->setToolTip(buttons.tooltip(i).isEmpty() ? QStringLiteral("Quick POP button")
-                                                    : buttons.tooltip(i));
+        qb->setToolTip(buttons.tooltip(i).isEmpty() ? tr("Quick POP button") : buttons.tooltip(i));
         // A captioned button is named by its caption (Qt's own name for it); an empty slot
         // says it is empty, so it is not taken for one that is only switched off.
         qb->setAccessibleName(buttons.caption(i).isEmpty() ? emptyQuickSendName(i) : QString());
@@ -529,9 +530,8 @@ void MainWindow::setNotice(const QString &text, bool visible)
 {
     notice_->setText(visible ? text : QString());
     notice_->setVisible(visible);
-    notice_->setToolTip(parts_.autoResponder.isAway()
-                            ? QStringLiteral("Click to switch Auto Respond off")
-                            : QString());
+    notice_->setToolTip(parts_.autoResponder.isAway() ? tr("Click to switch Auto Respond off")
+                                                      : QString());
 }
 
 void MainWindow::setGroupList(const QStringList &entries)
@@ -647,12 +647,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::confirmExit()
 {
     const QString text =
-        QStringLiteral("Do you want Vantrell Messenger to continue running in the background?") +
-        kCrLf + kCrLf + QStringLiteral("  Yes - Minimize to Tray (run in background)") + kCrLf +
-        QStringLiteral("   No - Terminate");
+        tr("Do you want Vantrell Messenger to continue running in the background?") + kCrLf +
+        kCrLf + tr("  Yes - Minimize to Tray (run in background)") + kCrLf +
+        tr("   No - Terminate");
     const Prompter::Answer answer = parts_.boxes.hold([&] {
-        return parts_.boxes.prompter().question(text, QStringLiteral("Exit Vantrell Messenger"),
-                                                true);
+        return parts_.boxes.prompter().question(text, tr("Exit Vantrell Messenger"), true);
     });
     if (answer == Prompter::Answer::Yes) {
         parts_.session.setMinimizedToTray(true);

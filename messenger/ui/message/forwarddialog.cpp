@@ -10,15 +10,14 @@
 
 ForwardDialog::ForwardDialog(const QStringList &visibleUsers, const QString &displayName,
                              const QString &currentTarget, QWidget *parent)
-    : QDialog(parent), targetList_(new QListWidget(this)),
-      save_(new QPushButton(QStringLiteral("Save"), this))
+    : QDialog(parent), targetList_(new QListWidget(this)), save_(new QPushButton(tr("Save"), this))
 {
     setObjectName(QStringLiteral("fwdtofrm"));
-    setWindowTitle(QStringLiteral("Forward to"));
+    setWindowTitle(tr("Forward to"));
     setModal(true);
 
     targetList_->setObjectName(QStringLiteral("fwdto"));
-    targetList_->setAccessibleName(QStringLiteral("Forward to"));
+    targetList_->setAccessibleName(tr("Forward to"));
     targetList_->addItems(AutoResponder::forwardChoices(visibleUsers, displayName));
     int row = 0;
     for (int i = 1; i < targetList_->count(); ++i) {
@@ -32,7 +31,7 @@ ForwardDialog::ForwardDialog(const QStringList &visibleUsers, const QString &dis
 
     save_->setObjectName(QStringLiteral("savebtn"));
     save_->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelbtn"));
 
     auto *buttons = new QHBoxLayout;

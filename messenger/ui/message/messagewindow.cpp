@@ -66,7 +66,7 @@ MessageWindow::MessageWindow(const Parts &parts, int index, QWidget *parent)
 
 void MessageWindow::buildMessageArea()
 {
-    fromLabel_ = new QLabel(QStringLiteral("Message from"), this);
+    fromLabel_ = new QLabel(tr("Message from"), this);
     fromLabel_->setObjectName(QStringLiteral("fromlabel"));
     senderLabel_ = new QLabel(this);
     senderLabel_->setObjectName(QStringLiteral("messagefrom"));
@@ -74,7 +74,7 @@ void MessageWindow::buildMessageArea()
     message_ = new QTextEdit(this);
     message_->setObjectName(QStringLiteral("message"));
     message_->setReadOnly(true);
-    message_->setAccessibleName(QStringLiteral("Message"));
+    message_->setAccessibleName(tr("Message"));
     message_->setAcceptRichText(false);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message_->installEventFilter(this);
@@ -83,21 +83,21 @@ void MessageWindow::buildMessageArea()
 void MessageWindow::buildResponseArea()
 {
     label1_ = new ClickLabel(
-        QStringLiteral("Response"), [this] { colourConversation(); }, this);
+        tr("Response"), [this] { colourConversation(); }, this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    replyAll_ = new QCheckBox(QStringLiteral("Reply to All"), this);
+    replyAll_ = new QCheckBox(tr("Reply to All"), this);
     replyAll_->setObjectName(QStringLiteral("replyall"));
     replyAll_->setVisible(false);
 
     temp_ = new QPlainTextEdit(this);
     temp_->setObjectName(QStringLiteral("temp"));
     temp_->setTabChangesFocus(true);
-    temp_->setAccessibleName(QStringLiteral("Response"));
+    temp_->setAccessibleName(tr("Response"));
     temp_->installEventFilter(this);
 
-    forward_ = new QPushButton(QStringLiteral("Forward"), this);
+    forward_ = new QPushButton(tr("Forward"), this);
     forward_->setObjectName(QStringLiteral("fwd"));
-    send_ = new QPushButton(QStringLiteral("Send"), this);
+    send_ = new QPushButton(tr("Send"), this);
     send_->setObjectName(QStringLiteral("sendbtn"));
     send_->setProperty("primary", true);
     send_->setEnabled(false);
@@ -123,11 +123,11 @@ void MessageWindow::buildBottomRow()
 {
     broadcast_ = new QLabel(this);
     broadcast_->setObjectName(QStringLiteral("broadcast"));
-    print_ = new QPushButton(QStringLiteral("Save / Print"), this);
+    print_ = new QPushButton(tr("Save / Print"), this);
     print_->setObjectName(QStringLiteral("printbtn"));
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("closebtn"));
-    sentLabel_ = new QLabel(QStringLiteral("This Msg has been sent"), this);
+    sentLabel_ = new QLabel(tr("This Msg has been sent"), this);
     sentLabel_->setObjectName(QStringLiteral("beensent"));
     sentLabel_->setVisible(false);
 }
@@ -318,9 +318,11 @@ void MessageWindow::applyButtons()
         qb->setToolTip(buttons_.tooltip(button));
         // A captioned button is named by its caption (Qt's own name for it, the tooltip is the
         // description); an empty one, which stays switched off, says it is empty.
-        qb->setAccessibleName(buttons_.caption(button).isEmpty()
-                                  ? QStringLiteral("Quick response %1 (empty)").arg(button)
-                                  : QString());
+        qb->setAccessibleName(
+            buttons_.caption(button).isEmpty()
+                ? tr("Quick response %1 (empty)", "a quick-response button without a caption")
+                      .arg(button)
+                : QString());
         qb->setEnabled(style.enabled);
         ViewHelpers::setButtonLook(qb, style.look);
     }

@@ -41,10 +41,22 @@
 
 namespace
 {
-// The column headings of the two button tabs.
-const QString kCaptionColumn = QStringLiteral("Button Text");
-const QString kMessageColumn = QStringLiteral("Message Text");
-const QString kSendNowColumn = QStringLiteral("Send Immediate");
+// The column headings of the two button tabs, looked up when a tab is built (after the
+// catalogue is loaded).
+QString captionColumn()
+{
+    return SettingsDialog::tr("Button Text");
+}
+
+QString messageColumn()
+{
+    return SettingsDialog::tr("Message Text");
+}
+
+QString sendNowColumn()
+{
+    return SettingsDialog::tr("Send Immediate");
+}
 
 using SettingsKeys::Id;
 using ViewHelpers::colourCss;
@@ -86,18 +98,17 @@ SettingsDialog::SettingsDialog(const Parts &parts, QWidget *parent)
     : QDialog(parent), editor_(parts.editor), directory_(parts.directory), session_(parts.session)
 {
     setObjectName(QStringLiteral("settings"));
-    setWindowTitle(SettingsEditor::caption);
+    setWindowTitle(SettingsEditor::caption());
     setModal(true);
     setSizeGripEnabled(false);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->addTab(buildGeneralTab(), QStringLiteral("General "));
-    tabs_->addTab(buildButtonTab(1, true), QStringLiteral("Send Buttons"));
-    tabs_->addTab(buildButtonTab(ButtonSet::MainSlots + 1, false),
-                  QStringLiteral("Response Buttons "));
-    tabs_->addTab(buildAutoRespTab(), QStringLiteral("Auto Resp "));
-    tabs_->addTab(buildAdminTab(), QStringLiteral("Admin"));
+    tabs_->addTab(buildGeneralTab(), tr("General "));
+    tabs_->addTab(buildButtonTab(1, true), tr("Send Buttons"));
+    tabs_->addTab(buildButtonTab(ButtonSet::MainSlots + 1, false), tr("Response Buttons "));
+    tabs_->addTab(buildAutoRespTab(), tr("Auto Resp "));
+    tabs_->addTab(buildAdminTab(), tr("Admin"));
     // What only Linux copies have lives on a tab of its own, after the ones every copy shares.
     linuxTab_ = buildLinuxTab();
     tabs_->addTab(linuxTab_, tr("Linux"));
@@ -116,10 +127,10 @@ SettingsDialog::SettingsDialog(const Parts &parts, QWidget *parent)
 
 void SettingsDialog::layOut()
 {
-    auto *save = makeButton(QStringLiteral("savebtn"), QStringLiteral("Save"), this);
+    auto *save = makeButton(QStringLiteral("savebtn"), tr("Save"), this);
     save->setProperty("primary", true);
     save->setMinimumWidth(90);
-    auto *cancel = makeButton(QStringLiteral("cancelbtn"), QStringLiteral("Cancel"), this);
+    auto *cancel = makeButton(QStringLiteral("cancelbtn"), tr("Cancel"), this);
     cancel->setMinimumWidth(90);
     connect(save, &QPushButton::clicked, this, &SettingsDialog::saveAndClose);
     connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
@@ -250,20 +261,17 @@ QGroupBox *SettingsDialog::buildIdentityBox(QWidget *page)
     texts_.emplace_back(displayNameField_, Id::MyName);
     listeningPort_->setMaximumWidth(90);
     sendingPort_->setMaximumWidth(90);
-    auto *changeName = makeButton(QStringLiteral("Command1"), QStringLiteral("Change"), identity);
-    auto *changeListen =
-        makeButton(QStringLiteral("changeports1"), QStringLiteral("Change"), identity);
-    auto *changeSend =
-        makeButton(QStringLiteral("changeports2"), QStringLiteral("Change"), identity);
+    auto *changeName = makeButton(QStringLiteral("Command1"), tr("Change"), identity);
+    auto *changeListen = makeButton(QStringLiteral("changeports1"), tr("Change"), identity);
+    auto *changeSend = makeButton(QStringLiteral("changeports2"), tr("Change"), identity);
     // Each field is named by its label; the three "Change" buttons by their caption and the
     // label of their row, so that a screen reader tells them apart.
     const std::array<std::pair<QLineEdit *, QPushButton *>, 3> rows{
         {{displayNameField_, changeName},
          {listeningPort_, changeListen},
          {sendingPort_, changeSend}}};
-    const std::array<QString, 3> captions{QStringLiteral("My Name"),
-                                          QStringLiteral("IM Listening Port"),
-                                          QStringLiteral("IM Sending Port")};
+    const std::array<QString, 3> captions{tr("My Name"), tr("IM Listening Port"),
+                                          tr("IM Sending Port")};
     for (int row = 0; row < 3; ++row) {
         const auto &[field, change] = rows[std::size_t(row)];
         QLabel *label = makeLabel(captions[std::size_t(row)], identity);
@@ -298,13 +306,14 @@ QGroupBox *SettingsDialog::buildStatsFrame(QWidget *page)
 QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
 {
     // Sound and font size.
-    auto *playSound = addCheck(Id::PlaySound, QStringLiteral("Play Sound when Message Arrives."));
+    auto *playSound = addCheck(Id::PlaySound, tr("Play Sound when Message Arrives."));
     soundFileField_ = new QLineEdit(page);
     soundFileField_->setObjectName(controlName(Id::WaveFile));
     texts_.emplace_back(soundFileField_, Id::WaveFile);
     soundFileField_->setVisible(false);
-    waveSelect_ = makeButton(QStringLiteral("wavebrowse"), QStringLiteral("Select ..."), page);
-    auto *waveTest = makeButton(QStringLiteral("wavetest"), QStringLiteral("Test"), page);
+    waveSelect_ = makeButton(QStringLiteral("wavebrowse"), tr("Select ..."), page);
+    auto *waveTest =
+        makeButton(QStringLiteral("wavetest"), tr("Test", "plays the chosen sound"), page);
     connect(waveSelect_, &QPushButton::clicked, this, &SettingsDialog::selectSoundFile);
     connect(waveTest, &QPushButton::clicked, this, &SettingsDialog::testSound);
 
@@ -325,7 +334,7 @@ QHBoxLayout *SettingsDialog::buildSoundRow(QWidget *page)
     sound->addWidget(waveTest);
     sound->addStretch();
     // The box is named by its label, not by the size it shows.
-    QLabel *fontLabel = makeLabel(QStringLiteral("Default font size"), page);
+    QLabel *fontLabel = makeLabel(tr("Default font size"), page);
     fontLabel->setBuddy(messageFontSizeBox_);
     messageFontSizeBox_->setAccessibleName(fontLabel->text());
     messageFontSizeBox_->lineEdit()->setAccessibleName(fontLabel->text());
@@ -339,29 +348,23 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
     // The behaviour options.
     auto *options = new QGroupBox(page);
     auto *left = new QVBoxLayout;
-    left->addWidget(addCheck(
-        Id::ReplyToAll, QStringLiteral("When Msg is Sent to All users, Respond to All users.")));
     left->addWidget(
-        addCheck(Id::ShowOwn, QStringLiteral("When sending to All users, include me.")));
-    left->addWidget(addCheck(Id::ShowMeInList, QStringLiteral("Show My Name in user list")));
-    left->addWidget(addCheck(Id::UserListFont, QStringLiteral("Small Font in User List")));
-    left->addWidget(
-        addCheck(Id::EnterSend, QStringLiteral("Press ENTER to Send (Ctrl+Enter for New Line)")));
-    left->addWidget(addCheck(Id::HideEnterSendTip, QStringLiteral("Hide Tip")));
+        addCheck(Id::ReplyToAll, tr("When Msg is Sent to All users, Respond to All users.")));
+    left->addWidget(addCheck(Id::ShowOwn, tr("When sending to All users, include me.")));
+    left->addWidget(addCheck(Id::ShowMeInList, tr("Show My Name in user list")));
+    left->addWidget(addCheck(Id::UserListFont, tr("Small Font in User List")));
+    left->addWidget(addCheck(Id::EnterSend, tr("Press ENTER to Send (Ctrl+Enter for New Line)")));
+    left->addWidget(addCheck(Id::HideEnterSendTip, tr("Hide Tip")));
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(addCheck(Id::StartWithWindows, QStringLiteral("Start With Windows")));
-    right->addWidget(addCheck(Id::MinimizeOnStart, QStringLiteral("Minimize on Startup")));
+    right->addWidget(addCheck(Id::StartWithWindows, tr("Start With Windows")));
+    right->addWidget(addCheck(Id::MinimizeOnStart, tr("Minimize on Startup")));
     right->addWidget(addCheck(
-        Id::KeepInFront,
-        QStringLiteral("Show Pop Ups in front of all other Windows (Requires a restart)")));
-    right->addWidget(
-        addCheck(Id::StartClearUserCache, QStringLiteral("Clear user cache at startup")));
-    right->addWidget(
-        addCheck(Id::ResetPorts, QStringLiteral("Reset port after each transmission")));
-    auto *resetNote =
-        makeLabel(QStringLiteral("(Use only if you have trouble sending or receiving messages)"),
-                  page, QStringLiteral("resetportsnote"));
+        Id::KeepInFront, tr("Show Pop Ups in front of all other Windows (Requires a restart)")));
+    right->addWidget(addCheck(Id::StartClearUserCache, tr("Clear user cache at startup")));
+    right->addWidget(addCheck(Id::ResetPorts, tr("Reset port after each transmission")));
+    auto *resetNote = makeLabel(tr("(Use only if you have trouble sending or receiving messages)"),
+                                page, QStringLiteral("resetportsnote"));
     resetNote->setWordWrap(true);
     resetNote->setIndent(22);
     resetNote->setStyleSheet(QStringLiteral("color: #5d7391; font-size: 8pt;"));
@@ -385,9 +388,9 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
         label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
         return label;
     };
-    grid->addWidget(header(kCaptionColumn), 0, 1);
-    grid->addWidget(header(kMessageColumn), 0, 2);
-    grid->addWidget(header(kSendNowColumn), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(header(captionColumn()), 0, 1);
+    grid->addWidget(header(messageColumn()), 0, 2);
+    grid->addWidget(header(sendNowColumn()), 0, 3, Qt::AlignHCenter);
     for (int row = 1; row <= ButtonSet::MainSlots; ++row)
         addButtonRow(grid, page, row, firstSlot + row - 1);
     grid->setColumnStretch(2, 1);
@@ -415,12 +418,12 @@ void SettingsDialog::addButtonRow(QGridLayout *grid, QWidget *page, int row, int
     sendNow->setObjectName(QStringLiteral("qsendi%1").arg(i));
     // Named by what the column holds and the row's number; the column's heading is the
     // description.
-    caption->setAccessibleName(QStringLiteral("Caption %1").arg(row));
-    caption->setAccessibleDescription(kCaptionColumn);
-    message->setAccessibleName(QStringLiteral("Message %1").arg(row));
-    message->setAccessibleDescription(kMessageColumn);
-    sendNow->setAccessibleName(QStringLiteral("Send at once %1").arg(row));
-    sendNow->setAccessibleDescription(kSendNowColumn);
+    caption->setAccessibleName(tr("Caption %1").arg(row));
+    caption->setAccessibleDescription(captionColumn());
+    message->setAccessibleName(tr("Message %1").arg(row));
+    message->setAccessibleDescription(messageColumn());
+    sendNow->setAccessibleName(tr("Send at once %1").arg(row));
+    sendNow->setAccessibleDescription(sendNowColumn());
     captionFields_[std::size_t(i)] = caption;
     messageFields_[std::size_t(i)] = message;
     atOnceBoxes_[std::size_t(i)] = sendNow;
@@ -447,20 +450,17 @@ QVBoxLayout *SettingsDialog::buildButtonNotes(QWidget *page, bool sendTab)
     swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a9a7a;")
                               .arg(colourCss(ButtonSet::background(ButtonSet::Look::SendNow))));
     swatchRow->addWidget(swatch);
-    swatchRow->addWidget(
-        makeLabel(QStringLiteral("= Send Immediately (you do not have to click SEND)"), page));
+    swatchRow->addWidget(makeLabel(tr("= Send Immediately (you do not have to click SEND)"), page));
     swatchRow->addStretch();
     notes->addLayout(swatchRow);
     if (sendTab) {
-        auto *emergency =
-            makeLabel(QStringLiteral("IF Button Text contains the word \"EMERGENCY\" then button "
-                                     "will appear RED and message will be sent to all users."),
-                      page);
+        auto *emergency = makeLabel(tr("IF Button Text contains the word \"EMERGENCY\" then button "
+                                       "will appear RED and message will be sent to all users."),
+                                    page);
         emergency->setWordWrap(true);
         notes->addWidget(emergency);
-        notes->addWidget(makeLabel(
-            QStringLiteral("Function keys F1 though F12 are assigned to Buttons 1 though 12"),
-            page));
+        notes->addWidget(
+            makeLabel(tr("Function keys F1 though F12 are assigned to Buttons 1 though 12"), page));
     }
     return notes;
 }
@@ -469,7 +469,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
 {
     auto *page = new QWidget;
 
-    auto *responses = new QGroupBox(QStringLiteral("Auto Respond Messages"), page);
+    auto *responses = new QGroupBox(tr("Auto Respond Messages"), page);
     auto *grid = new QGridLayout(responses);
     for (int i = 0; i < 3; ++i) {
         const Id id = Id(int(Id::AutoResponseMsg) + i);
@@ -478,7 +478,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
         autoResponseFields_[std::size_t(i)] = field;
         texts_.emplace_back(field, id);
         // Named by the frame it stands in and its number.
-        field->setAccessibleName(QStringLiteral("Auto Respond Message %1").arg(i + 1));
+        field->setAccessibleName(tr("Auto Respond Message %1").arg(i + 1));
         QLabel *number = makeLabel(QString::number(i + 1), responses);
         number->setBuddy(field);
         grid->addWidget(number, i, 0);
@@ -493,17 +493,17 @@ QWidget *SettingsDialog::buildAutoRespTab()
     autoResponseField_->setObjectName(QStringLiteral("autorespond"));
     autoResponseField_->setVisible(false);
 
-    auto *forward = new QGroupBox(QStringLiteral("Auto forward messages to:"), page);
+    auto *forward = new QGroupBox(tr("Auto forward messages to:"), page);
     forwardTargetLabel_ = makeLabel(QString(), forward, QStringLiteral("ar3temp"));
     forwardTargetLabel_->setMinimumWidth(200);
     forwardTargetLabel_->setStyleSheet(
         QStringLiteral("QLabel { background: white; border: 1px solid #a9bfdc; "
                        "border-radius: 3px; padding: 3px 6px; font-weight: bold; }"));
-    auto *select = makeButton(QStringLiteral("fwdselect"), QStringLiteral("Select ..."), forward);
+    auto *select = makeButton(QStringLiteral("fwdselect"), tr("Select ..."), forward);
     connect(select, &QPushButton::clicked, this, &SettingsDialog::selectForwardTarget);
     forwardSendsAutoResponseBox_ =
         addCheck(Id::AutoResponseForward,
-                 QStringLiteral("When forwarding, send Auto Response to orig. sender as well."));
+                 tr("When forwarding, send Auto Response to orig. sender as well."));
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(forwardTargetLabel_, 1);
     targetRow->addWidget(select);
@@ -511,7 +511,7 @@ QWidget *SettingsDialog::buildAutoRespTab()
     forwardLayout->addLayout(targetRow);
     forwardLayout->addWidget(forwardSendsAutoResponseBox_);
 
-    auto *master = addCheck(Id::AutoResponseAllow, QStringLiteral("Enable Auto Respond"));
+    auto *master = addCheck(Id::AutoResponseAllow, tr("Enable Auto Respond"));
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(master);
@@ -541,21 +541,22 @@ QWidget *SettingsDialog::buildAdminTab()
         return box;
     };
 
-    auto *clean = makeButton(QStringLiteral("autoclean"), QStringLiteral("Auto Clean"), page);
-    auto *reset = makeButton(QStringLiteral("resetall"), QStringLiteral("Reset All Data"), page);
-    transfer_ = makeButton(QStringLiteral("transfer"), QStringLiteral("Transfer"), page);
-    transferDescription_ =
-        makeLabel(SettingsEditor::transferDescription, page, QStringLiteral("transferdescription"));
+    auto *clean = makeButton(QStringLiteral("autoclean"),
+                             tr("Auto Clean", "removes users not seen lately"), page);
+    auto *reset = makeButton(QStringLiteral("resetall"), tr("Reset All Data"), page);
+    transfer_ = makeButton(QStringLiteral("transfer"), tr("Transfer"), page);
+    transferDescription_ = makeLabel(SettingsEditor::transferDescription(), page,
+                                     QStringLiteral("transferdescription"));
     connect(clean, &QPushButton::clicked, &editor_, &SettingsEditor::autoClean);
     connect(reset, &QPushButton::clicked, this, &SettingsDialog::resetAllData);
     connect(transfer_, &QPushButton::clicked, &editor_, &SettingsEditor::transfer);
 
-    transferFrame_ = frame(SettingsEditor::transferTitle, transfer_, transferDescription_);
+    transferFrame_ = frame(SettingsEditor::transferTitle(), transfer_, transferDescription_);
     transferFrame_->setObjectName(QStringLiteral("transferframe"));
 
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(frame(QStringLiteral("Auto clean User List"), clean));
-    layout->addWidget(frame(QStringLiteral("Reset All Data Files and Settings"), reset));
+    layout->addWidget(frame(tr("Auto clean User List"), clean));
+    layout->addWidget(frame(tr("Reset All Data Files and Settings"), reset));
     layout->addWidget(transferFrame_);
     layout->addStretch();
     return page;
@@ -724,10 +725,10 @@ void SettingsDialog::saveAndClose()
 void SettingsDialog::selectSoundFile()
 {
     const QString current = editor_.options().soundFile;
-    QString filter = QStringLiteral("Wave Files (*.wav)");
+    QString filter = tr("Wave Files (*.wav)");
     const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select Sound file"), current,
-        QStringLiteral("All Files (*.*);;Wave Files (*.wav)"), &filter);
+        this, tr("Select Sound file"), current,
+        tr("All Files (*.*)") + QStringLiteral(";;") + filter, &filter);
     if (editor_.chooseSoundFile(chosen))
         showOptions();
 }

@@ -23,7 +23,7 @@ void HelpBrowser::show()
     if (!browser_) {
         browser_ = std::make_unique<QTextBrowser>();
         browser_->setObjectName(QStringLiteral("QMhelp"));
-        browser_->setWindowTitle(QStringLiteral("Vantrell Messenger Help"));
+        browser_->setWindowTitle(tr("Vantrell Messenger Help"));
         browser_->setOpenExternalLinks(true);
         browser_->resize(560, 520);
     }

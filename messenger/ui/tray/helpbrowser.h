@@ -1,6 +1,7 @@
 #pragma once
 // The help window ("Help" in the Tools menu): the help page of the program folder when the
 // office put one there, else the shipped one, in a browser made on first use.
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -9,6 +10,8 @@ class QTextBrowser;
 
 class HelpBrowser final
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpBrowser)
+
 public:
     // `programFolder` is where an office's own help page would be.
     explicit HelpBrowser(const QString &programFolder);

@@ -101,7 +101,7 @@ void TrayIcon::leftClick()
 {
     parts_.windows.showMain();
     if (!parts_.session.startupComplete()) {
-        parts_.boxes.message(QStringLiteral("Vantrell Messenger is still starting: ") +
+        parts_.boxes.message(tr("Vantrell Messenger is still starting: ") +
                              QString::number(parts_.session.splashProgress()));
         if (parts_.session.silent()) {
             parts_.history.setWasOpen(false);

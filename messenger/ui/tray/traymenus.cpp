@@ -79,30 +79,30 @@ TrayMenus::~TrayMenus() = default;
 
 void TrayMenus::buildToolsMenu()
 {
-    toolsMenu_ = std::make_unique<QMenu>(QStringLiteral("Tools"));
+    toolsMenu_ = std::make_unique<QMenu>(tr("Tools"));
     toolsMenu_->setObjectName(QStringLiteral("toolsmenu"));
     toolsMenu_->setAccessibleName(toolsMenu_->title());
     const QString tools = QStringLiteral("menutools");
     QMenu *t = toolsMenu_.get();
-    addItem(t, tools, 0, QStringLiteral("Change Settings"));
+    addItem(t, tools, 0, tr("Change Settings"));
     addSeparator(t, tools, 1)->setVisible(false);
-    addItem(t, tools, 2, QStringLiteral("Find Other Users"));
+    addItem(t, tools, 2, tr("Find Other Users"));
     addSeparator(t, tools, 3);
-    addItem(t, tools, 4, QStringLiteral("Configure Groups"));
+    addItem(t, tools, 4, tr("Configure Groups"));
     addSeparator(t, tools, 5);
-    addItem(t, tools, 6, QStringLiteral("Check for Updates"));
+    addItem(t, tools, 6, tr("Check for Updates"));
     addSeparator(t, tools, 7);
-    addItem(t, tools, 8, QStringLiteral("View Logs"));
-    addItem(t, tools, 9, QStringLiteral("Open saved msgs folder"));
+    addItem(t, tools, 8, tr("View Logs"));
+    addItem(t, tools, 9, tr("Open saved msgs folder"));
     addSeparator(t, tools, 10);
-    addItem(t, tools, 11, QStringLiteral("Help"));
-    addItem(t, tools, 12, QStringLiteral("On-line Help"));
+    addItem(t, tools, 11, tr("Help"));
+    addItem(t, tools, 12, tr("On-line Help"));
     addSeparator(t, tools, 13)->setVisible(false);
-    QAction *recall = addItem(t, tools, 14, QStringLiteral("Recall last POP up"));
+    QAction *recall = addItem(t, tools, 14, tr("Recall last POP up"));
     recall->setVisible(false);
     recall->setEnabled(false);
     // Without a tray its menu cannot be reached: what it offers comes into this one.
-    QAction *closeAllHere = addItem(t, tools, CloseAllPopups, QStringLiteral("Close All POPups"));
+    QAction *closeAllHere = addItem(t, tools, CloseAllPopups, tr("Close All POPups"));
     closeAllHere->setEnabled(false);
     closeAllHere->setVisible(!QSystemTrayIcon::isSystemTrayAvailable());
     addItem(t, tools, CheckNetwork, tr("Check Network..."));
@@ -123,9 +123,9 @@ void TrayMenus::buildTrayMenu()
     closePopupsMenu_->setAccessibleName(closePopupsMenu_->title());
     const QString tray = QStringLiteral("closeall");
     QMenu *c = closePopupsMenu_.get();
-    addItem(c, tray, 0, QStringLiteral("Close All POPups"))->setEnabled(false);
-    addItem(c, tray, 1, QStringLiteral("Recall last POP up"))->setEnabled(false);
-    QAction *toggle = addItem(c, tray, 2, QStringLiteral("Enable Auto Respond"));
+    addItem(c, tray, 0, tr("Close All POPups"))->setEnabled(false);
+    addItem(c, tray, 1, tr("Recall last POP up"))->setEnabled(false);
+    QAction *toggle = addItem(c, tray, 2, tr("Enable Auto Respond"));
     toggle->setVisible(false);
     toggle->setEnabled(false);
     connect(c, &QMenu::triggered, this,
@@ -134,7 +134,7 @@ void TrayMenus::buildTrayMenu()
 
 void TrayMenus::buildAutoResponseMenu()
 {
-    autoResponseMenu_ = std::make_unique<QMenu>(QStringLiteral("Autorespond"));
+    autoResponseMenu_ = std::make_unique<QMenu>(tr("Autorespond"));
     autoResponseMenu_->setObjectName(QStringLiteral("autores"));
     autoResponseMenu_->setAccessibleName(autoResponseMenu_->title());
     const QString autoResponses = QStringLiteral("armenu");
@@ -144,8 +144,7 @@ void TrayMenus::buildAutoResponseMenu()
         entry->setCheckable(true);
         entry->setVisible(!parts_.options.autoResponses[i].isEmpty());
     }
-    addItem(a, autoResponses, AutoResponder::OffEntry, QStringLiteral("Auto Respond Off"))
-        ->setCheckable(true);
+    addItem(a, autoResponses, AutoResponder::OffEntry, tr("Auto Respond Off"))->setCheckable(true);
     connect(a, &QMenu::triggered, this,
             [this](QAction *action) { triggerAutoResponseItem(action->data().toInt()); });
 }
@@ -291,5 +290,5 @@ void TrayMenus::openSavedFolder()
     const bool opened = QDir().mkpath(folder) && openUrl &&
                         openUrl(QUrl::fromLocalFile(QDir(folder).absolutePath()));
     if (!opened)
-        parts_.boxes.message(QStringLiteral("Cannot find folder"));
+        parts_.boxes.message(tr("Cannot find folder"));
 }

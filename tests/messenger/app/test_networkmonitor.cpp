@@ -282,7 +282,7 @@ void TestNetworkMonitor::probeRestoresNetwork()
     makeSession();
     QVERIFY(bindSession());
     f->session.receiveQueue().setBoxOpen(true); // keep what arrives in `cue` for inspection
-    f->session.setStatus(NetworkMonitor::networkErrorText);
+    f->session.setStatus(NetworkMonitor::networkErrorText());
     NetworkMonitor &monitor = f->session.monitor();
     QSignalSpy statuses(&f->session, &Messenger::statusChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
@@ -323,7 +323,7 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
     makeSession();
     QVERIFY(bindSession());
     f->session.setMinimizedToTray(true);
-    f->session.setStatus(NetworkMonitor::networkErrorText);
+    f->session.setStatus(NetworkMonitor::networkErrorText());
     NetworkMonitor &monitor = f->session.monitor();
     QSignalSpy captions(&monitor, &NetworkMonitor::captionChanged);
     QSignalSpy lists(&monitor, &NetworkMonitor::listsEnabledChanged);
@@ -336,7 +336,7 @@ void TestNetworkMonitor::probeFailsWhileNoRoute()
 
     // Every tick: one entry, the lists off, the window brought up; the status line keeps
     // the trigger, so the caption is never put over it.
-    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText());
     QCOMPARE(f->session.log().entries().size(), before + 2);
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Error No route to host.")));
     QCOMPARE(readFile(f->session.log().currentFile())
@@ -357,7 +357,7 @@ void TestNetworkMonitor::startUpWithoutNetworkHandsOverToMonitor()
         QSKIP("runs only in the loopback-only namespace (VT_LOOPBACK_ONLY=1)");
     makeSession();
     QCOMPARE(f->session.start(), Messenger::StartResult::NoNetwork);
-    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText());
     // The box was shown with the queue held and the monitor resting; after it, the
     // monitor runs and takes over.
     QCOMPARE(f->prompter.messages.size(), 1);
@@ -504,11 +504,11 @@ void TestNetworkMonitor::resetPortsKeepsNetworkErrorForProbe()
     makeSession();
     QVERIFY(bindSession());
     f->session.receiveQueue().setBoxOpen(true);
-    f->session.setStatus(NetworkMonitor::networkErrorText);
+    f->session.setStatus(NetworkMonitor::networkErrorText());
 
     // A send failed and the ports were reset after it: the outage must still be probed.
     QVERIFY(f->session.monitor().resetPorts());
-    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+    QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText());
     f->session.monitor().checkNetwork();
     QVERIFY(lastLogEntry().endsWith(QStringLiteral(":Network Connection Restored")));
     QCOMPARE(f->session.status(), QStringLiteral("QM - John Smith Listening"));

@@ -180,10 +180,10 @@ private Q_SLOTS:
         f->session.options().enterToSend = true;
         sender.composeChanged(QStringLiteral("hi"));
         QVERIFY(!sender.enterPressed(Qt::NoModifier));
-        QCOMPARE(f->session.status(), Sender::noRecipientText);
-        f->session.setStatus(NetworkMonitor::networkErrorText);
+        QCOMPARE(f->session.status(), Sender::noRecipientText());
+        f->session.setStatus(NetworkMonitor::networkErrorText());
         QVERIFY(!sender.enterPressed(Qt::NoModifier));
-        QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText);
+        QCOMPARE(f->session.status(), NetworkMonitor::networkErrorText());
 
         sender.setUserSelection({0}, 0);
         QVERIFY(sender.enterPressed(Qt::NoModifier));

@@ -82,16 +82,17 @@ private Q_SLOTS:
     void switchingOnAndOff()
     {
         QSignalSpy display(&responder(), &AutoResponder::displayChanged);
-        QCOMPARE(responder().toggleText(), QStringLiteral("Enable Auto Respond"));
+        QCOMPARE(responder().toggleText(), AutoResponder::tr("Enable Auto Respond"));
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
 
         QVERIFY(responder().switchOn(1));
         QVERIFY(f->away);
         QCOMPARE(f->options.autoResponse, QStringLiteral("Back at 2"));
         QCOMPARE(responder().checkedEntry(), 1);
-        QCOMPARE(responder().noticeText(), QStringLiteral("Auto Respond On: Back at 2"));
+        QCOMPARE(responder().noticeText(),
+                 AutoResponder::tr("Auto Respond On: ") + QStringLiteral("Back at 2"));
         QVERIFY(responder().noticeVisible());
-        QCOMPARE(responder().toggleText(), QStringLiteral("Disable Auto Respond"));
+        QCOMPARE(responder().toggleText(), AutoResponder::tr("Disable Auto Respond"));
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Away);
         QCOMPARE(display.count(), 1);
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(!f->away);
         QCOMPARE(responder().checkedEntry(), AutoResponder::OffEntry);
         QVERIFY(!responder().noticeVisible());
-        QCOMPARE(responder().toggleText(), QStringLiteral("Enable Auto Respond"));
+        QCOMPARE(responder().toggleText(), AutoResponder::tr("Enable Auto Respond"));
         QCOMPARE(responder().trayLook(), AutoResponder::TrayLook::Idle);
         QCOMPARE(display.count(), 2);
 

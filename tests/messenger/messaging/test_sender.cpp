@@ -111,7 +111,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("notice");
         QTest::newRow("970 fits") << 970 << QString();
-        QTest::newRow("971 is too long") << 971 << QStringLiteral("Message length exceeded");
+        QTest::newRow("971 is too long")
+            << 971 << QCoreApplication::translate("Compose", "Message length exceeded");
         QTest::newRow("empty") << 0 << QString();
     }
 
@@ -210,7 +211,8 @@ private Q_SLOTS:
         const QString text = QString(970, u'a') + QLatin1Char('Z');
         f->sender.setUserSelection({0}, 0);
         f->sender.composeChanged(text);
-        QCOMPARE(f->sender.compose().notice(), QStringLiteral("Message length exceeded"));
+        QCOMPARE(f->sender.compose().notice(),
+                 QCoreApplication::translate("Compose", "Message length exceeded"));
         f->sender.sendMessage();
         QCOMPARE(f->sent, QStringList{kAnn + kBob + QStringLiteral("ANN> ") + QString(970, u'a')});
         QCOMPARE(f->sender.compose().recallText(), text);
@@ -285,7 +287,8 @@ private Q_SLOTS:
             QCOMPARE(rows[i][HistoryRow::RecallIndex], QStringLiteral("2"));
             QCOMPARE(rows[i][HistoryRow::Index], QStringLiteral("20240307140509"));
         }
-        QCOMPARE(f->status, QStringLiteral("Message sent to Bob, Carl, Dora"));
+        QCOMPARE(f->status,
+                 Sender::tr("Message sent to %1").arg(QStringLiteral("Bob, Carl, Dora")));
         QCOMPARE(f->sender.compose().text(), QString());
         QVERIFY(focus.count() >= 2);
         // The log is saved after the send.
@@ -305,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(f->history.rows().size(), 1);
         QCOMPARE(f->history.rows()[0][HistoryRow::User], QStringLiteral("ALL"));
         QCOMPARE(f->history.rows()[0][HistoryRow::MessageMain], text);
-        QCOMPARE(f->status, QStringLiteral("Message sent to ALL"));
+        QCOMPARE(f->status, Sender::tr("Message sent to %1").arg(QStringLiteral("ALL")));
         QVERIFY(!f->sender.allUsersChecked());
         QCOMPARE(ticked.last().at(0).toBool(), false);
     }
@@ -464,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(row[HistoryRow::MessageMain], QStringLiteral("Patient arrived?"));
         QCOMPARE(row[HistoryRow::Reply], QStringLiteral("Yes, room 2"));
         QCOMPARE(row[HistoryRow::Caption], QStringLiteral("Bob Msg 02:05 pm"));
-        QCOMPARE(f->status, QStringLiteral("Message sent to Bob"));
+        QCOMPARE(f->status, Sender::tr("Message sent to %1").arg(QStringLiteral("Bob")));
         QVERIFY(!f->popupSlots.isBusy(0));
         QCOMPARE(f->popupSlots.state(0).response, QString());
         QCOMPARE(f->sender.compose().replyText(), QString());
@@ -519,8 +522,9 @@ private Q_SLOTS:
         f->popupSlots.state(2).temp = QStringLiteral("hi");
         f->sender.replyFromWindow(2);
         QVERIFY(f->sent.isEmpty());
-        QCOMPARE(f->prompter.messages,
-                 QStringList{QStringLiteral("User: Xavier could not be found")});
+        QCOMPARE(
+            f->prompter.messages,
+            QStringList{Sender::tr("User: %1 could not be found").arg(QStringLiteral("Xavier"))});
         QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
         QVERIFY(!f->queue.boxOpen());
         QVERIFY(f->log.entries().isEmpty());
@@ -537,7 +541,7 @@ private Q_SLOTS:
         f->sender.sendReply();
         QCOMPARE(f->sent, QStringList{kAnn + QStringLiteral(
                                                  "[ALL]To All (from ANN):\r\nBOB> ?\r\nANN> yes")});
-        QCOMPARE(f->status, QStringLiteral("Message sent to ALL"));
+        QCOMPARE(f->status, Sender::tr("Message sent to %1").arg(QStringLiteral("ALL")));
         QVERIFY(!f->sender.allUsersChecked());
     }
 
@@ -573,11 +577,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("composeEmptied");
         QTest::addColumn<int>("portResets");
         QTest::newRow("no route") << 10065 << QStringLiteral("No route to host.")
-                                  << QStringLiteral("No Network Connection.") << true << 1;
+                                  << Sender::tr("No Network Connection.") << true << 1;
         QTest::newRow("address in use")
             << 10048 << QStringLiteral("Address in use") << QString() << false << 0;
         QTest::newRow("other") << 10040 << QStringLiteral("Datagram too large")
-                               << QStringLiteral("Error :Datagram too large\r\nError #10040")
+                               << Sender::tr("Error :") + QStringLiteral("Datagram too large\r\n") +
+                                      Sender::tr("Error #") + QStringLiteral("10040")
                                << true << 0;
     }
 
@@ -603,7 +608,7 @@ private Q_SLOTS:
         QCOMPARE(f->prompter.messages, box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty()) {
             QCOMPARE(f->prompter.heldDuring, QList<bool>{true});
-            QCOMPARE(f->status, QStringLiteral("Network Error"));
+            QCOMPARE(f->status, QCoreApplication::translate("Status", "Network Error"));
             QCOMPARE(f->logTexts().last(), QStringLiteral("Network Error ") + description);
         } else {
             QCOMPARE(f->status, QString());
@@ -623,8 +628,8 @@ private Q_SLOTS:
         f->fillWindow(0, QStringLiteral("Bob"), QStringLiteral("BOB> ?"));
         f->popupSlots.state(0).temp = QStringLiteral("yes");
         f->sender.replyFromWindow(0);
-        QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("No Network Connection.")});
-        QCOMPARE(f->status, QStringLiteral("Network Error"));
+        QCOMPARE(f->prompter.messages, QStringList{Sender::tr("No Network Connection.")});
+        QCOMPARE(f->status, QCoreApplication::translate("Status", "Network Error"));
         QCOMPARE(f->sender.compose().text(), QStringLiteral("draft"));
         QCOMPARE(f->sender.compose().replyText(), QString());
         QVERIFY(f->history.rows().isEmpty());

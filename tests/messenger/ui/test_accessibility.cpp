@@ -4,6 +4,7 @@
 // the text it shows, names differ among siblings, hidden columns stay out and a window is a
 // window. The accessible tree is walked through Qt's own interfaces, the same ones the
 // desktop's accessibility bus reads (tests/atspi reads the bus itself).
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -296,6 +298,71 @@ private Q_SLOTS:
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // On a German or French desktop the windows are in that language, and a screen reader
+    // hears them so: the main window, a message window and the settings dialog, each built
+    // after the catalogue is loaded, as at a program's start.
+    void captionsSpeakTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char *language, const char *window, const char *object,
+                            const char *name) {
+            QTest::addRow("%s %s %s", language, window, object)
+                << language << window << object << QString::fromUtf8(name);
+        };
+        row("de", "main", "sendbtn", "Senden");
+        row("de", "main", "allUsersChecked", "An alle senden");
+        row("de", "main", "soundon", "Ton an");
+        row("de", "message", "replyall", "Allen antworten");
+        row("de", "message", "fwd", "Weiterleiten");
+        row("de", "message", "sendbtn", "Senden");
+        row("de", "settings", "savebtn", "Speichern");
+        row("de", "settings", "cancelbtn", "Abbrechen");
+        row("de", "settings", "qsendtext3", "Nachricht 3");
+        row("fr", "main", "sendbtn", "Envoyer");
+        row("fr", "main", "LumoButton6", "Historique");
+        row("fr", "message", "replyall", "Répondre à tous");
+        row("fr", "message", "fwd", "Transférer");
+        row("fr", "settings", "savebtn", "Enregistrer");
+        row("fr", "settings", "qsend3", "Libellé 3");
+        row("en", "main", "sendbtn", "Send");
+    }
+    void captionsSpeakTheDesktopsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        const auto english = qScopeGuard([] { Translations::install(QLocale(QLocale::English)); });
+        QCOMPARE(Translations::install(QLocale(language)), language == "en" ? QString() : language);
+        std::unique_ptr<QWidget> built;
+        QWidget *shown = nullptr;
+        if (window == "main") {
+            built = std::make_unique<MainWindow>(ViewParts::mainWindow(partsOf(f->session)),
+                                                 *f->windows);
+            shown = built.get();
+        } else if (window == "settings") {
+            built = std::make_unique<SettingsDialog>(
+                ViewParts::settingsDialog(*f->settingsEditor, partsOf(f->session)));
+            shown = built.get();
+        } else {
+            // The host builds a message window when its first message arrives.
+            f->session.receiveQueue().enqueue(kBob + kAnn + QStringLiteral("BOB> lunch?"));
+            f->session.dispatcher().tick();
+            for (int i = 0; i < PopupSlots::RecallWindow && !shown; ++i)
+                if (f->windows->popup(i)->isVisible())
+                    shown = f->windows->popup(i);
+        }
+        QVERIFY(shown);
+        auto *widget = shown->findChild<QWidget *>(object);
+        QVERIFY2(widget, qPrintable(object));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
     // The fields of the settings dialog are named by the label or column they stand under,

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("statusBefore");
         QTest::addColumn<QString>("statusAfter");
-        const QString notSent = Sender::noRecipientText;
+        const QString notSent = Sender::noRecipientText();
         QTest::newRow("Ctrl+Enter sends")
             << false << int(Qt::ControlModifier) << QString() << notSent;
         QTest::newRow("Enter sends") << true << int(Qt::NoModifier) << QString() << notSent;

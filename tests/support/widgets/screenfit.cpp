@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -92,6 +93,24 @@ QStringList ScreenFit::faults(QWidget *window)
                               .arg(TabWalk::describe(list), entries.join(QStringLiteral(", ")))
                               .arg(widest)
                               .arg(list->viewport()->width()));
+        }
+    }
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        // A column's heading inside its column (the header's margins on both sides).
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            const int text = header->fontMetrics().horizontalAdvance(heading);
+            if (!heading.isEmpty() && text + margins > header->sectionSize(section))
+                faults.append(QStringLiteral("%1: heading \"%2\" of %3 px in %4 px")
+                                  .arg(TabWalk::describe(header), heading)
+                                  .arg(text + margins)
+                                  .arg(header->sectionSize(section)));
         }
     }
     for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
