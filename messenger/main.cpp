@@ -185,8 +185,9 @@ int main(int argc, char *argv[])
     if (!start.onlyCopy(prompts.prompter(),
                         SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
                         Product::caption,
-                        // The running copy's main window comes to the front, as from a menu entry.
-                        [] { ControlClient::raiseRunningCopy(); }))
+                        // The running copy's main window comes to the front, as from a menu entry;
+                        // the box only when that copy could not be reached.
+                        [] { return ControlClient::raiseRunningCopy(); }))
         return 0;
 
     return runSession(app, prompts, silent, noBoxes);
