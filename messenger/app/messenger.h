@@ -104,6 +104,10 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     QString status() const override { return statusLine_; }
     void setStatus(const QString &text) override;
+    // What the status line says after a start that put the program into the desktop's
+    // start-up (the option is on by default, so a first start does): that it will start with
+    // the desktop and where to turn that off.
+    static QString autoStartNotice();
     bool minimizedToTray() const override { return minimizedToTray_; }
     void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
     // The main window's edges in twips: read from the settings, kept current by the window,
@@ -199,6 +203,7 @@ private:
     int splashProgress_ = 0;
     bool cacheCleared_ = false;
     bool historyLoaded_ = false;
+    bool autoStartWrittenAtStart_ = false;
     bool silent_ = false;
     QString statusLine_;
     bool minimizedToTray_ = false;
