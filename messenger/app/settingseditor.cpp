@@ -67,8 +67,14 @@ QString SettingsEditor::diagnostics(const QString &localIp, const QString &hostN
         lineA = QStringLiteral("Network Error:") + kCrLf;
         lineB = QStringLiteral("No network connection");
     } else {
+#ifdef Q_OS_WIN
         lineA = QStringLiteral("Winsock 1 State: ") + stateName(listeningState, true) + kCrLf;
         lineB = QStringLiteral("Winsock 2 State: ") + stateName(sendingState, false);
+#else
+        // Winsock is a Windows thing: a Linux desk names its sockets plainly.
+        lineA = QStringLiteral("Socket 1 state: ") + stateName(listeningState, true) + kCrLf;
+        lineB = QStringLiteral("Socket 2 state: ") + stateName(sendingState, false);
+#endif
     }
     const QString version = QStringLiteral("%1.%2.%3")
                                 .arg(VT_VERSION_MAJOR)

@@ -646,10 +646,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::confirmExit()
 {
+#ifdef Q_OS_WIN
+    const QString yesChoice = QStringLiteral("Minimize to Tray");
+#else
+    // Without a tray "Yes" minimises to the task bar: the question offers no tray that is
+    // not there.
+    const QString yesChoice = trayShown() ? QStringLiteral("Minimize to Tray") : tr("Minimize");
+#endif
     const QString text =
         QStringLiteral("Do you want Vantrell Messenger to continue running in the background?") +
-        kCrLf + kCrLf + QStringLiteral("  Yes - Minimize to Tray (run in background)") + kCrLf +
-        QStringLiteral("   No - Terminate");
+        kCrLf + kCrLf + QStringLiteral("  Yes - ") + yesChoice +
+        QStringLiteral(" (run in background)") + kCrLf + QStringLiteral("   No - Terminate");
     const Prompter::Answer answer = parts_.boxes.hold([&] {
         return parts_.boxes.prompter().question(text, QStringLiteral("Exit Vantrell Messenger"),
                                                 true);

@@ -345,7 +345,13 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
     left->addWidget(addCheck(Id::HideEnterSendTip, QStringLiteral("Hide Tip")));
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(addCheck(Id::StartWithWindows, QStringLiteral("Start With Windows")));
+#ifdef Q_OS_WIN
+    const QString autoStart = QStringLiteral("Start With Windows");
+#else
+    // The option starts the program with the desktop session (the XDG autostart entry).
+    const QString autoStart = tr("Start with the desktop");
+#endif
+    right->addWidget(addCheck(Id::StartWithWindows, autoStart));
     right->addWidget(addCheck(Id::MinimizeOnStart, QStringLiteral("Minimize on Startup")));
     right->addWidget(addCheck(
         Id::KeepInFront,
