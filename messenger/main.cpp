@@ -14,6 +14,7 @@
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
+#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -133,6 +134,8 @@ int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool no
 
     Messenger session(folder, prompts.prompter());
     SessionEnd sessionEnd(session);
+    // A logout with a dialog open answers the dialog as Cancel and ends all the same.
+    EndOfSession::cancelDialogsAtTheEnd(sessionEnd);
     session.setSilent(silent);
     session.setAutoStart(AutoStartEntry::forThisPlatform(),
                          QCoreApplication::applicationFilePath());
