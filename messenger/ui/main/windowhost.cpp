@@ -44,8 +44,8 @@ MessageWindow *WindowHost::popup(int index) const
         return nullptr;
     std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
     if (!window) {
-        const MessageWindow::Parts parts{parts_.popupSlots, parts_.sender, parts_.buttons,
-                                         parts_.options, parts_.session};
+        const MessageWindow::Parts parts{parts_.popupSlots, parts_.sender,  parts_.buttons,
+                                         parts_.options,    parts_.session, parts_.boxes};
         window = std::make_unique<MessageWindow>(parts, index);
         // What the options say for every message window, as applyOptions() sets it.
         window->setMessageFontSize(parts_.options.fontSize());
