@@ -247,13 +247,17 @@ void MessageWindow::describeNewestMessage()
 {
     const PopupState &state = popupSlots_.state(index_);
     const QString description =
-        state.message.isEmpty()
-            ? QString()
-            : tr("Message from %1: %2")
-                  .arg(state.senderName, newestPart(state.message, state.senderName));
+        state.message.isEmpty() ? QString()
+                                : tr("Message from %1: %2").arg(state.senderName, newestMessage());
     // The focus lands on the response box: its description is read right after its name.
     temp_->setAccessibleDescription(description);
     setAccessibleDescription(description);
+}
+
+QString MessageWindow::newestMessage() const
+{
+    const PopupState &state = popupSlots_.state(index_);
+    return newestPart(state.message, state.senderName);
 }
 
 void MessageWindow::showMessage()
@@ -262,6 +266,8 @@ void MessageWindow::showMessage()
     if (!isRecall())
         sentLabel_->setVisible(false);
     showLeavingTheKeyboard();
+    if (shownWithoutFocus_)
+        Q_EMIT shownWithoutFocus(popupSlots_.state(index_).senderName, newestMessage());
 }
 
 void MessageWindow::showLeavingTheKeyboard()

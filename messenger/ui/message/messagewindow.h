@@ -46,7 +46,9 @@ public:
     void showMessage();
     // The window came up without the keyboard (the person types elsewhere, or another
     // program has the focus): the desktop's notification should tell of it.
-    bool shownWithoutFocus() const { return shownWithoutFocus_; }
+    bool wasShownWithoutFocus() const { return shownWithoutFocus_; }
+    // The newest message of the conversation (the last one its sender began).
+    QString newestMessage() const;
     // The recall window only: fills it from a history row (`wasSent` for the user's own
     // replies) and shows it when the conversation is not empty.
     void recall(const HistoryRow &row, bool wasSent);
@@ -69,6 +71,10 @@ public:
     void applyButtons();
     // MESSAGEFONTSIZE for the conversation and the response box.
     void setMessageFontSize(int points);
+
+Q_SIGNALS:
+    // A message came up in this window without the keyboard: who sent it, and the message.
+    void shownWithoutFocus(const QString &sender, const QString &message);
 
 protected:
     void showEvent(QShowEvent *event) override;

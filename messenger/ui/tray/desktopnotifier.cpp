@@ -1,0 +1,47 @@
+#include "desktopnotifier.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QVariantMap>
+
+#ifdef VT_HAVE_DBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#endif
+
+DesktopNotifier::DesktopNotifier(const QString &folder, QObject *parent)
+    : QObject(parent), folder_(folder)
+{
+}
+
+bool DesktopNotifier::enabled() const
+{
+    const QSettings conf(QDir(folder_).filePath(QStringLiteral("vtmessenger.conf")),
+                         QSettings::IniFormat);
+    return conf.value(QStringLiteral("desktop/notifications"), true).toBool();
+}
+
+void DesktopNotifier::notify(const QString &summary, const QString &body)
+{
+#ifdef VT_HAVE_DBUS
+    if (!enabled())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("com.vantrell.vtmessenger"));
+    hints.insert(QStringLiteral("category"), QStringLiteral("im.received"));
+    call << QStringLiteral("Vantrell Messenger") << uint(0) << QStringLiteral("vtmessenger")
+         << summary.toHtmlEscaped() << body.toHtmlEscaped() << QStringList() << hints << int(-1);
+    // Nobody waits for the answer: a desktop without the service simply shows nothing.
+    bus.call(call, QDBus::NoBlock);
+#else
+    static_cast<void>(summary);
+    static_cast<void>(body);
+#endif
+}
