@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/onscreen.h"
 #include "common/ui/tabchain.h"
 #include "common/windowplacement.h"
@@ -197,6 +198,8 @@ void MainWindow::buildBottomRow()
     soundOnBox_ = new QCheckBox(QStringLiteral("Sound On"), this);
     soundOnBox_->setObjectName(QStringLiteral("soundon"));
     statusLine_ = new QLabel(this);
+    // Before anything asks assistive technology about it: the interface is made once.
+    Accessibility::makeLiveStatus(statusLine_);
     statusLine_->setObjectName(QStringLiteral("statustext"));
     statusLine_->setMinimumWidth(40);
     statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
