@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -184,6 +185,8 @@ void HistoryWindow::wireControls()
     connect(list_, &QTreeWidget::currentItemChanged, this, clicked);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { recallRow(list_->indexOfTopLevelItem(item)); });
+    // Enter on a row is the keyboard's double click.
+    list_->installEventFilter(this);
 }
 
 void HistoryWindow::reloadRows()
@@ -349,4 +352,19 @@ void HistoryWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     OnScreen::keepInside(this);
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Taken here: passed on, the key would reach the window's default button.
+            if (QTreeWidgetItem *item = list_->currentItem())
+                recallRow(list_->indexOfTopLevelItem(item));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -462,6 +462,35 @@ private Q_SLOTS:
         QVERIFY(recall->isVisible());
     }
 
+    // From the keyboard: Enter (or the keypad's Enter) on a row does what a double click
+    // does, and the recall window stays open with the message.
+    void historyEnterRecalls_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void historyEnterRecalls()
+    {
+        QFETCH(int, key);
+        f->receive(QStringLiteral("BOB> lunch?"));
+        HistoryWindow *history = f->windows->historyWindow();
+        history->show();
+        history->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history));
+        auto *list = f->child<QTreeWidget>("ListView1", history);
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key(key));
+        MessageWindow *recall = f->windows->popup(PopupSlots::RecallWindow);
+        QVERIFY(recall->isVisible());
+        QCOMPARE(f->child<QTextEdit>("message", recall)->toPlainText(),
+                 QStringLiteral("BOB> lunch?"));
+        // Whatever the key does after, the window is still there once it is over.
+        QCoreApplication::processEvents();
+        QVERIFY(recall->isVisible());
+    }
+
     // A message sent to a group comes back from the history with that group chosen again.
     void historyRecallsTheGroup()
     {
