@@ -282,23 +282,20 @@ void HistoryWindow::setMessageFontSize(int points)
         history_.selectNewest();
 }
 
-QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
+void HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
 {
-    QPoint mainTopLeft = mainFrame.topLeft();
     const QSize own = frameGeometry().size();
     const int left = mainFrame.x() + mainFrame.width() - own.width();
     int top = mainFrame.y() + mainFrame.height();
     if (top + own.height() > available.y() + available.height()) {
         top = mainFrame.y() - own.height();
-        if (top < available.y()) {
-            // No room above either: the main window goes to the top, the history below it.
-            mainTopLeft.setY(available.y());
-            top = available.y() + mainFrame.height();
-        }
+        // No room above either: as low as the screen allows, over the main window's lower
+        // part. The main window stays where the person put it.
+        if (top < available.y())
+            top = available.y() + available.height() - own.height();
     }
     move(left, top);
     OnScreen::keepInside(this);
-    return mainTopLeft;
 }
 
 void HistoryWindow::closeWindow()

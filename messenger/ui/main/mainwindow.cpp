@@ -725,9 +725,7 @@ void MainWindow::anchorHistory()
 {
     const QScreen *where = screen();
     const QRect available = where ? where->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QPoint mainTopLeft = windows_.historyWindow()->anchorTo(frameGeometry(), available);
-    if (mainTopLeft != frameGeometry().topLeft())
-        move(mainTopLeft);
+    windows_.historyWindow()->anchorTo(frameGeometry(), available);
     historyPlaced_ = true;
 }
 

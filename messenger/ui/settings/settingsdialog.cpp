@@ -203,7 +203,8 @@ void SettingsDialog::showEvent(QShowEvent *event)
                (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
            height);
     QDialog::showEvent(event);
-    OnScreen::keepInside(this);
+    // Sized only now: centred over the main window again at this size.
+    OnScreen::placeOver(this, parentWidget());
 }
 
 // --- Building the tabs ---
