@@ -1,5 +1,7 @@
 #include "desktopnotifier.h"
 
+#include "common/programstart.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QVariantMap>
@@ -24,7 +26,8 @@ bool DesktopNotifier::enabled() const
 void DesktopNotifier::notify(const QString &summary, const QString &body)
 {
 #ifdef VT_HAVE_DBUS
-    if (!enabled())
+    // A copy without a person at its screen tells nobody.
+    if (ProgramStart::headless() || !enabled())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

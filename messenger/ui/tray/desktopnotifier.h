@@ -3,8 +3,8 @@
 // through the freedesktop notification service on the session bus, which desktops show and
 // screen readers read aloud, so that a person working in another window (of this program or
 // another) hears that a message is waiting. `notifications=false` in the [desktop] section of
-// vtmessenger.conf in the program folder turns it off. Without a session bus or a service
-// nothing happens.
+// vtmessenger.conf in the program folder turns it off, and a copy without boxes
+// (VTMESSENGER_NO_BOXES) sends none. Without a session bus or a service nothing happens.
 #include <QObject>
 #include <QString>
 
