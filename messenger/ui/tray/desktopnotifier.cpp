@@ -8,7 +8,27 @@
 
 #ifdef VT_HAVE_DBUS
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#endif
+
+#ifdef VT_HAVE_DBUS
+namespace
+{
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+
+// The service runs, or the bus can start it. Only then is it asked: a request for a name
+// nobody provides would have the bus try to start one all the same.
+bool serviceThere(QDBusConnection &bus)
+{
+    QDBusConnectionInterface *names = bus.interface();
+    if (!names)
+        return false;
+    if (names->isServiceRegistered(kService).value())
+        return true;
+    return names->activatableServiceNames().value().contains(kService);
+}
+} // namespace
 #endif
 
 DesktopNotifier::DesktopNotifier(const QString &folder, QObject *parent)
@@ -30,11 +50,10 @@ void DesktopNotifier::notify(const QString &summary, const QString &body)
     if (ProgramStart::headless() || !enabled())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected() || !serviceThere(bus))
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
+        kService, QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("com.vantrell.vtmessenger"));
