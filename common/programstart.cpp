@@ -26,13 +26,13 @@ std::optional<int> ProgramStart::checkCommandLine(const QStringList &arguments)
 }
 
 bool ProgramStart::onlyCopy(Prompter &prompter, const QString &text, const QString &title,
-                            const std::function<void()> &alreadyRunning)
+                            const std::function<bool()> &raiseRunning)
 {
     instance_.emplace(program_.name);
     if (instance_->acquire() != SingleInstance::Status::AlreadyRunning)
         return true;
-    if (alreadyRunning)
-        alreadyRunning();
+    if (raiseRunning && raiseRunning())
+        return false;
     prompter.message(text, title);
     return false;
 }

@@ -36,10 +36,12 @@ public:
     // "/m" or --minimized was given (the messenger's option).
     bool minimized() const { return minimized_; }
     // Step 4: true when this is the only copy (the lock is then held as long as this object
-    // lives); false when another copy runs, after `alreadyRunning` (when given) has run and
-    // `prompter` has shown `text`.
+    // lives); false when another copy runs. Then `raiseRunning` (when given) brings the running
+    // copy's window to the front; when it did (returns true) the person sees that window and
+    // this start ends without a word, as a menu entry is expected to; otherwise `prompter`
+    // shows `text`.
     [[nodiscard]] bool onlyCopy(Prompter &prompter, const QString &text, const QString &title,
-                                const std::function<void()> &alreadyRunning = {});
+                                const std::function<bool()> &raiseRunning = {});
 
 private:
     CommandLine::Program program_;

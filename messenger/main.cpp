@@ -16,6 +16,7 @@
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
+#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -148,6 +149,8 @@ int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool no
 
     Messenger session(folder, prompts.prompter());
     SessionEnd sessionEnd(session);
+    // A logout with a dialog open answers the dialog as Cancel and ends all the same.
+    EndOfSession::cancelDialogsAtTheEnd(sessionEnd);
     session.setSilent(silent);
     session.setAutoStart(AutoStartEntry::forThisPlatform(),
                          QCoreApplication::applicationFilePath());
@@ -202,8 +205,9 @@ int main(int argc, char *argv[])
     if (!start.onlyCopy(prompts.prompter(),
                         SettingsKeys::header() + QStringLiteral("\r\n     is already running."),
                         Product::caption,
-                        // The running copy's main window comes to the front, as from a menu entry.
-                        [] { ControlClient::raiseRunningCopy(); }))
+                        // The running copy's main window comes to the front, as from a menu entry;
+                        // the box only when that copy could not be reached.
+                        [] { return ControlClient::raiseRunningCopy(); }))
         return 0;
 
     return runSession(app, prompts, silent, noBoxes);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace
@@ -41,6 +42,21 @@ public:
     }
 };
 
+const char kLiveStatus[] = "vtLiveStatus";
+
+// A status label: a status bar, named by what it shows.
+class LiveStatus final : public QAccessibleWidget
+{
+public:
+    explicit LiveStatus(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(object())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -50,6 +66,8 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
     // for a widget that no class of Qt's own describes better.
     if (className == QLatin1String("QWidget"))
         return new PlainWidget(widget);
+    if (className == QLatin1String("QLabel") && widget->property(kLiveStatus).toBool())
+        return new LiveStatus(static_cast<QLabel *>(widget));
     if (className == QLatin1String("QComboBox"))
         return new NamedComboBox(static_cast<QComboBox *>(widget));
     return nullptr;
@@ -65,5 +83,10 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(&programInterface);
+}
+
+void makeLiveStatus(QLabel *label)
+{
+    label->setProperty(kLiveStatus, true);
 }
 } // namespace Accessibility

@@ -8,4 +8,7 @@ class QWidget;
 namespace OnScreen
 {
 void keepInside(QWidget *window);
+// Centres `window` over `owner` (the window it was opened from) when that is on the screen,
+// then keeps it inside as above: a dialog opens over its owner, whatever size it takes.
+void placeOver(QWidget *window, const QWidget *owner);
 } // namespace OnScreen

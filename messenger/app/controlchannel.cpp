@@ -307,5 +307,6 @@ bool ControlClient::raiseRunningCopy(const QString &folder)
 {
     ControlRequest request;
     request.command = ControlRequest::Command::Raise;
-    return exchange(request, folder, 5000).reached;
+    const Exchange answer = exchange(request, folder, 5000);
+    return answer.reached && answer.reply.status == 0;
 }

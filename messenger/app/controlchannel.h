@@ -126,6 +126,6 @@ struct Exchange {
 // when no copy listens.
 Exchange exchange(const ControlRequest &request, const QString &folder = QString(),
                   int timeoutMs = 60000);
-// A second start: asks the running copy to show its main window. True when it answered.
+// A second start: asks the running copy to show its main window. True when it showed it.
 bool raiseRunningCopy(const QString &folder = QString());
 } // namespace ControlClient

@@ -177,7 +177,16 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     noAnswerTimer_.start();
     startupComplete_ = true;
     setSplashProgress(15);
+    // Nobody asked for it: the person learns it here rather than at the next login.
+    if (autoStartWrittenAtStart_)
+        setStatus(autoStartNotice());
     return StartResult::Running;
+}
+
+QString Messenger::autoStartNotice()
+{
+    return tr("Starts with the desktop from now on: Settings, \"Start with the desktop\" turns "
+              "it off.");
 }
 
 // First run: ask for the display name and write the defaults, the window centred.
@@ -340,7 +349,8 @@ void Messenger::reloadSettingsAndUsers()
     winLeftTwips_ = qMax(0.0, winLeftTwips_);
     winTopTwips_ = qMax(0.0, winTopTwips_);
     Q_EMIT optionsApplied(result);
-    applyAutoStart();
+    if (applyAutoStart() == AutoStartEntry::Change::Written && !startupComplete_)
+        autoStartWrittenAtStart_ = true;
     applyLinuxSettings();
     UsersFile(folder_).load(directory_, cacheCleared_);
 }

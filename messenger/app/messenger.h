@@ -112,6 +112,10 @@ public:
     // The hint's wait is still running (the start-up done, no answer or hint yet).
     bool waitingForAnswer() const { return noAnswerTimer_.isActive(); }
     void setStatus(const QString &text) override;
+    // What the status line says after a start that put the program into the desktop's
+    // start-up (the option is on by default, so a first start does): that it will start with
+    // the desktop and where to turn that off.
+    static QString autoStartNotice();
     bool minimizedToTray() const override { return minimizedToTray_; }
     void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
     // The main window's edges in twips: read from the settings, kept current by the window,
@@ -212,6 +216,7 @@ private:
     int splashProgress_ = 0;
     bool cacheCleared_ = false;
     bool historyLoaded_ = false;
+    bool autoStartWrittenAtStart_ = false;
     bool silent_ = false;
     QString statusLine_;
     bool minimizedToTray_ = false;

@@ -113,6 +113,7 @@ void SessionEnd::endNow()
     // The box open now (the first-run name box, the exit question ...) gets its answer, and
     // no later one waits for a person.
     session_.boxes().prompter().answerWithoutAPerson();
+    Q_EMIT ending();
     QTimer::singleShot(0, this, &SessionEnd::finish);
 }
 

@@ -29,6 +29,11 @@ public:
 
     bool requested() const { return requested_; }
 
+Q_SIGNALS:
+    // The end was asked for: the boxes of the Prompter are answered already; the views close
+    // what else holds the session (a dialog open at that moment) as Cancel.
+    void ending();
+
 public Q_SLOTS:
     // Ends the session the orderly way as soon as the session allows: now when no box is
     // open and the start-up is over, else right after. Once only.

@@ -78,8 +78,14 @@ QString SettingsEditor::diagnostics(const QString &localIp, const QString &hostN
         lineA = tr("Network Error:") + kCrLf;
         lineB = tr("No network connection");
     } else {
+#ifdef Q_OS_WIN
         lineA = tr("Winsock 1 State: ") + stateName(listeningState, true) + kCrLf;
         lineB = tr("Winsock 2 State: ") + stateName(sendingState, false);
+#else
+        // Winsock is a Windows thing: a Linux desk names its sockets plainly.
+        lineA = tr("Socket 1 state: ") + stateName(listeningState, true) + kCrLf;
+        lineB = tr("Socket 2 state: ") + stateName(sendingState, false);
+#endif
     }
     const QString version = QStringLiteral("%1.%2.%3")
                                 .arg(VT_VERSION_MAJOR)

@@ -145,6 +145,38 @@ private Q_SLOTS:
         QVERIFY(next.onlyCopy(prompter, text, QStringLiteral("Caption")));
         QCOMPARE(prompter.boxes.size(), 1);
     }
+
+    // A second start that brought the running copy's window to the front has said all there
+    // is to say and ends without a box; one that could not reach the running copy tells why
+    // nothing showed.
+    void secondCopyAfterRaising_data()
+    {
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("window raised: no box") << true << 0;
+        QTest::newRow("running copy unreachable: the box") << false << 1;
+    }
+
+    void secondCopyAfterRaising()
+    {
+        QFETCH(bool, raised);
+        QFETCH(int, boxes);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        RecordingPrompter prompter;
+        const QString text = QStringLiteral("vtstarttest\r\n     is already running.");
+        ProgramStart first(kProgram);
+        QVERIFY(first.onlyCopy(prompter, text, QStringLiteral("Caption")));
+        int asked = 0;
+        ProgramStart second(kProgram);
+        QVERIFY(!second.onlyCopy(prompter, text, QStringLiteral("Caption"), [&] {
+            ++asked;
+            return raised;
+        }));
+        QCOMPARE(asked, 1);
+        QCOMPARE(prompter.boxes.size(), boxes);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestProgramStart)

@@ -142,7 +142,10 @@ class LifecycleTest(unittest.TestCase):
                                 stderr=subprocess.STDOUT, timeout=DEADLINE)
         output = second.stdout.decode(CODEPAGE, errors="replace")
         self.assertEqual(second.returncode, 0, output)
-        self.assertIn("is already running.", output)
+        # The first copy brought its window to the front, so the second ends without a box.
+        self.assertNotIn("is already running.", output)
+        wait_until(lambda: "main window shown" in (read_text(alice.file("output.txt")) or ""),
+                   "the running copy to show its main window", details=alice.diagnostics)
 
         # The second copy touched nothing of the first: the log the first copy is writing
         # was not taken over as an unfinished one, and nothing went on the wire.

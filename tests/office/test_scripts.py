@@ -303,7 +303,8 @@ class ScriptTest(unittest.TestCase):
         status = subprocess.run(alice.command(), env=alice.environment(), timeout=DEADLINE * 3,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.assertEqual(status.returncode, 0)
-        self.assertIn(b"is already running", status.stdout)
+        # The window came to the front: the second start ends without a box.
+        self.assertNotIn(b"is already running", status.stdout)
         wait_until(lambda: "main window shown" in (read_text(alice.file("output.txt")) or ""),
                    "the running copy to show its main window", details=alice.diagnostics)
         self.assertTrue(alice.running())

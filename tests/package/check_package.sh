@@ -122,6 +122,11 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "man page $(basename "$page"): $warnings"
 done
+# An identity is written with its backslash; roff eats a backslash that is not escaped.
+if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man1/vtmessenger.1.gz" 2>/dev/null |
+        grep -qF 'COMPUTER\USER' || fail "man page vtmessenger.1 shows no COMPUTER\\USER"
+fi
 # The changelog names this version first, as dpkg-parsechangelog reads it.
 gzip -t "$root/usr/share/doc/vtmessenger/changelog.gz" || fail "changelog.gz is no gzip file"
 changelog_version=$(gzip -dc "$root/usr/share/doc/vtmessenger/changelog.gz" | head -n1 |

@@ -176,7 +176,7 @@ void GroupEditor::showEvent(QShowEvent *event)
     groups.selectGroup(groups.groupNames().isEmpty() ? -1 : 0);
     QDialog::showEvent(event);
     // Over its parent, but wholly on the screen.
-    OnScreen::keepInside(this);
+    OnScreen::placeOver(this, parentWidget());
 }
 
 void GroupEditor::refresh()

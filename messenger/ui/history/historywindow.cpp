@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -183,6 +184,8 @@ void HistoryWindow::wireControls()
     connect(list_, &QTreeWidget::currentItemChanged, this, clicked);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { recallRow(list_->indexOfTopLevelItem(item)); });
+    // Enter on a row is the keyboard's double click.
+    list_->installEventFilter(this);
 }
 
 void HistoryWindow::reloadRows()
@@ -278,23 +281,20 @@ void HistoryWindow::setMessageFontSize(int points)
         history_.selectNewest();
 }
 
-QPoint HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
+void HistoryWindow::anchorTo(const QRect &mainFrame, const QRect &available)
 {
-    QPoint mainTopLeft = mainFrame.topLeft();
     const QSize own = frameGeometry().size();
     const int left = mainFrame.x() + mainFrame.width() - own.width();
     int top = mainFrame.y() + mainFrame.height();
     if (top + own.height() > available.y() + available.height()) {
         top = mainFrame.y() - own.height();
-        if (top < available.y()) {
-            // No room above either: the main window goes to the top, the history below it.
-            mainTopLeft.setY(available.y());
-            top = available.y() + mainFrame.height();
-        }
+        // No room above either: as low as the screen allows, over the main window's lower
+        // part. The main window stays where the person put it.
+        if (top < available.y())
+            top = available.y() + available.height() - own.height();
     }
     move(left, top);
     OnScreen::keepInside(this);
-    return mainTopLeft;
 }
 
 void HistoryWindow::closeWindow()
@@ -347,4 +347,19 @@ void HistoryWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     OnScreen::keepInside(this);
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Taken here: passed on, the key would reach the window's default button.
+            if (QTreeWidgetItem *item = list_->currentItem())
+                recallRow(list_->indexOfTopLevelItem(item));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -35,9 +35,9 @@ public:
     void setMessageFontSize(int points);
 
     // Places the window against `mainFrame` (below it, right edges aligned, above it when
-    // there is no room below) on a screen of `available`. Returns the main window's new
-    // top-left when it had to move, else its old one.
-    QPoint anchorTo(const QRect &mainFrame, const QRect &available);
+    // there is no room below, else at the bottom of `available`) on a screen of `available`.
+    // The main window is never moved for it.
+    void anchorTo(const QRect &mainFrame, const QRect &available);
 
     // The window's operations.
     void closeWindow();
@@ -62,6 +62,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The constructor's parts.

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "common/text.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/onscreen.h"
 #include "common/ui/tabchain.h"
 #include "common/windowplacement.h"
@@ -199,6 +200,8 @@ void MainWindow::buildBottomRow()
     soundOnBox_ = new QCheckBox(tr("Sound On"), this);
     soundOnBox_->setObjectName(QStringLiteral("soundon"));
     statusLine_ = new QLabel(this);
+    // Before anything asks assistive technology about it: the interface is made once.
+    Accessibility::makeLiveStatus(statusLine_);
     statusLine_->setObjectName(QStringLiteral("statustext"));
     statusLine_->setMinimumWidth(40);
     statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -646,10 +649,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::confirmExit()
 {
+#ifdef Q_OS_WIN
+    const bool tray = true;
+#else
+    // Without a tray "Yes" minimises to the task bar: the question offers no tray that is
+    // not there.
+    const bool tray = trayShown();
+#endif
+    const QString yesChoice = tray ? tr("  Yes - Minimize to Tray (run in background)")
+                                   : tr("  Yes - Minimize (run in background)");
     const QString text =
         tr("Do you want Vantrell Messenger to continue running in the background?") + kCrLf +
-        kCrLf + tr("  Yes - Minimize to Tray (run in background)") + kCrLf +
-        tr("   No - Terminate");
+        kCrLf + yesChoice + kCrLf + tr("   No - Terminate");
     const Prompter::Answer answer = parts_.boxes.hold([&] {
         return parts_.boxes.prompter().question(text, tr("Exit Vantrell Messenger"), true);
     });
@@ -714,9 +725,7 @@ void MainWindow::anchorHistory()
 {
     const QScreen *where = screen();
     const QRect available = where ? where->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QPoint mainTopLeft = windows_.historyWindow()->anchorTo(frameGeometry(), available);
-    if (mainTopLeft != frameGeometry().topLeft())
-        move(mainTopLeft);
+    windows_.historyWindow()->anchorTo(frameGeometry(), available);
     historyPlaced_ = true;
 }
 

@@ -22,7 +22,8 @@ MainWindow::Parts mainWindow(const SessionParts &parts)
 
 MessageWindow::Parts messageWindow(const SessionParts &parts)
 {
-    return {parts.popupSlots, parts.sender, parts.buttons, parts.options, parts.session};
+    return {parts.popupSlots, parts.sender,  parts.buttons,
+            parts.options,    parts.session, parts.boxes};
 }
 
 SettingsDialog::Parts settingsDialog(SettingsEditor &editor, const SessionParts &parts)

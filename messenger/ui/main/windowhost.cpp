@@ -10,6 +10,8 @@
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "messenger/ui/tray/desktopnotifier.h"
+#include "messenger/ui/widgets/typingwatch.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -21,8 +23,13 @@ namespace
 constexpr int kCascadeStep = 32;
 } // namespace
 
-WindowHost::WindowHost(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
+WindowHost::WindowHost(const Parts &parts, QObject *parent)
+    : QObject(parent), parts_(parts),
+      notifier_(std::make_unique<DesktopNotifier>(parts.session.folder()))
 {
+    // Watching the keys from the start: a message window that opens later knows where the
+    // person was typing.
+    TypingWatch::instance();
     // A message for a slot whose window is not built yet: the new window shows it (it was
     // not connected when the signal went out).
     connect(&parts_.session, &Session::popupFilled, this, [this](int slot) {
@@ -44,13 +51,17 @@ MessageWindow *WindowHost::popup(int index) const
         return nullptr;
     std::unique_ptr<MessageWindow> &window = popups_[std::size_t(index)];
     if (!window) {
-        const MessageWindow::Parts parts{parts_.popupSlots, parts_.sender, parts_.buttons,
-                                         parts_.options, parts_.session};
+        const MessageWindow::Parts parts{parts_.popupSlots, parts_.sender,  parts_.buttons,
+                                         parts_.options,    parts_.session, parts_.boxes};
         window = std::make_unique<MessageWindow>(parts, index);
         // What the options say for every message window, as applyOptions() sets it.
         window->setMessageFontSize(parts_.options.fontSize());
         applyStacking(window.get());
         window->installEventFilter(const_cast<WindowHost *>(this));
+        connect(window.get(), &MessageWindow::shownWithoutFocus, notifier_.get(),
+                [notifier = notifier_.get()](const QString &sender, const QString &message) {
+                    notifier->notify(tr("Message from %1").arg(sender), message);
+                });
     }
     return window.get();
 }

@@ -15,6 +15,7 @@ class ActivityLog;
 class AutoResponder;
 class Boxes;
 class ButtonSet;
+class DesktopNotifier;
 class History;
 class HistoryWindow;
 class LogWindow;
@@ -77,6 +78,8 @@ private:
     void applyStacking(MessageWindow *window) const;
 
     Parts parts_;
+    // A message window that comes up without the keyboard is told to the desktop.
+    std::unique_ptr<DesktopNotifier> notifier_;
     // Built on first use, hence mutable: asking for a window changes nothing that is shown.
     mutable std::array<std::unique_ptr<MessageWindow>, 11> popups_;
     std::unique_ptr<HistoryWindow> history_;

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "messenger/ui/widgets/clicklabel.h"
 #include "messenger/ui/widgets/conversationview.h"
+#include "messenger/ui/widgets/typingwatch.h"
 #include "messenger/ui/widgets/viewhelpers.h"
 
 #include "messenger/app/session.h"
@@ -10,6 +11,7 @@
 #include "messenger/messaging/replylogic.h"
 #include "messenger/messaging/savedmessage.h"
 #include "messenger/messaging/sender.h"
+#include "messenger/net/boxes.h"
 #include "messenger/records/conversationcolour.h"
 #include "messenger/records/history.h"
 #include "messenger/settings/buttonset.h"
@@ -17,6 +19,7 @@
 
 #include "common/ui/onscreen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -40,11 +43,26 @@ namespace
 using Text::toCrLf;
 using Text::toLf;
 
+// An activation this soon after the window was shown is the platform's doing, not a choice
+// of the person's.
+constexpr int kPlatformActivationMs = 1500;
+
+// The newest message of a conversation: from the last line that `speaker` began, else the
+// whole text.
+QString newestPart(const QString &conversation, const QString &speaker)
+{
+    const QString text = toLf(conversation).trimmed();
+    if (speaker.isEmpty())
+        return text;
+    const int at = text.lastIndexOf(QLatin1Char('\n') + speaker.toUpper() + QStringLiteral("> "));
+    return at < 0 ? text : text.mid(at + 1);
+}
 } // namespace
 
 MessageWindow::MessageWindow(const Parts &parts, int index, QWidget *parent)
     : QWidget(parent, Qt::Window), popupSlots_(parts.popupSlots), sender_(parts.sender),
-      buttons_(parts.buttons), options_(parts.options), session_(parts.session), index_(index)
+      buttons_(parts.buttons), options_(parts.options), session_(parts.session),
+      boxes_(parts.boxes), index_(index)
 {
     setObjectName(isRecall() ? QStringLiteral("popuplast") : QStringLiteral("popup%1").arg(index));
     setAttribute(Qt::WA_StyledBackground);
@@ -222,6 +240,24 @@ void MessageWindow::refresh()
     }
     updateResponseRules();
     colourConversation();
+    describeNewestMessage();
+}
+
+void MessageWindow::describeNewestMessage()
+{
+    const PopupState &state = popupSlots_.state(index_);
+    const QString description =
+        state.message.isEmpty() ? QString()
+                                : tr("Message from %1: %2").arg(state.senderName, newestMessage());
+    // The focus lands on the response box: its description is read right after its name.
+    temp_->setAccessibleDescription(description);
+    setAccessibleDescription(description);
+}
+
+QString MessageWindow::newestMessage() const
+{
+    const PopupState &state = popupSlots_.state(index_);
+    return newestPart(state.message, state.senderName);
 }
 
 void MessageWindow::showMessage()
@@ -229,6 +265,20 @@ void MessageWindow::showMessage()
     refresh();
     if (!isRecall())
         sentLabel_->setVisible(false);
+    showLeavingTheKeyboard();
+    if (shownWithoutFocus_)
+        Q_EMIT shownWithoutFocus(popupSlots_.state(index_).senderName, newestMessage());
+}
+
+void MessageWindow::showLeavingTheKeyboard()
+{
+    QWidget *typing = TypingWatch::instance().recentWindow();
+    const bool leave =
+        typing && typing != this && typing->isVisible() && typing == QApplication::activeWindow();
+    keyboardStaysWith_ = leave ? typing : nullptr;
+    shownWithoutFocus_ = leave || QGuiApplication::applicationState() != Qt::ApplicationActive;
+    setAttribute(Qt::WA_ShowWithoutActivating, leave);
+    shownAt_.start();
     show();
     raise();
 }
@@ -385,6 +435,16 @@ void MessageWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
+    // The platform gave the keyboard to the new window while the person types elsewhere:
+    // it goes back, and this window waits to be chosen.
+    const QPointer<QWidget> typing = keyboardStaysWith_;
+    keyboardStaysWith_ = nullptr;
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (typing && typing->isVisible() && shownAt_.isValid() &&
+        shownAt_.elapsed() < kPlatformActivationMs) {
+        typing->activateWindow();
+        return;
+    }
     const PopupState &state = popupSlots_.state(index_);
     if (state.message.isEmpty())
         return;
@@ -398,10 +458,26 @@ void MessageWindow::changeEvent(QEvent *event)
 void MessageWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closeWindow();
+        closeByEscape();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A typed response is not thrown away by a key pressed in passing: Esc asks first (without a
+// person the answer is No, and the text stays).
+void MessageWindow::closeByEscape()
+{
+    if (!temp_->toPlainText().isEmpty()) {
+        const Prompter::Answer answer = boxes_.hold([this] {
+            return boxes_.prompter().question(
+                tr("Your response has not been sent. Close the message and discard it?"),
+                windowTitle(), false);
+        });
+        if (answer != Prompter::Answer::Yes)
+            return;
+    }
+    closeWindow();
 }
 
 // The window manager's close button does what "Close" does.

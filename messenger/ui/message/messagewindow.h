@@ -3,8 +3,11 @@
 // "popup9") and the recall window the history fills ("popuplast"). A view over the window's
 // PopupState; Send, Forward and the quick responses are the Sender's, Save / Print is
 // SavedMessage's.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
+class Boxes;
 class ButtonSet;
 struct HistoryRow;
 struct Options;
@@ -29,6 +32,7 @@ public:
         const ButtonSet &buttons;
         const Options &options;
         Session &session; // the saved-message writer, the "filled" and "buttons" signals
+        Boxes &boxes;     // the question before a typed response is closed away
     };
     // `index` 0..9 is a slot window, PopupSlots::RecallWindow the recall window.
     MessageWindow(const Parts &parts, int index, QWidget *parent = nullptr);
@@ -37,7 +41,14 @@ public:
     bool isRecall() const;
 
     // Shows what the dispatcher put into the window's state, coloured, and shows the window.
+    // It takes the keyboard unless the person has just been typing in another window of the
+    // program: then it shows without the focus and waits to be chosen.
     void showMessage();
+    // The window came up without the keyboard (the person types elsewhere, or another
+    // program has the focus): the desktop's notification should tell of it.
+    bool wasShownWithoutFocus() const { return shownWithoutFocus_; }
+    // The newest message of the conversation (the last one its sender began).
+    QString newestMessage() const;
     // The recall window only: fills it from a history row (`wasSent` for the user's own
     // replies) and shows it when the conversation is not empty.
     void recall(const HistoryRow &row, bool wasSent);
@@ -61,6 +72,10 @@ public:
     // MESSAGEFONTSIZE for the conversation and the response box.
     void setMessageFontSize(int points);
 
+Q_SIGNALS:
+    // A message came up in this window without the keyboard: who sent it, and the message.
+    void shownWithoutFocus(const QString &sender, const QString &message);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,12 +98,18 @@ private:
     void updateResponseRules();
     void quickResponse(int button);
     void setStaysOnTop(bool on);
+    void showLeavingTheKeyboard();
+    // What a screen reader says first when the focus lands in the window: the newest message.
+    void describeNewestMessage();
+    // Esc: closes, but asks first when a typed response would go with the window.
+    void closeByEscape();
 
     PopupSlots &popupSlots_;
     Sender &sender_;
     const ButtonSet &buttons_;
     const Options &options_;
     Session &session_;
+    Boxes &boxes_;
     int index_;
     QLabel *fromLabel_ = nullptr;
     QLabel *senderLabel_ = nullptr;
@@ -104,4 +125,9 @@ private:
     QLabel *sentLabel_ = nullptr;
     QPushButton *qb_[12];
     bool settingTemp_ = false;
+    // Shown while the person typed in this window: an activation the platform gives the new
+    // window at once goes back there.
+    QPointer<QWidget> keyboardStaysWith_;
+    QElapsedTimer shownAt_;
+    bool shownWithoutFocus_ = false;
 };

@@ -219,7 +219,8 @@ void SettingsDialog::showEvent(QShowEvent *event)
                (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
            height);
     QDialog::showEvent(event);
-    OnScreen::keepInside(this);
+    // Sized only now: centred over the main window again at this size.
+    OnScreen::placeOver(this, parentWidget());
 }
 
 // --- Building the tabs ---
@@ -357,7 +358,13 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
     left->addWidget(addCheck(Id::HideEnterSendTip, tr("Hide Tip")));
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(addCheck(Id::StartWithWindows, tr("Start With Windows")));
+#ifdef Q_OS_WIN
+    const QString autoStart = tr("Start With Windows");
+#else
+    // The option starts the program with the desktop session (the XDG autostart entry).
+    const QString autoStart = tr("Start with the desktop");
+#endif
+    right->addWidget(addCheck(Id::StartWithWindows, autoStart));
     right->addWidget(addCheck(Id::MinimizeOnStart, tr("Minimize on Startup")));
     right->addWidget(addCheck(
         Id::KeepInFront, tr("Show Pop Ups in front of all other Windows (Requires a restart)")));

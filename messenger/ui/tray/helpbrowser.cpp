@@ -1,6 +1,7 @@
 #include "helpbrowser.h"
 
 #include "common/shippeddata.h"
+#include "common/ui/onscreen.h"
 #include "messenger/ui/tray/trayresources.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ HelpBrowser::HelpBrowser(const QString &programFolder) : folder_(programFolder) 
 
 HelpBrowser::~HelpBrowser() = default;
 
-void HelpBrowser::show()
+void HelpBrowser::show(const QWidget *owner)
 {
     TrayResources::init();
     if (!browser_) {
@@ -35,6 +36,7 @@ void HelpBrowser::show()
                                          : QUrl(QStringLiteral("qrc:/resources/") + kHelpFile));
     browser_->scrollToAnchor(QStringLiteral("1"));
     browser_->showNormal();
+    OnScreen::placeOver(browser_.get(), owner);
     browser_->raise();
     browser_->activateWindow();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QTextBrowser;
+class QWidget;
 
 class HelpBrowser final
 {
@@ -17,8 +18,9 @@ public:
     explicit HelpBrowser(const QString &programFolder);
     ~HelpBrowser();
 
-    // Shows the help page at its start.
-    void show();
+    // Shows the help page at its start, over `owner` (the window it was asked from) when
+    // that is on the screen.
+    void show(const QWidget *owner = nullptr);
     // The help window, nullptr until shown.
     QTextBrowser *window() const { return browser_.get(); }
 

@@ -10,6 +10,7 @@
 #include "messenger/ui/tray/helpbrowser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -245,7 +246,8 @@ void TrayMenus::triggerToolsItem(int index)
         openSavedFolder();
         break;
     case Help:
-        parts_.help.show();
+        // Over the window the menu was opened from (none from the tray icon).
+        parts_.help.show(QApplication::activeWindow());
         break;
     case OnlineHelp:
         if (openUrl)

@@ -367,6 +367,39 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(entryFile));
     }
 
+    // A start that puts the program into the desktop's start-up says so on the status line,
+    // with where to turn it off; a start that finds the entry there says nothing about it.
+    void startThatWritesTheAutoStartEntrySaysSo_data()
+    {
+        QTest::addColumn<bool>("entryBefore");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("entry written") << false << true;
+        QTest::newRow("entry already there") << true << false;
+    }
+
+    void startThatWritesTheAutoStartEntrySaysSo()
+    {
+        REQUIRE_NETWORK(false);
+        QFETCH(bool, entryBefore);
+        QFETCH(bool, told);
+        Options options;
+        options.displayName = QStringLiteral("ME");
+        options.listenPort = 47531;
+        options.sendPort = 47532;
+        options.playSound = false;
+        options.startWithDesktop = true;
+        QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
+        auto entry = std::make_unique<XdgAutoStartEntry>(path(QStringLiteral("config")));
+        if (entryBefore)
+            QVERIFY(entry->write(QStringLiteral("/opt/vt/vtmessenger")));
+        f->session.setAutoStart(std::move(entry), QStringLiteral("/opt/vt/vtmessenger"));
+
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        QCOMPARE(f->session.status() == Messenger::autoStartNotice(), told);
+        if (told)
+            QVERIFY(Messenger::autoStartNotice().contains(QStringLiteral("Settings")));
+    }
+
     // A sign-off that finds the sending port taken abandons the end: the copy runs on. Any
     // other failure still ends it, with the history saved.
     void shutdownWhenTheSignOffFails_data()

@@ -275,22 +275,35 @@ private Q_SLOTS:
         QVERIFY(refusals >= 2);
     }
 
-    // A second start asks the running copy to show its window and ends, saying so.
+    // A second start asks the running copy to show its window and ends: without a box when
+    // the window came to the front, with the "already running" box when it could not.
+    void secondStartRaisesTheRunningCopy_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("window shown") << true << false;
+        QTest::newRow("window cannot be shown") << false << true;
+    }
     void secondStartRaisesTheRunningCopy()
     {
+        QFETCH(bool, shown);
+        QFETCH(bool, box);
         SingleInstance copy(QStringLiteral("vtmessenger"), runtime());
         QCOMPARE(copy.acquire(), SingleInstance::Status::Acquired);
         int raised = 0;
         ControlChannel channel(
             [&](const ControlRequest &r) {
                 raised += r.command == ControlRequest::Command::Raise ? 1 : 100;
-                return ControlReply::ok(QStringLiteral("shown"));
+                return shown ? ControlReply::ok(QStringLiteral("shown"))
+                             : ControlReply::error(ControlReply::BadRequest,
+                                                   QStringLiteral("cannot be shown"));
             },
             runtime());
         QVERIFY(channel.listen());
         const Run result = run({});
         QCOMPARE(result.status, 0);
-        QVERIFY2(result.err.contains(QStringLiteral("is already running")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("is already running")) == box,
+                 qPrintable(result.err));
         QCOMPARE(raised, 1);
     }
 

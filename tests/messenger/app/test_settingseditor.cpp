@@ -28,6 +28,11 @@ const QString kProbe = QStringLiteral("***[PC1\\ME]=ME");
 const QDateTime kNow(QDate(2008, 10, 21), QTime(22, 15, 30));
 const int kListen = 47611;
 const int kSend = 47612;
+#ifdef Q_OS_WIN
+const char kSocketStates[] = "Winsock 1 State: Listening\r\nWinsock 2 State: Ready";
+#else
+const char kSocketStates[] = "Socket 1 state: Listening\r\nSocket 2 state: Ready";
+#endif
 
 QString readFile(const QString &path)
 {
@@ -410,9 +415,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("networkError");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("running") << false
-                                 << QStringLiteral(
-                                        "Winsock 1 State: Listening\r\nWinsock 2 State: Ready");
+        // A Linux copy names its sockets as Linux does; the Windows copies keep Winsock.
+        QTest::newRow("running") << false << QString(kSocketStates);
         QTest::newRow("network error")
             << true << QStringLiteral("Network Error:\r\nNo network connection");
     }
@@ -432,8 +436,7 @@ private Q_SLOTS:
     void diagnosticsFollowTheStatusLine()
     {
         bindSockets();
-        QVERIFY(editor->localDetails().endsWith(
-            QStringLiteral("Winsock 1 State: Listening\r\nWinsock 2 State: Ready")));
+        QVERIFY(editor->localDetails().endsWith(QString(kSocketStates)));
         QVERIFY(editor->localDetails().contains(QStringLiteral("\r\nLocal User Name: me\r\n")));
         QCOMPARE(editor->listeningPort(), kListen);
         QCOMPARE(editor->sendingPort(), kSend);
@@ -442,7 +445,8 @@ private Q_SLOTS:
         editor->activate();
         QVERIFY(editor->localDetails().endsWith(
             QStringLiteral("\r\nNetwork Error:\r\nNo network connection")));
-        QVERIFY(!editor->localDetails().contains(QStringLiteral("Winsock")));
+        QVERIFY(!editor->localDetails().contains(QStringLiteral(" State: ")));
+        QVERIFY(!editor->localDetails().contains(QStringLiteral(" state: ")));
     }
 
     // Activation looks for the utility next to the program; Transfer starts it detached in

@@ -405,12 +405,15 @@ private Q_SLOTS:
         QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
-    // The status line is heard with what it shows now, its purpose as the description.
+    // The status line is heard with what it shows now, its purpose as the description. It is
+    // a status bar, whose changes a screen reader tells wherever the focus is (the result of
+    // a send is heard although the focus stays in the compose box).
     void theStatusLineIsHeard()
     {
         auto *status = f->window->findChild<QLabel *>(QStringLiteral("statustext"));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(status);
         QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Status"));
+        QCOMPARE(iface->role(), QAccessible::StatusBar);
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
         auto *users = f->window->findChild<QListWidget *>(QStringLiteral("allusers"));
         QTest::mouseClick(users->viewport(), Qt::LeftButton, {},

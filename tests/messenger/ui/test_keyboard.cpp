@@ -13,12 +13,14 @@
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/widgets/typingwatch.h"
 #include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/widgets/controls.h"
 #include "tests/support/widgets/tabwalk.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +60,20 @@ struct Fixture : TestSupport::SessionFixture<>, Controls::InWindow {
         // As the program starts: placed where the settings say, then shown.
         window->placeAt(1500, 1500);
         window->show();
+        // Typing of an earlier test does not count.
+        TypingWatch::instance().forget();
+    }
+
+    // A message from Bob arrives; the window it opens in.
+    MessageWindow *receive(const QString &body)
+    {
+        session.receiveQueue().enqueue(kBob + kAnn + body);
+        session.dispatcher().tick();
+        for (int slot = 0; slot < PopupSlots::SlotCount; ++slot) {
+            if (windows->popupBuilt(slot) && windows->popup(slot)->isVisible())
+                return windows->popup(slot);
+        }
+        return nullptr;
     }
 
     const QObject *lookedInto() const override { return window.get(); }
@@ -201,6 +217,74 @@ private Q_SLOTS:
     // (nobody is chosen) but says so on the status line, and the line break goes in as
     // without a recipient. A network error on the status line stays: the network monitor
     // reads it.
+    // A message that arrives while the person types in the compose box shows without taking
+    // the keyboard: every keystroke goes on into the compose box, none into the new window,
+    // which waits to be chosen.
+    void typingGoesOnWhileAMessageArrives()
+    {
+        // "Just typed", however slowly a loaded machine runs this test.
+        TypingWatch::instance().setQuietMs(10 * 60 * 1000);
+        QVERIFY(activate(f->window.get()));
+        auto *compose = f->child<QPlainTextEdit>("messagetext");
+        compose->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("See you "));
+        MessageWindow *popup = f->receive(QStringLiteral("BOB> lunch?"));
+        TypingWatch::instance().setQuietMs(4000);
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), f->window.get(), 20000);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("at noon"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(compose->toPlainText(), QStringLiteral("See you at noon"));
+        QVERIFY(popup->isVisible());
+        QVERIFY(Controls::child<QPlainTextEdit>(popup, "temp")->toPlainText().isEmpty());
+        // Chosen, it takes the keyboard: the focus meets the message.
+        QVERIFY(activate(popup));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  Controls::child<QPlainTextEdit>(popup, "temp"), 20000);
+    }
+
+    // A message window that takes the focus (nobody was typing) lets a screen reader read
+    // the message first: the control the focus lands on carries it in its description.
+    void theFocusMeetsTheMessage()
+    {
+        MessageWindow *popup = f->receive(QStringLiteral("BOB> lunch at noon?"));
+        QVERIFY(popup);
+        QVERIFY(activate(popup));
+        QWidget *focused = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (focused = QApplication::focusWidget()) && focused->window() == popup, 20000);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(focused);
+        QVERIFY(read);
+        const QString heard =
+            read->text(QAccessible::Name) + QLatin1Char(' ') + read->text(QAccessible::Description);
+        QVERIFY2(heard.contains(QStringLiteral("lunch at noon?")), qPrintable(heard));
+        QVERIFY2(heard.contains(QStringLiteral("BOB")), qPrintable(heard));
+    }
+
+    // Esc in a message window with a response typed asks before the response goes; without
+    // a person the answer keeps it. An empty response closes at once, as Close does.
+    void escapeKeepsATypedResponse_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("response typed") << QStringLiteral("yes") << true;
+        QTest::newRow("nothing typed") << QString() << false;
+    }
+    void escapeKeepsATypedResponse()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stays);
+        MessageWindow *popup = f->receive(QStringLiteral("BOB> lunch?"));
+        QVERIFY(popup);
+        auto *temp = Controls::child<QPlainTextEdit>(popup, "temp");
+        temp->setFocus();
+        QTest::keyClicks(temp, typed);
+        QTest::keyClick(temp, Qt::Key_Escape);
+        QCOMPARE(popup->isVisible(), stays);
+        QCOMPARE(temp->toPlainText(), typed);
+    }
+
     void enterWithNobodyChosenSaysWhy_data()
     {
         QTest::addColumn<bool>("enterToSend");

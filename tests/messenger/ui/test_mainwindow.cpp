@@ -329,6 +329,33 @@ private Q_SLOTS:
         QVERIFY(!f->child<QCheckBox>("allUsersChecked")->isChecked());
     }
 
+    // The exit question offers the tray only where the desktop shows one; a Linux desktop
+    // without a tray minimises to the task bar, and the question says just that.
+    void exitQuestionNamesTheTrayOnlyWhereThereIsOne_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QString>("yesLine");
+        QTest::newRow("tray shown") << true << QStringLiteral("Minimize to Tray");
+#ifdef Q_OS_WIN
+        QTest::newRow("no tray") << false << QStringLiteral("Minimize to Tray");
+#else
+        QTest::newRow("no tray") << false << QStringLiteral("Minimize");
+#endif
+    }
+
+    void exitQuestionNamesTheTrayOnlyWhereThereIsOne()
+    {
+        QFETCH(bool, tray);
+        QFETCH(QString, yesLine);
+        f->window->hasTray = [tray] { return tray; };
+        f->prompter.questionAnswer = Prompter::Answer::Cancel;
+        QTest::mouseClick(f->child<QPushButton>("LumoButton3"), Qt::LeftButton);
+        QCOMPARE(f->prompter.texts().size(), 1);
+        QVERIFY2(f->prompter.texts().first().contains(QStringLiteral("\r\n  Yes - ") + yesLine +
+                                                      QStringLiteral(" (run in background)\r\n")),
+                 qPrintable(f->prompter.texts().first()));
+    }
+
     void exitDialog_data()
     {
         QTest::addColumn<int>("answer");
@@ -343,6 +370,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, visible);
         QFETCH(bool, quits);
+        f->window->hasTray = [] { return true; };
         QSignalSpy quit(&f->session, &Messenger::quitRequested);
         f->prompter.questionAnswer = Prompter::Answer(answer);
         QTest::mouseClick(f->child<QPushButton>("LumoButton3"), Qt::LeftButton);
@@ -431,6 +459,35 @@ private Q_SLOTS:
         QVERIFY(!f->child<QLabel>("beensent", recall)->isVisible());
         recall->hide();
         QTest::mouseClick(f->child<QPushButton>("LumoButton5"), Qt::LeftButton); // "Last Rec"
+        QVERIFY(recall->isVisible());
+    }
+
+    // From the keyboard: Enter (or the keypad's Enter) on a row does what a double click
+    // does, and the recall window stays open with the message.
+    void historyEnterRecalls_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void historyEnterRecalls()
+    {
+        QFETCH(int, key);
+        f->receive(QStringLiteral("BOB> lunch?"));
+        HistoryWindow *history = f->windows->historyWindow();
+        history->show();
+        history->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history));
+        auto *list = f->child<QTreeWidget>("ListView1", history);
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key(key));
+        MessageWindow *recall = f->windows->popup(PopupSlots::RecallWindow);
+        QVERIFY(recall->isVisible());
+        QCOMPARE(f->child<QTextEdit>("message", recall)->toPlainText(),
+                 QStringLiteral("BOB> lunch?"));
+        // Whatever the key does after, the window is still there once it is over.
+        QCoreApplication::processEvents();
         QVERIFY(recall->isVisible());
     }
 

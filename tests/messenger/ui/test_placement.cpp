@@ -16,6 +16,7 @@
 #include "messenger/ui/message/forwarddialog.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/tray/helpbrowser.h"
 #include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/testsupport.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +43,7 @@ struct Fixture : TestSupport::SessionFixture<> {
     std::unique_ptr<WindowHost> windows;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<SettingsEditor> settingsEditor;
+    std::unique_ptr<HelpBrowser> help;
 
     Fixture()
     {
@@ -96,6 +99,16 @@ Q_DECLARE_METATYPE(Opener)
 class TestPlacement : public TestSupport::FixtureTest<Fixture>
 {
     Q_OBJECT
+    // The main window in the middle of the screen, where a person may well put it.
+    void centreMainWindow()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect frame = f->window->frameGeometry();
+        frame.moveCenter(available.center());
+        f->window->move(frame.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(f->window->frameGeometry().topLeft(), frame.topLeft(), 20000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -211,6 +224,73 @@ private Q_SLOTS:
         boxes.message(text, QStringLiteral("Vantrell Messenger"));
         QVERIFY(looked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The main window stays where the person put it: in the middle of the screen there is
+    // room for the history neither below nor above it, and the history goes where it fits
+    // instead of moving the main window.
+    void openingTheHistoryLeavesTheMainWindow()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        centreMainWindow();
+        const QPoint before = f->window->frameGeometry().topLeft();
+        f->window->showHistory();
+        HistoryWindow *history = f->windows->historyWindow();
+        settle(history);
+        QCOMPARE(f->window->frameGeometry().topLeft(), before);
+        QVERIFY2(available.contains(history->frameGeometry()),
+                 qPrintable(QStringLiteral("history %1,%2 %3x%4")
+                                .arg(history->frameGeometry().x())
+                                .arg(history->frameGeometry().y())
+                                .arg(history->frameGeometry().width())
+                                .arg(history->frameGeometry().height())));
+    }
+
+    // The settings, the group editor and the help open over the main window (as far as the
+    // screen allows), not in a corner of the screen.
+    void dialogsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("settings") << Opener([](Fixture &x) -> QWidget * {
+            auto *dialog = new SettingsDialog(
+                ViewParts::settingsDialog(*x.settingsEditor, partsOf(x.session)), x.window.get());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+            return dialog;
+        });
+        QTest::newRow("configure groups") << Opener([](Fixture &x) -> QWidget * {
+            auto *editor = new GroupEditor(x.session.groups(), x.session.directory(),
+                                           x.session.boxes(), x.session, x.window.get());
+            editor->setAttribute(Qt::WA_DeleteOnClose);
+            editor->show();
+            return editor;
+        });
+        QTest::newRow("help") << Opener([](Fixture &x) -> QWidget * {
+            x.help = std::make_unique<HelpBrowser>(x.dir.path());
+            x.help->show(x.window.get());
+            return x.help->window();
+        });
+    }
+    void dialogsOpenOverTheMainWindow()
+    {
+        QFETCH(Opener, open);
+        centreMainWindow();
+        const QRect main = f->window->frameGeometry();
+        QWidget *dialog = open(*f);
+        QVERIFY(dialog);
+        settle(dialog);
+        const QPoint centre = dialog->frameGeometry().center();
+        QVERIFY2(qAbs(centre.x() - main.center().x()) <= 2 && main.contains(centre),
+                 qPrintable(QStringLiteral("centre %1,%2, main %3,%4 %5x%6")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(main.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            dialog->frameGeometry()));
+        dialog->close();
     }
 
     // Message windows that open while others are up each step aside from the last one,

@@ -119,6 +119,13 @@ private Q_SLOTS:
             heldWhileOpen = f->session.receiveQueue().boxOpen();
             monitorWhileOpen = f->session.monitor().isActive();
             QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
+            // The option that starts the program at logon, named after this desktop.
+#ifdef Q_OS_WIN
+            const QString autoStart = QStringLiteral("Start With Windows");
+#else
+            const QString autoStart = QStringLiteral("Start with the desktop");
+#endif
+            QCOMPARE(child<QCheckBox>(d, QStringLiteral("autostartup"))->text(), autoStart);
             auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
             QVERIFY(showMeInList && showMeInList->isChecked());
             QTest::mouseClick(showMeInList, Qt::LeftButton);
