@@ -240,7 +240,9 @@ void Transport::readDatagrams()
         // spin, the next arrival event resumes.
         if (!datagram.isValid())
             break;
-        Q_EMIT datagramReceived(Codec::decode(datagram.data()));
+        const QString text = Codec::decode(datagram.data());
+        Q_EMIT datagramReceived(text);
+        Q_EMIT datagramFrom(text, datagram.senderAddress());
     }
 }
 

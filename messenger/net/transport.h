@@ -74,6 +74,9 @@ Q_SIGNALS:
     // A datagram arrived on the listening port, decoded (the session queues it, see
     // ReceiveQueue).
     void datagramReceived(const QString &text);
+    // The same datagram with the address it came from (the desk-to-desk channel learns
+    // where colleagues are from their presence).
+    void datagramFrom(const QString &text, const QHostAddress &from);
     // For the main window's status line ("SCKUDP ERROR" + number + description).
     void statusText(const QString &text);
 
