@@ -141,8 +141,8 @@ DeskLink *DeskChannel::adopt(QSslSocket *socket, bool outgoing)
 {
     auto *link = new DeskLink(socket, outgoing, this);
     link->setTimeouts(helloMs_, idleMs_);
-    link->setHello(DeskFrame::hello(Codec::encode(config_.ownIdentity()),
-                                    Codec::encode(config_.ownName())));
+    link->setHello(
+        DeskFrame::hello(Codec::encode(config_.ownIdentity()), Codec::encode(config_.ownName())));
     connect(link, &DeskLink::helloReceived, this, [this, link] { linkReady(link); });
     connect(link, &DeskLink::frameReceived, this,
             [this, link](const DeskFrame &frame) { frameFrom(link, frame); });
@@ -363,8 +363,8 @@ void DeskChannel::settle(const DeskFrame &frame, const QString &identity)
         Q_EMIT outcome(frame.id, Outcome::Delivered);
         Q_EMIT statusText(QStringLiteral("Delivered to ") + name);
         if (waited)
-            Q_EMIT logEntry(QStringLiteral("Delivered to %1 (the message waited for the desk)")
-                                .arg(name));
+            Q_EMIT logEntry(
+                QStringLiteral("Delivered to %1 (the message waited for the desk)").arg(name));
     } else {
         Q_EMIT outcome(frame.id, Outcome::Undeliverable);
         Q_EMIT statusText(QStringLiteral("Not delivered: %1's desk refused the message").arg(name));

@@ -59,14 +59,14 @@ public:
     enum class Outcome { Datagram, Sent, Delivered, Queued, Undeliverable };
 
     struct Config {
-        QString folder;                         // keys, pins and queue live here
-        quint16 port = 0;                       // the desk port, the same on every desk
+        QString folder;   // keys, pins and queue live here
+        quint16 port = 0; // the desk port, the same on every desk
         QHostAddress listenAddress = QHostAddress::AnyIPv4;
-        std::function<QString()> ownIdentity;   // "[COMPUTER\USER]"
-        std::function<QString()> ownName;       // the display name
+        std::function<QString()> ownIdentity;                   // "[COMPUTER\USER]"
+        std::function<QString()> ownName;                       // the display name
         std::function<QString(const QString &identity)> nameOf; // a colleague's name
-        std::function<bool(const QString &datagram)> arrive; // the receive queue's arrival
-        std::function<qint64()> clockMs;        // ms since the epoch; default the system's
+        std::function<bool(const QString &datagram)> arrive;    // the receive queue's arrival
+        std::function<qint64()> clockMs; // ms since the epoch; default the system's
     };
 
     explicit DeskChannel(Config config, QObject *parent = nullptr);
@@ -143,14 +143,14 @@ private:
     DeskPins pins_;
     DeskQueue queue_;
     QList<DeskLink *> links_;
-    QHash<QString, DeskLink *> ready_;         // identity -> the link messages go over
-    QHash<QString, QHostAddress> addressOf_;   // identity -> where its presence came from
-    QHash<QString, AddressState> addresses_;   // address text -> what is known of it
-    QHash<QString, QByteArray> changed_;       // identity -> the refused key
-    QHash<QString, QList<quint64>> seen_;      // identity -> ids taken, oldest first
-    QHash<DeskLink *, QString> trusted_;       // links whose key is the pinned one
-    QHash<quint64, DeskLink *> sentOn_;        // ids written to a link, not yet confirmed
-    QSet<quint64> queuedIds_;                  // ids the sender was told are waiting
+    QHash<QString, DeskLink *> ready_;       // identity -> the link messages go over
+    QHash<QString, QHostAddress> addressOf_; // identity -> where its presence came from
+    QHash<QString, AddressState> addresses_; // address text -> what is known of it
+    QHash<QString, QByteArray> changed_;     // identity -> the refused key
+    QHash<QString, QList<quint64>> seen_;    // identity -> ids taken, oldest first
+    QHash<DeskLink *, QString> trusted_;     // links whose key is the pinned one
+    QHash<quint64, DeskLink *> sentOn_;      // ids written to a link, not yet confirmed
+    QSet<quint64> queuedIds_;                // ids the sender was told are waiting
     QTimer expiry_;
     quint64 lastId_ = 0;
     int helloMs_ = DeskLink::HelloMs;

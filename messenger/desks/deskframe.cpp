@@ -38,10 +38,7 @@ struct Cursor {
         ok = ok && n >= 0 && bytes.size() - at >= n;
         return ok;
     }
-    quint8 u8()
-    {
-        return take(1) ? static_cast<quint8>(bytes.at(at++)) : 0;
-    }
+    quint8 u8() { return take(1) ? static_cast<quint8>(bytes.at(at++)) : 0; }
     quint64 u64()
     {
         if (!take(8))
@@ -170,9 +167,8 @@ DeskFrameReader::Result DeskFrameReader::next(DeskFrame *frame)
         return Result::NeedMore;
     const quint32 length = qFromBigEndian<quint32>(buffer_.constData());
     if (length == 0 || length > quint32(DeskFrame::MaxFrame))
-        return fail(QStringLiteral("frame length %1 outside 1..%2")
-                        .arg(length)
-                        .arg(DeskFrame::MaxFrame));
+        return fail(
+            QStringLiteral("frame length %1 outside 1..%2").arg(length).arg(DeskFrame::MaxFrame));
     if (buffer_.size() - 4 < qsizetype(length))
         return Result::NeedMore;
     const QByteArray body = buffer_.mid(4, length);

@@ -124,8 +124,8 @@ bool DeskKeys::generate(QByteArray *keyPem, QByteArray *certificatePem)
     Bio keyBio(BIO_new(BIO_s_mem()));
     Bio certBio(BIO_new(BIO_s_mem()));
     if (!keyBio || !certBio ||
-        PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr,
-                                 nullptr) != 1 ||
+        PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) !=
+            1 ||
         PEM_write_bio_X509(certBio.get(), cert.get()) != 1)
         return false;
     *keyPem = bioText(keyBio.get());
@@ -139,7 +139,8 @@ bool DeskKeys::privateToOwner(const QString &file)
     Q_UNUSED(file);
     return true;
 #else
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return (st.st_mode & (S_IRWXG | S_IRWXO)) == 0 && st.st_uid == ::getuid();

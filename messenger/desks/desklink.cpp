@@ -19,11 +19,9 @@ DeskLink::DeskLink(QSslSocket *socket, bool outgoing, QObject *parent)
     connect(socket_, &QSslSocket::encrypted, this, &DeskLink::onEncrypted);
     connect(socket_, &QSslSocket::readyRead, this, &DeskLink::onReadyRead);
     connect(socket_, &QSslSocket::disconnected, this, [this] { fail(QString()); });
-    connect(socket_, &QSslSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError e) {
-                fail(e == QAbstractSocket::RemoteHostClosedError ? QString()
-                                                                  : socket_->errorString());
-            });
+    connect(socket_, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        fail(e == QAbstractSocket::RemoteHostClosedError ? QString() : socket_->errorString());
+    });
     helloTimer_.start();
 }
 

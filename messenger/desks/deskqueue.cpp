@@ -31,7 +31,8 @@ void DeskQueue::load()
         e.id = f[0].toULongLong(&okId);
         e.identity = Codec::decode(f[1]);
         e.queuedMs = f[2].toLongLong(&okTime);
-        const auto decoded = QByteArray::fromBase64Encoding(f[3], QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(f[3], QByteArray::AbortOnBase64DecodingErrors);
         if (!okId || !okTime || !decoded || e.identity.isEmpty() || find(e.id))
             continue;
         e.datagram = *decoded;

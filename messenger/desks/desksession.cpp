@@ -22,9 +22,7 @@ DeskChannel::Config channelConfig(const QString &folder, quint16 port, DeskSessi
     ReceiveQueue &queue = p.receiveQueue;
     c.ownIdentity = [&directory] { return directory.ownIdentity(); };
     c.ownName = [&directory] { return directory.options().displayName; };
-    c.nameOf = [&directory](const QString &identity) {
-        return directory.displayNameOf(identity);
-    };
+    c.nameOf = [&directory](const QString &identity) { return directory.displayNameOf(identity); };
     // The same arrival step as a datagram from the UDP link.
     c.arrive = [&queue](const QString &datagram) { return queue.arrive(datagram); };
     return c;
@@ -37,13 +35,13 @@ DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, QObje
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
     connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText);
     connect(&channel_, &DeskChannel::logEntry, &parts_.log, &ActivityLog::add);
-    connect(&channel_, &DeskChannel::diagnostic, this, [](const QString &line) {
-        qWarning("vtmessenger: %s", qUtf8Printable(line));
-    });
+    connect(&channel_, &DeskChannel::diagnostic, this,
+            [](const QString &line) { qWarning("vtmessenger: %s", qUtf8Printable(line)); });
     // The question waits until the socket's signal has returned: a box runs its own loop.
     connect(&channel_, &DeskChannel::keyChanged, this,
             [this](const QString &identity, const QString &name) {
-                QTimer::singleShot(0, this, [this, identity, name] { askAboutKey(identity, name); });
+                QTimer::singleShot(0, this,
+                                   [this, identity, name] { askAboutKey(identity, name); });
             });
 }
 
@@ -68,7 +66,8 @@ QString DeskSession::acceptQuestion(const QString &name)
 void DeskSession::askAboutKey(const QString &identity, const QString &name)
 {
     Q_EMIT statusText(DeskChannel::keyChangedText(name));
-    parts_.log.add(QStringLiteral("The key of %1's desk has changed: nothing is sent to it").arg(name));
+    parts_.log.add(
+        QStringLiteral("The key of %1's desk has changed: nothing is sent to it").arg(name));
     const Prompter::Answer answer = parts_.boxes.hold([&] {
         return parts_.boxes.prompter().question(acceptQuestion(name), Product::caption, false);
     });

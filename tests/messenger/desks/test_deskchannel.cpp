@@ -56,7 +56,9 @@ struct Desk {
         };
         channel = std::make_unique<DeskChannel>(c);
         QObject::connect(channel.get(), &DeskChannel::outcome, channel.get(),
-                         [this](quint64 id, DeskChannel::Outcome o) { outcomes.append({id, o}); });
+                         [this](quint64 id, DeskChannel::Outcome o) {
+                             outcomes.append({id, o});
+                         });
         return channel->start();
     }
     // What a presence datagram of this desk makes `other` do.
@@ -87,8 +89,7 @@ private:
     QTemporaryDir root_;
     int folders_ = 0;
     QString newFolder() { return root_.filePath(QString::number(++folders_)); }
-    std::unique_ptr<Desk> desk(const QString &identity, const QString &address,
-                               QString folder = {})
+    std::unique_ptr<Desk> desk(const QString &identity, const QString &address, QString folder = {})
     {
         if (folder.isEmpty()) {
             folder = newFolder();
@@ -104,9 +105,9 @@ private:
     {
         b.announceTo(a);
         a.announceTo(b);
-        return QTest::qWaitFor([&] { return a.channel->hasLink(b.identity) &&
-                                            b.channel->hasLink(a.identity); },
-                               kWaitMs);
+        return QTest::qWaitFor(
+            [&] { return a.channel->hasLink(b.identity) && b.channel->hasLink(a.identity); },
+            kWaitMs);
     }
 
 private Q_SLOTS:
@@ -119,7 +120,8 @@ private Q_SLOTS:
         QVERIFY(!alice->channel->route(message(*alice, *bob, "before")));
         QVERIFY(link(*alice, *bob));
         QCOMPARE(alice->channel->pins().pinned(bob->identity), bob->channel->ownFingerprint());
-        QVERIFY(!alice->channel->route(Datagram::message(alice->identity, Datagram::everybody, "x")));
+        QVERIFY(
+            !alice->channel->route(Datagram::message(alice->identity, Datagram::everybody, "x")));
         QVERIFY(!alice->channel->route(Datagram::announce(alice->identity, "ALICE")));
 
         const QString text =
@@ -172,10 +174,12 @@ private Q_SLOTS:
         QCOMPARE(changed.first().at(1).toString(), QStringLiteral("PC2\\BOB"));
         QSignalSpy status(alice->channel.get(), &DeskChannel::statusText);
         quint64 id = 0;
-        QVERIFY2(alice->channel->route(Datagram::message(alice->identity, "[PC2\\BOB]", "secret"), &id),
-                 "a message to a changed key must not go out as a datagram either");
+        QVERIFY2(
+            alice->channel->route(Datagram::message(alice->identity, "[PC2\\BOB]", "secret"), &id),
+            "a message to a changed key must not go out as a datagram either");
         QCOMPARE(alice->last(id), DeskChannel::Outcome::Undeliverable);
-        QVERIFY(status.last().at(0).toString().startsWith("The key of PC2\\BOB's desk has changed"));
+        QVERIFY(
+            status.last().at(0).toString().startsWith("The key of PC2\\BOB's desk has changed"));
         QCOMPARE(alice->channel->changedKeys(), QStringList{"[PC2\\BOB]"});
         QVERIFY(!alice->channel->hasLink("[PC2\\BOB]"));
         QVERIFY(impostor->arrived.isEmpty());
@@ -184,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(alice->channel->acceptNewKey("[PC2\\BOB]"));
         QCOMPARE(alice->channel->pins().pinned("[PC2\\BOB]"), impostor->channel->ownFingerprint());
         QTRY_VERIFY_WITH_TIMEOUT(alice->channel->hasLink("[PC2\\BOB]"), kWaitMs);
-        QVERIFY(alice->channel->route(Datagram::message(alice->identity, "[PC2\\BOB]", "now"), &id));
+        QVERIFY(
+            alice->channel->route(Datagram::message(alice->identity, "[PC2\\BOB]", "now"), &id));
         QTRY_COMPARE_WITH_TIMEOUT(impostor->arrived.size(), 1, kWaitMs);
     }
 
@@ -266,12 +271,12 @@ private Q_SLOTS:
                                              }),
                                  kWaitMs);
         // Beyond the limit per address the connections are closed at once.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            int(std::count_if(flood.begin(), flood.end(),
-                              [](const auto &s) {
-                                  return s->state() == QAbstractSocket::ConnectedState;
-                              })),
-            DeskChannel::MaxLinksPerAddress, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(std::count_if(flood.begin(), flood.end(),
+                                                    [](const auto &s) {
+                                                        return s->state() ==
+                                                               QAbstractSocket::ConnectedState;
+                                                    })),
+                                  DeskChannel::MaxLinksPerAddress, kWaitMs);
 
         auto bob = desk("[PC2\\BOB]", "127.0.0.2");
         QVERIFY(bob && link(*alice, *bob));

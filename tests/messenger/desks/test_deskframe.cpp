@@ -91,16 +91,14 @@ private Q_SLOTS:
         QTest::newRow("length near 4 GiB") << QByteArray("\xff\xff\xff\xff\2", 5);
         QTest::newRow("unknown type") << framed("\x09");
         QTest::newRow("confirm without id") << framed(QByteArray("\x03\x00\x01", 3));
-        QTest::newRow("confirm with trailing bytes") << framed(QByteArray("\x03", 1) +
-                                                               QByteArray(9, '\0'));
+        QTest::newRow("confirm with trailing bytes")
+            << framed(QByteArray("\x03", 1) + QByteArray(9, '\0'));
         QTest::newRow("hello cut in a field") << framed(QByteArray("\x01\x01\x00\x09[A]", 7));
-        QTest::newRow("hello field over the bound")
-            << framed(QByteArray("\x01\x01\x10\x00", 4) + QByteArray(0x1000, 'a') +
-                      QByteArray(4, '\0'));
+        QTest::newRow("hello field over the bound") << framed(
+            QByteArray("\x01\x01\x10\x00", 4) + QByteArray(0x1000, 'a') + QByteArray(4, '\0'));
         QTest::newRow("hello with trailing bytes")
             << framed(QByteArray("\x01\x01\x00\x00\x00\x00\x00\x00!", 9));
-        QTest::newRow("after a good frame")
-            << DeskFrame::confirm(3).encode() + framed("\x07");
+        QTest::newRow("after a good frame") << DeskFrame::confirm(3).encode() + framed("\x07");
     }
     void malformed()
     {
