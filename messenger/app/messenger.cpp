@@ -6,6 +6,7 @@
 #include "common/product.h"
 #include "common/text.h"
 #include "messenger/net/usersfile.h"
+#include "messenger/settings/linuxsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,8 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
 
     log_.addStartMark();
     clearLog();
+    // Listening before the announcement: colleagues that hear it try the desk port at once.
+    startDesks();
     if (const auto stop = announceAtStart())
         return *stop;
 
@@ -171,6 +174,21 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
     startupComplete_ = true;
     setSplashProgress(15);
     return StartResult::Running;
+}
+
+void Messenger::startDesks()
+{
+    const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder_));
+    for (const QString &problem : conf.problems)
+        qWarning("vtmessenger: vtmessenger.conf: %s", qUtf8Printable(problem));
+    if (conf.deskPort == 0 || desks_)
+        return;
+    desks_ = std::make_unique<DeskSession>(
+        folder_, static_cast<quint16>(conf.deskPort),
+        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_});
+    connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
+    if (!desks_->start())
+        desks_.reset();
 }
 
 // First run: ask for the display name and write the defaults, the window centred.
