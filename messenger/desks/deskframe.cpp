@@ -53,7 +53,9 @@ struct Cursor {
             return {};
         const quint16 n = qFromBigEndian<quint16>(bytes.constData() + at);
         at += 2;
-        if (n > DeskFrame::MaxField || !take(n))
+        // A length over the bound is malformed, not an empty field.
+        ok = ok && n <= DeskFrame::MaxField;
+        if (!take(n))
             return {};
         const QByteArray out = bytes.mid(at, n);
         at += n;

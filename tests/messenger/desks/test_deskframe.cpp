@@ -96,6 +96,8 @@ private Q_SLOTS:
         QTest::newRow("hello cut in a field") << framed(QByteArray("\x01\x01\x00\x09[A]", 7));
         QTest::newRow("hello field over the bound") << framed(
             QByteArray("\x01\x01\x10\x00", 4) + QByteArray(0x1000, 'a') + QByteArray(4, '\0'));
+        QTest::newRow("hello ending in a length over the bound")
+            << framed(QByteArray("\x01\x01\x00\x00\x00\x00\x45\x00", 8));
         QTest::newRow("hello with trailing bytes")
             << framed(QByteArray("\x01\x01\x00\x00\x00\x00\x00\x00!", 9));
         QTest::newRow("after a good frame") << DeskFrame::confirm(3).encode() + framed("\x07");
