@@ -19,7 +19,9 @@
 // The answer is lines of TAB-separated fields, LF at their ends. Listings come first
 // ("user" TAB name TAB identity, "group" TAB name [TAB member] ...); the last line is "ok"
 // TAB text or "error" TAB status TAB text, the status being the exit status the command line
-// ends with (2 bad request, 3 unknown recipient, 4 no network). The channel closes after it.
+// ends with (2 bad request, 3 unknown recipient, 4 no network; where the desk channel is on:
+// 6 sent only as an unconfirmed datagram to some recipient, 7 queued for a desk that is
+// away, 8 could not be delivered). The channel closes after it.
 #include "messenger/messaging/scriptedsend.h"
 
 #include <QByteArray>
@@ -60,6 +62,9 @@ namespace ControlReply
 inline constexpr int BadRequest = 2;
 inline constexpr int UnknownRecipient = 3;
 inline constexpr int NoNetwork = 4;
+inline constexpr int NotConfirmed = 6;
+inline constexpr int Queued = 7;
+inline constexpr int Undeliverable = 8;
 
 QByteArray ok(const QString &text);
 QByteArray error(int status, const QString &text);

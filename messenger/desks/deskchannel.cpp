@@ -62,7 +62,7 @@ void DeskChannel::setLinkTimeouts(int helloMs, int idleMs)
     idleMs_ = idleMs;
 }
 
-bool DeskChannel::start()
+bool DeskChannel::start(bool listen)
 {
     QString report;
     keys_ = DeskKeys::loadOrCreate(config_.folder, &report);
@@ -80,10 +80,14 @@ bool DeskChannel::start()
     // Ids start at a random point so that a restarted desk never repeats one that a
     // colleague remembers as taken.
     lastId_ = QRandomGenerator::system()->generate64() >> 2;
+    loaded_ = true;
+    if (!listen)
+        return true;
     if (!server_.listen(config_.listenAddress, config_.port)) {
         Q_EMIT diagnostic(QStringLiteral("the desk port %1 could not be opened: %2")
                               .arg(config_.port)
                               .arg(server_.errorString()));
+        loaded_ = false;
         return false;
     }
     expiry_.start();
@@ -92,6 +96,7 @@ bool DeskChannel::start()
 
 void DeskChannel::stop()
 {
+    loaded_ = false;
     server_.close();
     expiry_.stop();
     const QList<DeskLink *> links = links_;
@@ -186,15 +191,17 @@ void DeskChannel::observe(const QString &datagram, const QHostAddress &from)
 
 bool DeskChannel::route(const QString &datagram, quint64 *id)
 {
-    if (!running() || Datagram::classify(datagram) != Datagram::Kind::Message)
+    if (!loaded_ || Datagram::classify(datagram) != Datagram::Kind::Message)
         return false;
     const Datagram::Message m = Datagram::splitMessage(datagram);
     const QString to = m.recipient;
     if (!m.ok || !plausibleIdentity(to) || to == config_.ownIdentity())
         return false;
     const bool linked = ready_.contains(to);
-    if (!linked && !pins_.isPinned(to) && !changed_.contains(to))
+    if (!linked && !pins_.isPinned(to) && !changed_.contains(to)) {
+        Q_EMIT sentAsDatagram(to);
         return false;
+    }
     DeskQueue::Entry entry{nextId(), to, nowMs(), Codec::encode(datagram)};
     if (id)
         *id = entry.id;

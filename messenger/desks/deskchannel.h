@@ -73,8 +73,10 @@ public:
     ~DeskChannel() override;
 
     // Reads the keys, pins and queue and listens. False (and a diagnostics line) when the
-    // channel cannot run: the copy then goes on with the datagrams alone.
-    bool start();
+    // channel cannot run: the copy then goes on with the datagrams alone. Without `listen`
+    // (a script sending while no copy runs) nothing listens or connects: a message to a
+    // pinned desk waits in the queue for the next run of the copy.
+    bool start(bool listen = true);
     void stop();
     bool running() const { return server_.isListening(); }
     QByteArray ownFingerprint() const { return keys_.fingerprint(); }
@@ -104,6 +106,8 @@ public:
 
 Q_SIGNALS:
     void outcome(quint64 id, DeskChannel::Outcome outcome);
+    // A message to one colleague was left to the datagram path (no channel at that desk).
+    void sentAsDatagram(const QString &identity);
     // For the status line.
     void statusText(const QString &text);
     // One activity log entry.
@@ -153,6 +157,7 @@ private:
     QSet<quint64> queuedIds_;                // ids the sender was told are waiting
     QTimer expiry_;
     quint64 lastId_ = 0;
+    bool loaded_ = false;
     int helloMs_ = DeskLink::HelloMs;
     int idleMs_ = DeskLink::IdleMs;
 };

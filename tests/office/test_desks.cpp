@@ -11,6 +11,7 @@
 #include "office.h"
 #include "officetest.h"
 
+#include "messenger/app/sessioncontrol.h"
 #include "messenger/net/datagram.h"
 #include "messenger/records/history.h"
 
@@ -179,6 +180,60 @@ private Q_SLOTS:
         QCOMPARE(bobs.rows().at(0)[HistoryRow::User], QStringLiteral("Alice"));
         QCOMPARE(bobs.rows().at(0)[HistoryRow::Addressee], kBob);
         QCOMPARE(bobs.rows().at(0)[HistoryRow::MessageMain], secret);
+    }
+
+    // `vtmessenger --send` through the running copy: its answer (and the script's exit
+    // status) says what became of the message.
+    void scriptSendSaysWhatBecameOfTheMessage()
+    {
+        QString error;
+        OfficeCopy *bob = startBob(&error);
+        QVERIFY2(bob, qPrintable(error));
+        startAlice();
+        QVERIFY2(linkedToBob(), qPrintable(bob->diagnostics()));
+        const QString presence =
+            QStringLiteral("**-") + Office::peerIdentity() + QStringLiteral("=ROBOT");
+        QVERIFY(peer->send(presence));
+        QVERIFY(Office::waitUntil([&] {
+            return alice->session().directory().knownUsers().contains(Office::peerIdentity() +
+                                                                      QStringLiteral("=ROBOT"));
+        }));
+        // A newcomer empties the user list: BOB is asked again, the peer says it again.
+        alice->session().findOtherUsers();
+        QVERIFY(peer->send(presence));
+        QVERIFY(Office::waitUntil([&] {
+            const QStringList &users = alice->session().directory().visibleUsers();
+            return users.contains(QStringLiteral("Bob")) && users.contains(QStringLiteral("Robot"));
+        }));
+        const ControlChannel::Handler handle = SessionControl::handler(alice->session(), {});
+        const auto send = [&](const QStringList &to, bool all) {
+            ControlRequest request;
+            request.command = ControlRequest::Command::Send;
+            request.message.to = to;
+            request.message.all = all;
+            request.message.text = QStringLiteral("Scripted note");
+            return ControlReply::parse(handle(request));
+        };
+
+        ControlReply::Parsed reply = send({QStringLiteral("PC2\\BOB")}, false);
+        QCOMPARE(reply.status, 0);
+        QCOMPARE(reply.text, QStringLiteral("Message sent to Bob: delivered"));
+        reply = send({QStringLiteral("PEER\\BOT")}, false);
+        QCOMPARE(reply.status, ControlReply::NotConfirmed);
+        // One desk without the channel is enough for the unconfirmed status.
+        reply = send({QStringLiteral("PC2\\BOB"), QStringLiteral("PEER\\BOT")}, false);
+        QCOMPARE(reply.status, ControlReply::NotConfirmed);
+        QCOMPARE(send({}, true).status, 0);
+
+        bob->kill();
+        QVERIFY(
+            Office::waitUntil([&] { return !alice->session().desks()->channel().hasLink(kBob); }));
+        reply = send({QStringLiteral("PC2\\BOB")}, false);
+        QCOMPARE(reply.status, ControlReply::Queued);
+        QVERIFY2(bob->start(&error), qPrintable(error));
+        QVERIFY2(bob->waitForLog(
+                     received(QStringLiteral("ALICE"), QStringLiteral("ALICE> Scripted note"))),
+                 qPrintable(bob->diagnostics()));
     }
 
     void messageWaitsForADeskThatIsAway()
