@@ -8,6 +8,7 @@ namespace
 {
 const QString kDeskPortKey = QStringLiteral("network/desk-port");
 const QString kExtraTargetsKey = QStringLiteral("network/extra-targets");
+const QString kPassphraseKey = QStringLiteral("desks/passphrase");
 
 // QSettings reads "a, b" as a list and "a" as a string; both become a list here.
 QStringList listValue(const QVariant &value)
@@ -75,6 +76,11 @@ LinuxSettings LinuxSettings::load(const QString &file)
     }
     settings.deskPort = readDeskPort(ini, settings.problems);
     settings.extraTargets = readTargets(ini, settings.problems);
+    // QSettings reads an unquoted comma as a list: every desk reads it the same way.
+    const QVariant phrase = ini.value(kPassphraseKey);
+    settings.passphrase = phrase.userType() == QMetaType::QStringList
+                              ? phrase.toStringList().join(QStringLiteral(", "))
+                              : phrase.toString();
     return settings;
 }
 
