@@ -184,7 +184,7 @@ void Messenger::startDesks()
     if (conf.deskPort == 0 || desks_)
         return;
     desks_ = std::make_unique<DeskSession>(
-        folder_, static_cast<quint16>(conf.deskPort),
+        folder_, static_cast<quint16>(conf.deskPort), conf.passphrase,
         DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_});
     connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
     if (!desks_->start())

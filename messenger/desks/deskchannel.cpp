@@ -4,12 +4,17 @@
 #include "messenger/net/datagram.h"
 
 #include <QDateTime>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
+
+#include <openssl/crypto.h>
 
 namespace
 {
 constexpr int kExpiryCheckMs = 60 * 60 * 1000;
+constexpr int kPbkdf2Iterations = 200000;
 
 // An identity as the directory keeps it: "[...]", no control characters, not reserved.
 bool plausibleIdentity(const QString &identity)
@@ -80,6 +85,10 @@ bool DeskChannel::start(bool listen)
     // Ids start at a random point so that a restarted desk never repeats one that a
     // colleague remembers as taken.
     lastId_ = QRandomGenerator::system()->generate64() >> 2;
+    if (!config_.passphrase.isEmpty())
+        officeKey_ = QPasswordDigestor::deriveKeyPbkdf2(
+            QCryptographicHash::Sha256, config_.passphrase.toUtf8(),
+            QByteArrayLiteral("vtmessenger desk channel"), kPbkdf2Iterations, 32);
     loaded_ = true;
     if (!listen)
         return true;
@@ -146,8 +155,12 @@ DeskLink *DeskChannel::adopt(QSslSocket *socket, bool outgoing)
 {
     auto *link = new DeskLink(socket, outgoing, this);
     link->setTimeouts(helloMs_, idleMs_);
+    std::function<QByteArray(const QByteArray &)> makeProof;
+    if (!officeKey_.isEmpty())
+        makeProof = [this](const QByteArray &peer) { return proof(keys_.fingerprint(), peer); };
     link->setHello(
-        DeskFrame::hello(Codec::encode(config_.ownIdentity()), Codec::encode(config_.ownName())));
+        DeskFrame::hello(Codec::encode(config_.ownIdentity()), Codec::encode(config_.ownName())),
+        makeProof);
     connect(link, &DeskLink::helloReceived, this, [this, link] { linkReady(link); });
     connect(link, &DeskLink::frameReceived, this,
             [this, link](const DeskFrame &frame) { frameFrom(link, frame); });
@@ -260,7 +273,21 @@ void DeskChannel::linkReady(DeskLink *link)
     // Until the directory knows the colleague, the name the desk gave names it in notices.
     if (!helloNames_.contains(identity) && helloNames_.size() < MaxLinks * 4)
         helloNames_.insert(identity, Codec::decode(link->peerHello().name).left(64));
-    const DeskPins::Verdict verdict = pins_.check(identity, key);
+    if (!provesPassphrase(link)) {
+        Q_EMIT diagnostic(QStringLiteral("a desk at %1 as %2 does not know the office "
+                                         "passphrase: refused")
+                              .arg(link->peerAddress().toString(), identity));
+        link->close();
+        return;
+    }
+    DeskPins::Verdict verdict = pins_.check(identity, key);
+    if (verdict == DeskPins::Verdict::Changed && !officeKey_.isEmpty()) {
+        // The passphrase vouches for the desk: a replaced PC, no question to ask.
+        Q_EMIT logEntry(QStringLiteral("The key of %1's desk changed; the office passphrase "
+                                       "vouches for the new one")
+                            .arg(nameFor(identity)));
+        verdict = DeskPins::Verdict::Unknown;
+    }
     if (verdict == DeskPins::Verdict::Changed) {
         if (changed_.value(identity) != key) {
             changed_.insert(identity, key);
@@ -420,4 +447,21 @@ bool DeskChannel::acceptNewKey(const QString &identity)
     if (addressOf_.contains(identity))
         probe(addressOf_.value(identity));
     return true;
+}
+
+QByteArray DeskChannel::proof(const QByteArray &from, const QByteArray &to) const
+{
+    return QMessageAuthenticationCode::hash(QByteArrayLiteral("vtmessenger desk ") + from + ' ' +
+                                                to,
+                                            officeKey_, QCryptographicHash::Sha256);
+}
+
+bool DeskChannel::provesPassphrase(const DeskLink *link) const
+{
+    if (officeKey_.isEmpty())
+        return true;
+    const QByteArray expected = proof(link->peerFingerprint(), keys_.fingerprint());
+    const QByteArray &given = link->peerHello().proof;
+    return given.size() == expected.size() &&
+           CRYPTO_memcmp(given.constData(), expected.constData(), size_t(expected.size())) == 0;
 }

@@ -69,6 +69,11 @@ public:
         std::function<QString(const QString &identity)> nameOf; // a colleague's name
         std::function<bool(const QString &datagram)> arrive;    // the receive queue's arrival
         std::function<qint64()> clockMs; // ms since the epoch; default the system's
+        // The office passphrase; empty: none. With one, a desk must prove in its hello that it
+        // knows it (an HMAC-SHA256 under a PBKDF2 key of the passphrase, over both desks' key
+        // fingerprints): such a desk is trusted from the first contact and its new key replaces
+        // the pinned one (a replaced PC); a desk that cannot prove it is refused.
+        QString passphrase;
     };
 
     explicit DeskChannel(Config config, QObject *parent = nullptr);
@@ -142,6 +147,10 @@ private:
     qint64 nowMs() const;
     quint64 nextId();
     QSslConfiguration tlsConfiguration() const;
+    // The proof of the passphrase a desk with key `from` gives to the desk with key `to`.
+    QByteArray proof(const QByteArray &from, const QByteArray &to) const;
+    // False when an office passphrase is set and the link's hello does not prove it.
+    bool provesPassphrase(const DeskLink *link) const;
 
     Config config_;
     DeskServer server_;
@@ -161,6 +170,7 @@ private:
     QTimer expiry_;
     quint64 lastId_ = 0;
     bool loaded_ = false;
+    QByteArray officeKey_; // derived from the passphrase; empty without one
     int helloMs_ = DeskLink::HelloMs;
     int idleMs_ = DeskLink::IdleMs;
 };

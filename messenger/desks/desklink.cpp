@@ -67,6 +67,8 @@ void DeskLink::onEncrypted()
         fail(QStringLiteral("the peer showed no certificate"));
         return;
     }
+    if (proof_)
+        ownHello_.proof = proof_(peerFingerprint());
     send(ownHello_);
 }
 

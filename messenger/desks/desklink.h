@@ -14,6 +14,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <functional>
+
 class DeskLink final : public QObject
 {
     Q_OBJECT
@@ -37,8 +39,14 @@ public:
     // The SHA-256 of the peer certificate's public key (hex), once encrypted.
     QByteArray peerFingerprint() const;
 
-    // The own hello goes out once the handshake is done.
-    void setHello(const DeskFrame &hello) { ownHello_ = hello; }
+    // The own hello goes out once the handshake is done; `proof` (when set) makes its proof
+    // from the peer certificate's fingerprint.
+    void setHello(const DeskFrame &hello,
+                  std::function<QByteArray(const QByteArray &peerFingerprint)> proof = {})
+    {
+        ownHello_ = hello;
+        proof_ = std::move(proof);
+    }
     // Sends one frame; false when the link is closed.
     bool send(const DeskFrame &frame);
     void close();
@@ -63,6 +71,7 @@ private:
     bool wasReady_ = false;
     QHostAddress address_;
     DeskFrame ownHello_;
+    std::function<QByteArray(const QByteArray &)> proof_;
     DeskFrame hello_;
     DeskFrameReader reader_;
     QTimer helloTimer_;

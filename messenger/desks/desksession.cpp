@@ -13,11 +13,13 @@
 
 namespace
 {
-DeskChannel::Config channelConfig(const QString &folder, quint16 port, DeskSession::Parts &p)
+DeskChannel::Config channelConfig(const QString &folder, quint16 port, const QString &passphrase,
+                                  DeskSession::Parts &p)
 {
     DeskChannel::Config c;
     c.folder = folder;
     c.port = port;
+    c.passphrase = passphrase;
     Directory &directory = p.directory;
     ReceiveQueue &queue = p.receiveQueue;
     c.ownIdentity = [&directory] { return directory.ownIdentity(); };
@@ -29,8 +31,9 @@ DeskChannel::Config channelConfig(const QString &folder, quint16 port, DeskSessi
 }
 } // namespace
 
-DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, QObject *parent)
-    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, parts_))
+DeskSession::DeskSession(const QString &folder, quint16 port, const QString &passphrase,
+                         Parts parts, QObject *parent)
+    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, passphrase, parts_))
 {
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
     // After the send routine's own status text, which follows the routing of each datagram.

@@ -27,7 +27,9 @@ public:
         ActivityLog &log;
     };
 
-    DeskSession(const QString &folder, quint16 port, Parts parts, QObject *parent = nullptr);
+    // `passphrase`: the office passphrase, empty for none.
+    DeskSession(const QString &folder, quint16 port, const QString &passphrase, Parts parts,
+                QObject *parent = nullptr);
     ~DeskSession() override;
 
     // False when the channel cannot run (the session then sends datagrams only).

@@ -28,6 +28,7 @@ struct Desk {
     QString folder;
     QStringList arrived;
     bool refuseAll = false;
+    QString passphrase;
     std::function<void()> onArrival;
     std::unique_ptr<DeskChannel> channel;
     QList<QPair<quint64, DeskChannel::Outcome>> outcomes;
@@ -42,6 +43,7 @@ struct Desk {
         DeskChannel::Config c;
         c.folder = folder;
         c.port = kPort;
+        c.passphrase = passphrase;
         c.listenAddress = address;
         c.ownIdentity = [this] { return identity; };
         c.ownName = [this] { return identity.mid(1, identity.size() - 2); };
@@ -89,13 +91,15 @@ private:
     QTemporaryDir root_;
     int folders_ = 0;
     QString newFolder() { return root_.filePath(QString::number(++folders_)); }
-    std::unique_ptr<Desk> desk(const QString &identity, const QString &address, QString folder = {})
+    std::unique_ptr<Desk> desk(const QString &identity, const QString &address, QString folder = {},
+                               const QString &passphrase = {})
     {
         if (folder.isEmpty()) {
             folder = newFolder();
             QDir().mkpath(folder);
         }
         auto d = std::make_unique<Desk>(identity, address, folder);
+        d->passphrase = passphrase;
         if (!d->start())
             return nullptr;
         return d;
@@ -191,6 +195,53 @@ private Q_SLOTS:
         QVERIFY(
             alice->channel->route(Datagram::message(alice->identity, "[PC2\\BOB]", "now"), &id));
         QTRY_COMPARE_WITH_TIMEOUT(impostor->arrived.size(), 1, kWaitMs);
+    }
+
+    // With the office passphrase, a desk that knows it is trusted at once, also with a new
+    // key (a replaced PC, no question); a desk that does not know it gets no link.
+    void officePassphrase()
+    {
+        const QString phrase = QStringLiteral("seven blue chairs");
+        auto alice = desk("[PC1\\ALICE]", "127.0.0.1", {}, phrase);
+        auto bob = desk("[PC2\\BOB]", "127.0.0.2", {}, phrase);
+        QVERIFY(alice && bob && link(*alice, *bob));
+
+        // BOB's PC is replaced: a new folder, a new key, the same passphrase.
+        bob.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!alice->channel->hasLink("[PC2\\BOB]"), kWaitMs);
+        QSignalSpy changed(alice->channel.get(), &DeskChannel::keyChanged);
+        bob = desk("[PC2\\BOB]", "127.0.0.2", {}, phrase);
+        QVERIFY(bob);
+        bob->announceTo(*alice);
+        QTRY_VERIFY_WITH_TIMEOUT(alice->channel->hasLink("[PC2\\BOB]"), kWaitMs);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(alice->channel->pins().pinned("[PC2\\BOB]"), bob->channel->ownFingerprint());
+        quint64 id = 0;
+        QVERIFY(alice->channel->route(message(*alice, *bob, "hello again"), &id));
+        QTRY_COMPARE_WITH_TIMEOUT(alice->last(id), DeskChannel::Outcome::Delivered, kWaitMs);
+
+        // A desk with another passphrase (or none) is refused.
+        // (Each on an address of its own: a refused address counts as datagram-only a while.)
+        const QList<QPair<QString, QString>> others = {{"six red chairs", "127.0.0.3"},
+                                                       {QString(), "127.0.0.4"}};
+        for (const auto &[other, address] : others) {
+            auto eve = desk("[PC3\\EVE]", address, {}, other);
+            QVERIFY(eve);
+            // Whichever side checks first ends the link: the other may never see a hello.
+            QSignalSpy aliceRefused(alice->channel.get(), &DeskChannel::diagnostic);
+            QSignalSpy eveRefused(eve->channel.get(), &DeskChannel::diagnostic);
+            const auto refusal = [](const QSignalSpy &spy) {
+                return std::any_of(spy.begin(), spy.end(), [](const QList<QVariant> &args) {
+                    return args.at(0).toString().contains("passphrase");
+                });
+            };
+            eve->announceTo(*alice);
+            QTRY_VERIFY_WITH_TIMEOUT(refusal(aliceRefused) || refusal(eveRefused), kWaitMs);
+            QCOMPARE(refusal(aliceRefused), other.isEmpty() || refusal(aliceRefused));
+            QVERIFY(!alice->channel->hasLink("[PC3\\EVE]"));
+            QVERIFY(!alice->channel->pins().isPinned("[PC3\\EVE]"));
+            QVERIFY(!alice->channel->route(message(*alice, *eve, "not for you")));
+        }
     }
 
     void resendAfterACutLinkIsTakenOnce()
