@@ -19,7 +19,9 @@
 // The answer is lines of TAB-separated fields, LF at their ends. Listings come first
 // ("user" TAB name TAB identity, "group" TAB name [TAB member] ...); the last line is "ok"
 // TAB text or "error" TAB status TAB text, the status being the exit status the command line
-// ends with (2 bad request, 3 unknown recipient, 4 no network). The channel closes after it.
+// ends with (2 bad request, 3 unknown recipient, 4 no network; where the desk channel is on:
+// 6 sent only as an unconfirmed datagram to some recipient, 7 queued for a desk that is
+// away, 8 could not be delivered). The channel closes after it.
 #include "messenger/messaging/scriptedsend.h"
 
 #include <QByteArray>
@@ -62,6 +64,10 @@ inline constexpr int UnknownRecipient = 3;
 inline constexpr int NoNetwork = 4;
 // Every connection of the channel is taken: the request may be tried again shortly.
 inline constexpr int Busy = 5;
+// The desk channel's outcomes (see ScriptCommand).
+inline constexpr int NotConfirmed = 6;
+inline constexpr int Queued = 7;
+inline constexpr int Undeliverable = 8;
 
 QByteArray ok(const QString &text);
 QByteArray error(int status, const QString &text);

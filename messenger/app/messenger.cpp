@@ -169,6 +169,8 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
 
     log_.addStartMark();
     clearLog();
+    // Listening before the announcement: colleagues that hear it try the desk port at once.
+    startDesks();
     if (const auto stop = announceAtStart())
         return *stop;
 
@@ -187,6 +189,21 @@ QString Messenger::autoStartNotice()
 {
     return tr("Starts with the desktop from now on: Settings, \"Start with the desktop\" turns "
               "it off.");
+}
+
+void Messenger::startDesks()
+{
+    const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder_));
+    for (const QString &problem : conf.problems)
+        qWarning("vtmessenger: vtmessenger.conf: %s", qUtf8Printable(problem));
+    if (conf.deskPort == 0 || desks_)
+        return;
+    desks_ = std::make_unique<DeskSession>(
+        folder_, static_cast<quint16>(conf.deskPort), conf.passphrase,
+        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_});
+    connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
+    if (!desks_->start())
+        desks_.reset();
 }
 
 // First run: ask for the display name and write the defaults, the window centred.

@@ -9,6 +9,7 @@
 #include "messenger/app/autostartentry.h"
 #include "messenger/app/networkmonitor.h"
 #include "messenger/app/session.h"
+#include "messenger/desks/desksession.h"
 #include "messenger/messaging/autoresponder.h"
 #include "messenger/messaging/inbox.h"
 #include "messenger/messaging/popupslots.h"
@@ -95,6 +96,9 @@ public:
     const Groups &groups() const { return groups_; }
     AutoResponder &autoResponder() { return autoResponder_; }
     Sender &sender() { return sender_; }
+    // The desk-to-desk channel; null before the start-up, with desk-port=0, or when it
+    // could not start.
+    DeskSession *desks() { return desks_.get(); }
 
     // --- State of the run ---
     // Automatic response on (the responder's switchOn() and switchOff() change it).
@@ -180,6 +184,7 @@ private:
     void setUpFirstRun(const QSizeF &screenTwips);
     std::optional<StartResult> bindAtStart();
     std::optional<StartResult> announceAtStart();
+    void startDesks();
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);
     void reportNoNetwork(const SocketError &err);
@@ -232,4 +237,6 @@ private:
     QString folder_;
     Prompter &prompter_;
     Clock clock_;
+    // Last: it takes the parts above by reference and is gone before them.
+    std::unique_ptr<DeskSession> desks_;
 };

@@ -46,7 +46,28 @@ OneShotSender::GroupLists OneShotSender::loadLists(const QString &folder, Direct
     return lists;
 }
 
-ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedMessage &message)
+namespace
+{
+// The desk channel without a server: pinned desks get their messages through the queue.
+std::unique_ptr<DeskChannel> offlineChannel(const QString &folder, Directory &directory)
+{
+    if (LinuxSettings::load(LinuxSettings::path(folder)).deskPort == 0)
+        return nullptr;
+    DeskChannel::Config config;
+    config.folder = folder;
+    config.ownIdentity = [&directory] { return directory.ownIdentity(); };
+    config.ownName = [&directory] { return directory.options().displayName; };
+    config.nameOf = [&directory](const QString &id) { return directory.displayNameOf(id); };
+    config.arrive = [](const QString &) { return false; };
+    auto channel = std::make_unique<DeskChannel>(config);
+    if (!channel->start(false))
+        return nullptr;
+    return channel;
+}
+} // namespace
+
+ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedMessage &message,
+                                          DeskDeliveries::Result *delivery)
 {
     ScriptedSend::Outcome outcome;
     if (!QFileInfo::exists(SettingsFile::path(folder))) {
@@ -82,7 +103,13 @@ ScriptedSend::Outcome OneShotSender::send(const QString &folder, const ScriptedM
         outcome.text = QStringLiteral("the network could not be reached: ") + error.description;
         return outcome;
     }
+    std::unique_ptr<DeskChannel> desks = offlineChannel(folder, directory);
+    if (desks)
+        outbox.setRoute([&desks](const QString &datagram) { return desks->route(datagram); });
+    DeskDeliveries deliveries(desks.get());
     outcome = ScriptedSend(sender, directory, outbox).send(message);
     transport.close();
+    if (delivery)
+        *delivery = deliveries.result();
     return outcome;
 }

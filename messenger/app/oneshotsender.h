@@ -7,6 +7,7 @@
 //
 // The caller holds the single-copy lock for the whole send, so no copy starts meanwhile and
 // rewrites the log under it.
+#include "messenger/desks/deskdeliveries.h"
 #include "messenger/messaging/scriptedsend.h"
 
 #include <QString>
@@ -21,7 +22,11 @@ class OneShotSender final
 public:
     OneShotSender() = delete;
 
-    static ScriptedSend::Outcome send(const QString &folder, const ScriptedMessage &message);
+    // Where the desk channel is on (desk-port in vtmessenger.conf), a message to a desk whose
+    // key is pinned never goes out in clear: it waits in the desk queue, which the next run
+    // of the copy delivers; `delivery` tells what became of the messages.
+    static ScriptedSend::Outcome send(const QString &folder, const ScriptedMessage &message,
+                                      DeskDeliveries::Result *delivery = nullptr);
 
     // The groups as the send routine takes them: the group list's entries and the members
     // of a group number.

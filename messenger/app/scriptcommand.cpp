@@ -79,8 +79,12 @@ int finish(const CommandLine::Program &program, const ControlReply::Parsed &repl
 QByteArray answerWithoutCopy(const ControlRequest &request)
 {
     const QString folder = ProgramFolder::path();
-    if (request.command == ControlRequest::Command::Send)
-        return SessionControl::sendAnswer(OneShotSender::send(folder, request.message));
+    if (request.command == ControlRequest::Command::Send) {
+        DeskDeliveries::Result delivery = DeskDeliveries::Result::Nothing;
+        const ScriptedSend::Outcome outcome =
+            OneShotSender::send(folder, request.message, &delivery);
+        return SessionControl::sendAnswer(outcome, delivery);
+    }
     // Whether the own name is listed is a setting.
     Options options;
     if (QFileInfo::exists(SettingsFile::path(folder)))
@@ -203,11 +207,14 @@ QList<QCommandLineOption> ScriptCommand::options()
 {
     return {
         QCommandLineOption(kSend,
-                           QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Sends TEXT (\"-\": standard input) as if typed into "
-                                          "the compose box. Example: vtmessenger --send "
-                                          "\"Lunch\" --to Anna. Exit status: 0 sent, 2 wrong "
-                                          "usage, 3 unknown or ambiguous recipient, 4 no "
-                                          "network, 5 the running copy stayed busy")),
+                           QStringLiteral(QT_TRANSLATE_NOOP(
+                               "CommandLine",
+                               "Sends TEXT (\"-\": standard input) as if typed into the compose "
+                               "box. Exit status: 0 sent (with the desk channel: delivered), 2 "
+                               "wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the "
+                               "running copy stayed busy, 6 sent unconfirmed as a datagram, 7 "
+                               "queued for a desk that is away, 8 not delivered. Example: "
+                               "vtmessenger --send \"Lunch\" --to Anna")),
                            QStringLiteral("text")),
         QCommandLineOption(kTo,
                            QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "A recipient: display name or COMPUTER\\USER; "

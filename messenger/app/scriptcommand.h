@@ -4,6 +4,10 @@
 // is one, and do the work themselves when there is none; they never open a window. One line
 // on stderr and the exit status tell what happened: 0 sent (or listed), 2 usage, 3 unknown
 // recipient or group, 4 the network could not be reached, 5 the running copy stayed busy.
+// Where the desk channel is on, 0 means every recipient's desk confirmed ("delivered"), 6 that
+// a message went out only as an unconfirmed datagram to some recipient (a desk without the
+// channel), 7 that it waits in the queue for a desk that is away, 8 that it could not be
+// delivered. A message to everybody is a broadcast with nothing to confirm: 0 as before.
 #include "common/commandline.h"
 
 #include <QList>
@@ -17,6 +21,9 @@ inline constexpr int Usage = 2;
 inline constexpr int UnknownRecipient = 3;
 inline constexpr int NoNetwork = 4;
 inline constexpr int Busy = 5;
+inline constexpr int NotConfirmed = 6;
+inline constexpr int Queued = 7;
+inline constexpr int Undeliverable = 8;
 
 // The options, with one example each in the help.
 QList<QCommandLineOption> options();

@@ -13,6 +13,29 @@ QString bareIdentity(const QString &identity)
         return identity.mid(1, identity.size() - 2);
     return identity;
 }
+
+QByteArray deliveryAnswer(const QString &sent, DeskDeliveries::Result delivery)
+{
+    switch (delivery) {
+    case DeskDeliveries::Result::Nothing:
+        break;
+    case DeskDeliveries::Result::Delivered:
+        return ControlReply::ok(sent + QStringLiteral(": delivered"));
+    case DeskDeliveries::Result::Datagram:
+        return ControlReply::error(ControlReply::NotConfirmed,
+                                   sent + QStringLiteral(": sent as a datagram that no desk "
+                                                         "confirms (a desk without the private "
+                                                         "channel)"));
+    case DeskDeliveries::Result::Queued:
+        return ControlReply::error(ControlReply::Queued,
+                                   sent + QStringLiteral(": queued, the desk is away; it goes "
+                                                         "out when the desk is back"));
+    case DeskDeliveries::Result::Undeliverable:
+        return ControlReply::error(ControlReply::Undeliverable,
+                                   sent + QStringLiteral(": could not be delivered"));
+    }
+    return ControlReply::ok(sent);
+}
 } // namespace
 
 QByteArray SessionControl::listUsers(const Directory &directory)
@@ -53,11 +76,12 @@ QByteArray SessionControl::listGroups(const QStringList &groupList,
     return answer + ControlReply::ok(QString::number(groupList.size()) + QStringLiteral(" groups"));
 }
 
-QByteArray SessionControl::sendAnswer(const ScriptedSend::Outcome &outcome)
+QByteArray SessionControl::sendAnswer(const ScriptedSend::Outcome &outcome,
+                                      DeskDeliveries::Result delivery)
 {
     switch (outcome.result) {
     case ScriptedSend::Result::Sent:
-        return ControlReply::ok(outcome.text);
+        return deliveryAnswer(outcome.text, delivery);
     case ScriptedSend::Result::UnknownRecipient:
         return ControlReply::error(ControlReply::UnknownRecipient, outcome.text);
     case ScriptedSend::Result::NetworkError:
@@ -74,8 +98,12 @@ ControlChannel::Handler SessionControl::handler(Messenger &session,
     return [&session, raiseWindow = std::move(raiseWindow)](const ControlRequest &request) {
         switch (request.command) {
         case ControlRequest::Command::Send: {
+            DeskDeliveries deliveries(session.desks() ? &session.desks()->channel() : nullptr);
             ScriptedSend send(session.sender(), session.directory(), session.outbox());
-            return sendAnswer(send.send(request.message));
+            const ScriptedSend::Outcome outcome = send.send(request.message);
+            return sendAnswer(outcome, outcome.result == ScriptedSend::Result::Sent
+                                           ? deliveries.wait()
+                                           : DeskDeliveries::Result::Nothing);
         }
         case ControlRequest::Command::List:
             return listUsers(session.directory());

@@ -2,6 +2,7 @@
 // What the running copy answers on its control channel: a message sent through its own
 // compose routine, its user list and groups, and its main window brought to the front.
 #include "messenger/app/controlchannel.h"
+#include "messenger/desks/deskdeliveries.h"
 
 #include <functional>
 
@@ -19,6 +20,9 @@ ControlChannel::Handler handler(Messenger &session, std::function<bool()> raiseW
 QByteArray listUsers(const Directory &directory);
 QByteArray listGroups(const QStringList &groupList,
                       const std::function<QStringList(int groupNumber)> &members);
-// A send's outcome as an answer.
-QByteArray sendAnswer(const ScriptedSend::Outcome &outcome);
+// A send's outcome as an answer; `delivery` says what became of its messages where the desk
+// channel is on: "delivered" when every desk confirmed, else the worst of them as its own
+// status (ControlReply::NotConfirmed, Queued, Undeliverable).
+QByteArray sendAnswer(const ScriptedSend::Outcome &outcome,
+                      DeskDeliveries::Result delivery = DeskDeliveries::Result::Nothing);
 } // namespace SessionControl

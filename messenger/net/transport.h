@@ -98,7 +98,8 @@ Q_SIGNALS:
     // second subnet is heard like one beside us.
     void datagramReceived(const QString &text, const QString &source);
     // The same arrival with the address as an address, for the network check, which names
-    // the desks that answered.
+    // the desks that answered, and for the desk-to-desk channel, which learns where colleagues
+    // are from their presence.
     void datagramFrom(const QString &text, const QHostAddress &source);
     // For the main window's status line ("SCKUDP ERROR" + number + description).
     void statusText(const QString &text);

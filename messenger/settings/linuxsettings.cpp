@@ -10,6 +10,7 @@ namespace
 {
 const QString kDeskPortKey = QStringLiteral("network/desk-port");
 const QString kExtraTargetsKey = QStringLiteral("network/extra-targets");
+const QString kPassphraseKey = QStringLiteral("desks/passphrase");
 
 int readDeskPort(const QSettings &file, QStringList &problems)
 {
@@ -45,6 +46,11 @@ LinuxSettings LinuxSettings::load(const QString &file)
     }
     settings.deskPort = readDeskPort(ini, settings.problems);
     settings.extraTargets = ExtraTargets::read(ini, settings.problems);
+    // QSettings reads an unquoted comma as a list: every desk reads it the same way.
+    const QVariant phrase = ini.value(kPassphraseKey);
+    settings.passphrase = phrase.userType() == QMetaType::QStringList
+                              ? phrase.toStringList().join(QStringLiteral(", "))
+                              : phrase.toString();
     return settings;
 }
 

@@ -6,6 +6,10 @@
 //   desk-port=4113          the desk-to-desk channel's TCP port; 0 turns the channel off
 //   extra-targets=a, b      host or directed-broadcast addresses that every broadcast
 //                           datagram also goes to (a second subnet, a site over a VPN)
+//   [desks]
+//   passphrase=...          the office passphrase of the desk channel: desks that prove
+//                           they know it trust each other from the first contact, and a
+//                           replaced PC needs no manual accept; empty: first contact pins
 // A missing file or key means the default. A value that cannot be used (a port outside
 // 0..65535, an address that is not a numeric IPv4 address) is left out of what the messenger
 // uses and listed in `problems`, one line each, so a hand edit never stops the program. A save
@@ -21,6 +25,7 @@ struct LinuxSettings {
 
     int deskPort = defaultDeskPort; // 0: no desk-to-desk channel
     QStringList extraTargets;       // numeric IPv4 addresses, in the order written, no repeats
+    QString passphrase;             // empty: none (read only; a save keeps the written one)
     QStringList problems;           // what a load could not use, one line each
 
     // The file's place in a program folder.

@@ -18,6 +18,7 @@ LocalCopy::LocalCopy(const QString &folder, const QString &computer, const QStri
     qputenv("COMPUTERNAME", computer.toUtf8());
     qputenv("USERNAME", user.toUtf8());
     writeFile(QStringLiteral("settings.txt"), Office::settingsText(name, settings));
+    writeFile(QStringLiteral("vtmessenger.conf"), Office::datagramOnlyConf());
 }
 
 LocalCopy::~LocalCopy()

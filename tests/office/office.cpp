@@ -128,6 +128,13 @@ OfficeCopy *Office::startCopy(int workstation, const QString &computer, const QS
                               const QString &name, const QMap<QString, QString> &settings,
                               QString *error)
 {
+    return startCopy(workstation, computer, user, name, settings, datagramOnlyConf(), error);
+}
+
+OfficeCopy *Office::startCopy(int workstation, const QString &computer, const QString &user,
+                              const QString &name, const QMap<QString, QString> &settings,
+                              const QString &linuxConf, QString *error)
+{
     if (!peer_) {
         *error = QStringLiteral("start the peer first: it tells when a copy is up");
         return nullptr;
@@ -135,6 +142,7 @@ OfficeCopy *Office::startCopy(int workstation, const QString &computer, const QS
     copies_.push_back(std::make_unique<OfficeCopy>(folder(QStringLiteral("ws%1").arg(workstation)),
                                                    workstation, computer, user, name, settings));
     OfficeCopy *copy = copies_.back().get();
+    copy->writeFile(QStringLiteral("vtmessenger.conf"), linuxConf);
     if (!copy->start(error))
         return nullptr;
     if (!peer_->waitFor(Datagram::announce(copy->identity(), copy->name()))) {

@@ -42,6 +42,12 @@ public:
     // A settings file as the saver writes it. Options not given keep their defaults, except
     // that office copies play no sound and make no start-with-the-desktop entry.
     static QString settingsText(const QString &name, const QMap<QString, QString> &overrides = {});
+    // The Linux-only settings every copy gets unless a test writes its own: no desk-to-desk
+    // channel, so the copies speak the shared datagrams only, as the Windows copies do, and
+    // what the tests see on the wire is the protocol every desk of the office understands.
+    static QString datagramOnlyConf() { return QStringLiteral("[network]\ndesk-port=0\n"); }
+    // The same with the channel on the desk port.
+    static QString deskChannelConf() { return QStringLiteral("[network]\ndesk-port=4113\n"); }
 
     QString root() const { return dir_.path(); }
     // A folder of the office's root, created when missing.
@@ -56,6 +62,10 @@ public:
     OfficeCopy *startCopy(int workstation, const QString &computer, const QString &user,
                           const QString &name, const QMap<QString, QString> &settings,
                           QString *error);
+    // The same with `linuxConf` as the copy's vtmessenger.conf.
+    OfficeCopy *startCopy(int workstation, const QString &computer, const QString &user,
+                          const QString &name, const QMap<QString, QString> &settings,
+                          const QString &linuxConf, QString *error);
 
 private:
     QTemporaryDir dir_;

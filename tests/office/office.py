@@ -34,6 +34,10 @@ SENDING_PORT = 4112
 VERSION = "1.5.1"
 
 
+# The Linux-only settings of a copy without the desk-to-desk channel.
+DATAGRAM_ONLY_CONF = "[network]\ndesk-port=0\n"
+
+
 def binary_dir():
     return os.environ.get("VT_BIN_DIR") or os.path.join(SOURCE_DIR, "build", "bin")
 
@@ -202,6 +206,10 @@ class Copy:
         if name is not None:
             with open(self.file("settings.txt"), "wb") as f:
                 f.write(settings_text(name, **settings).encode(CODEPAGE))
+        # These copies speak the shared datagrams only, as the Windows copies do: what the
+        # tests check on the wire is the protocol every desk of the office understands.
+        with open(self.file("vtmessenger.conf"), "w") as f:
+            f.write(DATAGRAM_ONLY_CONF)
         self.process = None
         # The workstation's subnet (scripts/office-lan --subnet): 1 is behind the router.
         self.subnet = 0

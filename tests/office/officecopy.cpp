@@ -21,6 +21,7 @@ OfficeCopy::OfficeCopy(const QString &folder, int workstation, const QString &co
     QFile::setPermissions(QDir(folder_).filePath(QStringLiteral("private/run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeFile(QStringLiteral("settings.txt"), Office::settingsText(name, settings));
+    writeFile(QStringLiteral("vtmessenger.conf"), Office::datagramOnlyConf());
 }
 
 OfficeCopy::~OfficeCopy()

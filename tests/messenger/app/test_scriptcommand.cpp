@@ -89,6 +89,10 @@ private:
         QFile users(QDir(folder()).filePath(QStringLiteral("users.txt")));
         QVERIFY(users.open(QIODevice::WriteOnly));
         users.write("[PC2\\BOB]=BOB\r\n");
+        // The shared datagrams only, unless a test turns the desk channel on.
+        QFile conf(QDir(folder()).filePath(QStringLiteral("vtmessenger.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[network]\ndesk-port=0\n");
     }
 
 private Q_SLOTS:
@@ -341,6 +345,53 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(QDir(folder()).filePath(QStringLiteral("hist.dat"))));
         QVERIFY(!QFile::exists(QDir(folder()).filePath(QStringLiteral("groups.txt"))));
+    }
+
+    // With the desk channel on and no copy running: a desk whose key is pinned gets nothing
+    // in clear; its message waits in the queue for the copy's next run. Any other desk gets
+    // the datagram, which nothing confirms.
+    void withoutACopyWithTheDeskChannel()
+    {
+        if (qEnvironmentVariable("VT_LOOPBACK_ONLY") == QLatin1String("1"))
+            QSKIP("sends on the LAN");
+        setUpFolder();
+        QFile conf(QDir(folder()).filePath(QStringLiteral("vtmessenger.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        conf.write("[network]\ndesk-port=4113\n");
+        conf.close();
+        QFile pins(QDir(folder()).filePath(QStringLiteral("desk-pins.txt")));
+        QVERIFY(pins.open(QIODevice::WriteOnly));
+        pins.write("[PC2\\BOB]\t" + QByteArray(64, 'b') + "\r\n");
+        pins.close();
+        QFile users(QDir(folder()).filePath(QStringLiteral("users.txt")));
+        QVERIFY(users.open(QIODevice::Append));
+        users.write("[PC3\\CAROL]=CAROL\r\n");
+        users.close();
+
+        const Run queued = run({"--send", "Mrs Smith is here", "--to", "bob"});
+        QCOMPARE(queued.status, 7);
+        QVERIFY2(queued.err.contains(QStringLiteral("queued")), qPrintable(queued.err));
+        QFile queue(QDir(folder()).filePath(QStringLiteral("desk-queue.txt")));
+        QVERIFY(queue.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = queue.readAll().trimmed().split('\t');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields[1], QByteArray("[PC2\\BOB]"));
+        QCOMPARE(QByteArray::fromBase64(fields[3]),
+                 QByteArray("[PC1\\ANN][PC2\\BOB]ANN> Mrs Smith is here"));
+
+        const Run datagram = run({"--send", "Lunch", "--to", "carol"});
+        QCOMPARE(datagram.status, 6);
+        QVERIFY2(datagram.err.contains(QStringLiteral("datagram")), qPrintable(datagram.err));
+        // To everybody: a broadcast, nothing to confirm, as before.
+        QCOMPARE(run({"--send", "Fire drill", "--all"}).status, 0);
+        QVERIFY(deskKeyIsPrivate());
+    }
+
+private:
+    bool deskKeyIsPrivate() const
+    {
+        return QFile::permissions(QDir(folder()).filePath(QStringLiteral("desk-key.pem"))) ==
+               (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 };
 

@@ -87,7 +87,8 @@ private Q_SLOTS:
 
     void saveReadsBackAndKeepsOtherKeys()
     {
-        const QString file = write("[files]\nmax-size=100\n[network]\nfuture-key=yes\n");
+        const QString file = write("[files]\nmax-size=100\n[network]\nfuture-key=yes\n"
+                                   "[desks]\npassphrase=Blue teeth, 7 chairs\n");
         LinuxSettings settings;
         settings.deskPort = 4200;
         settings.extraTargets = {"192.168.7.255", "10.9.8.7"};
@@ -96,6 +97,8 @@ private Q_SLOTS:
         const LinuxSettings back = LinuxSettings::load(file);
         QCOMPARE(back.deskPort, 4200);
         QCOMPARE(back.extraTargets, settings.extraTargets);
+        // Read, never written by the program: a save keeps it as the office wrote it.
+        QCOMPARE(back.passphrase, QStringLiteral("Blue teeth, 7 chairs"));
         QVERIFY(back.problems.isEmpty());
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));

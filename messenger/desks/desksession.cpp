@@ -1,0 +1,81 @@
+#include "messenger/desks/desksession.h"
+
+#include "common/product.h"
+#include "messenger/net/boxes.h"
+#include "messenger/net/directory.h"
+#include "messenger/net/outbox.h"
+#include "messenger/net/receivequeue.h"
+#include "messenger/net/transport.h"
+#include "messenger/records/activitylog.h"
+#include "messenger/settings/options.h"
+
+#include <QTimer>
+
+namespace
+{
+DeskChannel::Config channelConfig(const QString &folder, quint16 port, const QString &passphrase,
+                                  DeskSession::Parts &p)
+{
+    DeskChannel::Config c;
+    c.folder = folder;
+    c.port = port;
+    c.passphrase = passphrase;
+    Directory &directory = p.directory;
+    ReceiveQueue &queue = p.receiveQueue;
+    c.ownIdentity = [&directory] { return directory.ownIdentity(); };
+    c.ownName = [&directory] { return directory.options().displayName; };
+    c.nameOf = [&directory](const QString &identity) { return directory.displayNameOf(identity); };
+    // The same arrival step as a datagram from the UDP link.
+    c.arrive = [&queue](const QString &datagram) { return queue.arrive(datagram); };
+    return c;
+}
+} // namespace
+
+DeskSession::DeskSession(const QString &folder, quint16 port, const QString &passphrase,
+                         Parts parts, QObject *parent)
+    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, passphrase, parts_))
+{
+    connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
+    // After the send routine's own status text, which follows the routing of each datagram.
+    connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText,
+            Qt::QueuedConnection);
+    connect(&channel_, &DeskChannel::logEntry, &parts_.log, &ActivityLog::add);
+    connect(&channel_, &DeskChannel::diagnostic, this,
+            [](const QString &line) { qWarning("vtmessenger: %s", qUtf8Printable(line)); });
+    // The question waits until the socket's signal has returned: a box runs its own loop.
+    connect(&channel_, &DeskChannel::keyChanged, this,
+            [this](const QString &identity, const QString &name) {
+                QTimer::singleShot(0, this,
+                                   [this, identity, name] { askAboutKey(identity, name); });
+            });
+}
+
+DeskSession::~DeskSession()
+{
+    parts_.outbox.setRoute({});
+}
+
+bool DeskSession::start()
+{
+    if (!channel_.start())
+        return false;
+    parts_.outbox.setRoute([this](const QString &datagram) { return channel_.route(datagram); });
+    return true;
+}
+
+QString DeskSession::acceptQuestion(const QString &name)
+{
+    return DeskChannel::keyChangedText(name) + QStringLiteral("\r\n\r\nAccept the new key now?");
+}
+
+void DeskSession::askAboutKey(const QString &identity, const QString &name)
+{
+    Q_EMIT statusText(DeskChannel::keyChangedText(name));
+    parts_.log.add(
+        QStringLiteral("The key of %1's desk has changed: nothing is sent to it").arg(name));
+    const Prompter::Answer answer = parts_.boxes.hold([&] {
+        return parts_.boxes.prompter().question(acceptQuestion(name), Product::caption, false);
+    });
+    if (answer == Prompter::Answer::Yes)
+        channel_.acceptNewKey(identity);
+}
