@@ -120,32 +120,37 @@ void FileTransfers::armTimer(Transfer &t, int ms)
 
 // ---- sending ----
 
+QString FileTransfers::refusal(const QString &identity, const QStringList &paths) const
+{
+    if (config_.backlog(identity) < 0)
+        return QStringLiteral("%1's desk cannot take files: it has no private channel to this "
+                              "desk (a Windows copy, an older copy, or the desk is away)")
+            .arg(nameFor(identity));
+    if (paths.isEmpty() || paths.size() > FileWire::MaxFiles)
+        return QStringLiteral("no files to send, or too many at once");
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            return QStringLiteral("%1 is a folder: send the files in it").arg(path);
+        if (!info.isFile() || !info.isReadable())
+            return QStringLiteral("%1 is not a file that can be read").arg(path);
+        if (info.fileName().toUtf8().size() > FileWire::MaxName)
+            return QStringLiteral("%1: the name is too long").arg(path);
+    }
+    return QString();
+}
+
 quint64 FileTransfers::send(const QString &identity, const QStringList &paths, QString *why)
 {
-    if (config_.backlog(identity) < 0) {
-        *why = QStringLiteral("%1's desk cannot take files: it has no private channel to this "
-                              "desk (a Windows copy, an older copy, or the desk is away)")
-                   .arg(nameFor(identity));
+    *why = refusal(identity, paths);
+    if (!why->isEmpty())
         return 0;
-    }
     auto t = std::make_unique<Transfer>();
     for (const QString &path : paths) {
         const QFileInfo info(path);
-        if (info.isDir()) {
-            *why = QStringLiteral("%1 is a folder: send the files in it").arg(path);
-            return 0;
-        }
-        if (!info.isFile() || !info.isReadable()) {
-            *why = QStringLiteral("%1 is not a file that can be read").arg(path);
-            return 0;
-        }
         t->files.append({info.fileName(), info.size()});
         t->paths.append(info.absoluteFilePath());
         t->total += info.size();
-    }
-    if (t->files.isEmpty() || t->files.size() > FileWire::MaxFiles) {
-        *why = QStringLiteral("no files to send, or too many at once");
-        return 0;
     }
     t->key = ++lastKey_;
     t->identity = identity;

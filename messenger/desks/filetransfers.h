@@ -72,6 +72,8 @@ public:
     // Offers the files to a colleague. The transfer's key, or 0 with `why` when refused
     // before anything was sent (no channel to that desk, a folder, an unreadable file).
     quint64 send(const QString &identity, const QStringList &paths, QString *why);
+    // Why `send` would refuse these files to this colleague; empty when it would not.
+    QString refusal(const QString &identity, const QStringList &paths) const;
     // The person's answer to an offer.
     bool accept(quint64 key);
     bool decline(quint64 key);

@@ -4,6 +4,7 @@
 // arrives byte for byte or not at all, nothing half-written is left behind, and whatever a
 // colleague's desk sends (a lying size, a name with path parts, a flood of offers) stays
 // inside the folder and the limits.
+#include "messenger/desks/filedeliveries.h"
 #include "messenger/desks/filetransfers.h"
 
 #include <QDir>
@@ -319,6 +320,51 @@ private Q_SLOTS:
         QVERIFY2(why.contains(reason), qPrintable(why));
         QCOMPARE(o.backlog.value(kAlice), qint64(0));
         QCOMPARE(o.alice->active(), 0);
+    }
+
+    // A script's send waits for every recipient and reports the worst result.
+    void scriptedSendWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("to");
+        QTest::addColumn<FileTransfers::Result>("result");
+        QTest::addColumn<int>("offers");
+        QTest::newRow("saved") << "accept" << QStringList{kBob} << FileTransfers::Result::Saved
+                               << 1;
+        QTest::newRow("declined") << "decline" << QStringList{kBob}
+                                  << FileTransfers::Result::Declined << 1;
+        QTest::newRow("not answered")
+            << "" << QStringList{kBob} << FileTransfers::Result::TimedOut << 1;
+        QTest::newRow("one desk without the channel: nothing is offered")
+            << "accept" << QStringList{kBob, "[WIN\\CAROL]"} << FileTransfers::Result::Refused << 0;
+    }
+    void scriptedSendWaitsForTheAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, to);
+        QFETCH(FileTransfers::Result, result);
+        QFETCH(int, offers);
+        Office o;
+        FileLimits limits;
+        limits.offerMs = answer.isEmpty() ? 50 : 60000;
+        o.start(limits);
+        int offered = 0;
+        connect(o.bob.get(), &FileTransfers::offered, this, [&](quint64 key) {
+            ++offered;
+            if (answer == "accept")
+                o.bob->accept(key);
+            else if (answer == "decline")
+                o.bob->decline(key);
+        });
+        const FileDeliveries::Outcome out =
+            FileDeliveries::send(*o.alice, to, {"Bob", "Carol"}, {o.write("a.txt", "abc")});
+        QCOMPARE(out.result, result);
+        QCOMPARE(offered, offers);
+        QVERIFY(!out.lines.isEmpty());
+        if (result == FileTransfers::Result::Saved)
+            QCOMPARE(out.lines, QStringList{"Bob: saved"});
+        QCOMPARE(o.received(),
+                 result == FileTransfers::Result::Saved ? QStringList{"a.txt"} : QStringList());
     }
 
     void diskTooSmallIsFoundBeforeWriting()
