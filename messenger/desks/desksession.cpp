@@ -9,6 +9,8 @@
 #include "messenger/records/activitylog.h"
 #include "messenger/settings/options.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace
@@ -27,11 +29,31 @@ DeskChannel::Config channelConfig(const QString &folder, quint16 port, DeskSessi
     c.arrive = [&queue](const QString &datagram) { return queue.arrive(datagram); };
     return c;
 }
+
+FileTransfers::Config filesConfig(DeskChannel &channel, const FileLimits &limits,
+                                  Directory &directory)
+{
+    FileTransfers::Config c = FileTransfers::channelConfig(&channel);
+    c.downloadFolder = DeskSession::downloadFolder();
+    c.limits = limits;
+    c.nameOf = [&directory](const QString &identity) { return directory.displayNameOf(identity); };
+    return c;
+}
 } // namespace
 
-DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, QObject *parent)
-    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, parts_))
+QString DeskSession::downloadFolder()
 {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::home().filePath(QStringLiteral("Downloads")) : folder;
+}
+
+DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, const FileLimits &limits,
+                         QObject *parent)
+    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, parts_)),
+      files_(filesConfig(channel_, limits, parts_.directory))
+{
+    files_.attach(&channel_);
+    connect(&files_, &FileTransfers::logEntry, &parts_.log, &ActivityLog::add);
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
     connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText);
     connect(&channel_, &DeskChannel::logEntry, &parts_.log, &ActivityLog::add);
