@@ -14,6 +14,7 @@
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
+#include "messenger/ui/files/filewindows.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -34,9 +35,18 @@ struct Views {
     explicit Views(Messenger &session)
         : parts(partsOf(session)), windows(ViewParts::windowHost(parts)),
           main(ViewParts::mainWindow(parts), windows), settingsEditor(session), updates(session),
-          tray(ViewParts::trayWidget(parts, updates, main, windows))
+          tray(ViewParts::trayWidget(parts, updates, main, windows)),
+          files([&session] { return session.desks() ? &session.desks()->files() : nullptr; },
+                [&session](const QString &name) { return session.directory().lookupName(name); },
+                [&session](const QString &text) { session.setStatus(text); })
     {
         ViewParts::connectTray(tray, main);
+        main.fileRefusal = [this](const QString &name) { return files.refusal(name); };
+        QObject::connect(&main, &MainWindow::sendFileRequested, &files,
+                         [this](const QString &name) { files.chooseAndSend(name, &main); });
+        QObject::connect(
+            &main, &MainWindow::filesDropped, &files,
+            [this](const QString &name, const QStringList &paths) { files.send(name, paths); });
         tray.menus().changeSettings = [this] {
             SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };
@@ -48,6 +58,7 @@ struct Views {
     SettingsEditor settingsEditor;
     UpdateCheck updates;
     TrayWidget tray;
+    FileWindows files;
 };
 
 // The program as its command line knows it, with the script commands.
@@ -153,6 +164,7 @@ int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool no
         trayIcon.removeIcon();
         return 0;
     }
+    views.files.showOffers();
     const std::unique_ptr<ControlChannel> control = openControlChannel(session, window);
     showMainWindow(window, session, silent);
     // Every end of the program takes the icon out of the tray.

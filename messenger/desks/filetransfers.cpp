@@ -74,6 +74,23 @@ QString FileTransfers::sizeText(qint64 bytes)
     return QStringLiteral("%1 %2").arg(v, 0, 'f', v < 10 ? 1 : 0).arg(QLatin1String(units[u]));
 }
 
+QString FileTransfers::progressText(qint64 done, qint64 total, qint64 elapsedMs)
+{
+    QString text = QStringLiteral("%1 of %2").arg(sizeText(done), sizeText(total));
+    if (done <= 0 || elapsedMs < 500 || done >= total)
+        return text;
+    const qint64 rate = done * 1000 / elapsedMs;
+    const qint64 left = rate > 0 ? (total - done + rate - 1) / rate : -1;
+    text += QStringLiteral(", %1/s").arg(sizeText(rate));
+    if (left < 0)
+        return text;
+    if (left < 120)
+        return text + QStringLiteral(", %1 s left").arg(left);
+    if (left < 120 * 60)
+        return text + QStringLiteral(", %1 min left").arg((left + 59) / 60);
+    return text + QStringLiteral(", %1 h left").arg((left + 3599) / 3600);
+}
+
 QString FileTransfers::nameFor(const QString &identity) const
 {
     const QString name = config_.nameOf ? config_.nameOf(identity) : QString();

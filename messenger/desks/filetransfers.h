@@ -87,6 +87,9 @@ public:
     QString downloadFolder() const { return config_.downloadFolder; }
     int active() const { return int(transfers_.size()); }
     static QString sizeText(qint64 bytes);
+    // "12.0 MB of 80 MB, 4.0 MB/s, 17 s left" after `elapsedMs` of moving data; the rate and
+    // time left only once there is something to tell them from.
+    static QString progressText(qint64 done, qint64 total, qint64 elapsedMs);
 
 Q_SIGNALS:
     // A colleague offers files (names made safe).

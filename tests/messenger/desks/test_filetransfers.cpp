@@ -367,6 +367,32 @@ private Q_SLOTS:
                  result == FileTransfers::Result::Saved ? QStringList{"a.txt"} : QStringList());
     }
 
+    void progressText_data()
+    {
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        const qint64 mb = 1024 * 1024;
+        QTest::newRow("nothing yet") << qint64(0) << 80 * mb << qint64(0) << "0 bytes of 80 MB";
+        QTest::newRow("too early for a rate") << mb << 80 * mb << qint64(100) << "1.0 MB of 80 MB";
+        QTest::newRow("seconds left")
+            << 12 * mb << 80 * mb << qint64(3000) << "12 MB of 80 MB, 4.0 MB/s, 17 s left";
+        QTest::newRow("minutes left")
+            << 1 * mb << 600 * mb << qint64(1000) << "1.0 MB of 600 MB, 1.0 MB/s, 10 min left";
+        QTest::newRow("done") << 80 * mb << 80 * mb << qint64(9000) << "80 MB of 80 MB";
+        QTest::newRow("small sizes") << qint64(500) << qint64(1500) << qint64(1000)
+                                     << "500 bytes of 1.5 KB, 500 bytes/s, 2 s left";
+    }
+    void progressText()
+    {
+        QFETCH(qint64, done);
+        QFETCH(qint64, total);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        QCOMPARE(FileTransfers::progressText(done, total, elapsedMs), text);
+    }
+
     void diskTooSmallIsFoundBeforeWriting()
     {
         Office o;
