@@ -53,7 +53,11 @@ DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, const
       files_(filesConfig(channel_, limits, parts_.directory))
 {
     files_.attach(&channel_);
-    connect(&files_, &FileTransfers::logEntry, &parts_.log, &ActivityLog::add);
+    // Written through at once, as a received message is: a file's entry survives a crash.
+    connect(&files_, &FileTransfers::logEntry, &parts_.log, [this](const QString &text) {
+        parts_.log.add(text);
+        parts_.log.persistAdded();
+    });
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
     connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText);
     connect(&channel_, &DeskChannel::logEntry, &parts_.log, &ActivityLog::add);
