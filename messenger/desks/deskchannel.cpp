@@ -260,6 +260,9 @@ void DeskChannel::linkReady(DeskLink *link)
         link->close();
         return;
     }
+    // Until the directory knows the colleague, the name the desk gave names it in notices.
+    if (!helloNames_.contains(identity) && helloNames_.size() < MaxLinks * 4)
+        helloNames_.insert(identity, Codec::decode(link->peerHello().name).left(64));
     const DeskPins::Verdict verdict = pins_.check(identity, key);
     if (verdict == DeskPins::Verdict::Changed) {
         if (changed_.value(identity) != key) {
@@ -402,8 +405,10 @@ void DeskChannel::expireQueue()
 
 QString DeskChannel::nameFor(const QString &identity) const
 {
-    const QString name = config_.nameOf ? config_.nameOf(identity) : QString();
-    return name.isEmpty() ? identity : name;
+    QString name = config_.nameOf ? config_.nameOf(identity) : QString();
+    if (name.isEmpty() || name == identity)
+        name = helloNames_.value(identity);
+    return name.trimmed().isEmpty() ? identity : name;
 }
 
 bool DeskChannel::hasLink(const QString &identity) const

@@ -162,6 +162,7 @@ private:
     QHash<QString, QHostAddress> addressOf_; // identity -> where its presence came from
     QHash<QString, AddressState> addresses_; // address text -> what is known of it
     QHash<QString, QByteArray> changed_;     // identity -> the refused key
+    QHash<QString, QString> helloNames_;     // identity -> the name its desk gave
     QHash<QString, QList<quint64>> seen_;    // identity -> ids taken, oldest first
     QHash<DeskLink *, QString> trusted_;     // links whose key is the pinned one
     QHash<quint64, DeskLink *> sentOn_;      // ids written to a link, not yet confirmed

@@ -103,15 +103,34 @@ private:
         QCOMPARE(alice->start(), Messenger::StartResult::Running);
         QVERIFY(alice->session().desks());
     }
-    bool linkedToBob()
+    // ALICE's desk is linked to BOB's, and BOB's copy knows ALICE by name (its log names
+    // the sender as it would for a datagram).
+    bool linkedToBob(const OfficeCopy *bob)
     {
-        return Office::waitUntil([&] { return alice->session().desks()->channel().hasLink(kBob); });
+        return Office::waitUntil(
+                   [&] { return alice->session().desks()->channel().hasLink(kBob); }) &&
+               Office::waitUntil([&] { return bob->users().contains(alice->entry()); });
+    }
+    // Waits until ALICE lists `name`. A newcomer's first presence empties the list; when
+    // the colleague is known but not listed, ALICE announces herself and the answer lists it.
+    bool listed(const QString &name)
+    {
+        Messenger &session = alice->session();
+        const Directory &directory = session.directory();
+        if (!Office::waitUntil([&] {
+                return directory.visibleUsers().contains(name) ||
+                       directory.lookupName(name) != Datagram::nobody;
+            }))
+            return false;
+        if (!directory.visibleUsers().contains(name))
+            session.announcePresence();
+        return Office::waitUntil([&] { return directory.visibleUsers().contains(name); });
     }
     // ALICE picks `name` in her user list and sends `text` from the compose box.
     bool sendTo(const QString &name, const QString &text)
     {
         Messenger &session = alice->session();
-        if (!Office::waitUntil([&] { return session.directory().visibleUsers().contains(name); }))
+        if (!listed(name))
             return false;
         const int row = int(session.directory().visibleUsers().indexOf(name));
         session.sender().setAllUsersChecked(false);
@@ -130,7 +149,7 @@ private Q_SLOTS:
         OfficeCopy *bob = startBob(&error);
         QVERIFY2(bob, qPrintable(error));
         startAlice();
-        QVERIFY2(linkedToBob(), qPrintable(bob->diagnostics()));
+        QVERIFY2(linkedToBob(bob), qPrintable(bob->diagnostics()));
 
         const QString secret = QStringLiteral("Mrs Smith in room 2 needs her X-ray");
         QVERIFY(sendTo(QStringLiteral("Bob"), secret));
@@ -190,7 +209,7 @@ private Q_SLOTS:
         OfficeCopy *bob = startBob(&error);
         QVERIFY2(bob, qPrintable(error));
         startAlice();
-        QVERIFY2(linkedToBob(), qPrintable(bob->diagnostics()));
+        QVERIFY2(linkedToBob(bob), qPrintable(bob->diagnostics()));
         const QString presence =
             QStringLiteral("**-") + Office::peerIdentity() + QStringLiteral("=ROBOT");
         QVERIFY(peer->send(presence));
@@ -236,15 +255,83 @@ private Q_SLOTS:
                  qPrintable(bob->diagnostics()));
     }
 
+    // Another PC claims BOB's identity while BOB's copy is off: its key is not the pinned
+    // one, so it gets nothing, neither over the channel nor as a datagram, and ALICE is told.
+    void impostorDeskGetsNothing()
+    {
+        QString error;
+        OfficeCopy *bob = startBob(&error);
+        QVERIFY2(bob, qPrintable(error));
+        startAlice();
+        QVERIFY2(linkedToBob(bob), qPrintable(bob->diagnostics()));
+        bob->kill();
+        QVERIFY(
+            Office::waitUntil([&] { return !alice->session().desks()->channel().hasLink(kBob); }));
+
+        OfficeCopy *impostor =
+            office->startCopy(3, QStringLiteral("pc2"), QStringLiteral("bob"),
+                              QStringLiteral("Bob"), {}, Office::deskChannelConf(), &error);
+        QVERIFY2(impostor, qPrintable(error));
+        // The person was asked (the test's prompter answers No) and the log says why.
+        const auto aliceLog = [&] {
+            return alice->session().log().entries().join(QLatin1Char('\n'));
+        };
+        QVERIFY2(Office::waitUntil([&] {
+                     return aliceLog().contains(QStringLiteral(
+                         "The key of BOB's desk has changed: nothing is sent to it"));
+                 }),
+                 qPrintable(aliceLog()));
+        QCOMPARE(alice->session().desks()->channel().changedKeys(), QStringList{kBob});
+
+        const QString text = QStringLiteral("The lab results of Mrs Smith");
+        QVERIFY(sendTo(QStringLiteral("Bob"), text));
+        QVERIFY(alice->session().log().entries().join(QLatin1Char('\n')).contains(text));
+        // Everything ALICE sent after it has reached the peer: the message did not go out.
+        const QString announcement = Datagram::announce(kAlice, QStringLiteral("ALICE"));
+        const int before = peer->count(announcement);
+        alice->session().announcePresence();
+        QVERIFY(peer->waitFor(announcement, before + 1));
+        QVERIFY2(!peer->dump().contains(text), qPrintable(peer->dump()));
+        QVERIFY(!impostor->log().contains(text));
+        QVERIFY(!alice->session().desks()->channel().hasLink(kBob));
+    }
+
+    // BOB's cable is pulled while a message is on its way and plugged in again: it arrives
+    // once, and nothing of it went out as a datagram.
+    void pulledCableLosesNothingAndSendsNothingTwice()
+    {
+        QString error;
+        OfficeCopy *bob = startBob(&error);
+        QVERIFY2(bob, qPrintable(error));
+        startAlice();
+        QVERIFY2(linkedToBob(bob), qPrintable(bob->diagnostics()));
+        const QString link = qEnvironmentVariable("OFFICE_LAN_LINK");
+        QCOMPARE(QProcess::execute(link, {QStringLiteral("2"), QStringLiteral("unplug")}), 0);
+
+        const QString text = QStringLiteral("Room 3 is free");
+        QVERIFY(sendTo(QStringLiteral("Bob"), text));
+        QCOMPARE(alice->session().desks()->channel().queue().count(), 1);
+        QCOMPARE(QProcess::execute(link, {QStringLiteral("2"), QStringLiteral("plug")}), 0);
+
+        // TCP sends it again with a growing pause in between: a generous bound.
+        const QString entry = received(QStringLiteral("ALICE"), QStringLiteral("ALICE> ") + text);
+        QVERIFY2(
+            Office::waitUntil([&] { return bob->log().contains(entry); }, 4 * Office::deadlineMs()),
+            qPrintable(bob->diagnostics()));
+        QVERIFY(Office::waitUntil(
+            [&] { return alice->session().desks()->channel().queue().count() == 0; }));
+        QCOMPARE(bob->log().count(entry), 1);
+        QVERIFY2(!peer->dump().contains(text), qPrintable(peer->dump()));
+    }
+
     void messageWaitsForADeskThatIsAway()
     {
         QString error;
         OfficeCopy *bob = startBob(&error);
         QVERIFY2(bob, qPrintable(error));
         startAlice();
-        QVERIFY2(linkedToBob(), qPrintable(bob->diagnostics()));
-        QVERIFY(Office::waitUntil(
-            [&] { return alice->session().directory().visibleUsers().contains("Bob"); }));
+        QVERIFY2(linkedToBob(bob), qPrintable(bob->diagnostics()));
+        QVERIFY(listed(QStringLiteral("Bob")));
 
         // BOB's PC goes off without a word.
         bob->kill();
