@@ -273,10 +273,12 @@ QString safe(const QString &proposed)
             continue;
         clean.append(c);
     }
-    clean = clean.trimmed();
-    while (clean.startsWith(QLatin1Char('.')))
-        clean.remove(0, 1);
-    clean = cutToBytes(clean, 200).trimmed();
+    // Dots and blanks in any order at the front: what is left must not start with a dot.
+    qsizetype start = 0;
+    while (start < clean.size() &&
+           (clean.at(start) == QLatin1Char('.') || clean.at(start).isSpace()))
+        ++start;
+    clean = cutToBytes(clean.mid(start), 200).trimmed();
     if (clean.isEmpty())
         return QStringLiteral("file");
     if (deviceName(clean))

@@ -110,6 +110,10 @@ private Q_SLOTS:
                                  << "file";
         QTest::newRow("hidden") << ".bashrc"
                                 << "bashrc";
+        QTest::newRow("dots and blanks in turn") << ". . .bashrc"
+                                                 << "bashrc";
+        QTest::newRow("hidden behind a dropped character")
+            << QString::fromUtf8("..\xaf .rc") << "rc";
         QTest::newRow("control characters") << "a\x01\nb\tc\x7f.txt"
                                             << "abc.txt";
         QTest::newRow("only control characters") << "\r\n"
