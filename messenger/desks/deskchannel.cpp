@@ -183,6 +183,8 @@ void DeskChannel::observe(const QString &datagram, const QHostAddress &from)
     if (!p.ok || !plausibleIdentity(p.identity) || p.identity == config_.ownIdentity() ||
         p.marker == Datagram::signOffMarker)
         return;
+    if (!addressOf_.contains(p.identity) && addressOf_.size() >= MaxKnownDesks)
+        return;
     addressOf_.insert(p.identity, from);
     if (ready_.contains(p.identity))
         return;

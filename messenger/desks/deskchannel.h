@@ -52,6 +52,8 @@ public:
     static constexpr int MaxLinksPerAddress = 4;
     // How long an address that did not answer on the desk port counts as datagram-only.
     static constexpr qint64 NoChannelMs = 10 * 60 * 1000;
+    // Colleagues whose address is remembered: a flood of made-up identities stops there.
+    static constexpr int MaxKnownDesks = 4096;
     // Ids remembered per colleague to take a resent message only once.
     static constexpr int SeenIds = 4096;
 

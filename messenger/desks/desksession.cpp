@@ -59,7 +59,9 @@ DeskSession::DeskSession(const QString &folder, quint16 port, Parts parts, const
         parts_.log.persistAdded();
     });
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
-    connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText);
+    // After the send routine's own status text, which follows the routing of each datagram.
+    connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText,
+            Qt::QueuedConnection);
     connect(&channel_, &DeskChannel::logEntry, &parts_.log, &ActivityLog::add);
     connect(&channel_, &DeskChannel::diagnostic, this,
             [](const QString &line) { qWarning("vtmessenger: %s", qUtf8Printable(line)); });
