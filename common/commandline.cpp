@@ -197,6 +197,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments, const Progr
         if (program.minimizeOption && parser.isSet(minimizedOption()))
             result.minimized = true;
         result.given = givenOptions(parser, program);
+        result.positional = parser.positionalArguments();
     }
     return result;
 }

@@ -33,6 +33,8 @@ public:
         QString text;           // what Help, Version or Error prints
         // The further options given: name -> their values (empty for a flag).
         QHash<QString, QStringList> given;
+        // Arguments that are not options, in order (ignored unless an option takes them).
+        QStringList positional;
     };
 
     // `arguments` includes the program path first, as QCoreApplication::arguments() has it.

@@ -17,6 +17,7 @@
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
 #include "messenger/ui/main/endofsession.h"
+#include "messenger/ui/files/filewindows.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -38,9 +39,18 @@ struct Views {
     explicit Views(Messenger &session)
         : parts(partsOf(session)), windows(ViewParts::windowHost(parts)),
           main(ViewParts::mainWindow(parts), windows), settingsEditor(session), updates(session),
-          tray(ViewParts::trayWidget(parts, updates, main, windows))
+          tray(ViewParts::trayWidget(parts, updates, main, windows)),
+          files([&session] { return session.desks() ? &session.desks()->files() : nullptr; },
+                [&session](const QString &name) { return session.directory().lookupName(name); },
+                [&session](const QString &text) { session.setStatus(text); })
     {
         ViewParts::connectTray(tray, main);
+        main.fileRefusal = [this](const QString &name) { return files.refusal(name); };
+        QObject::connect(&main, &MainWindow::sendFileRequested, &files,
+                         [this](const QString &name) { files.chooseAndSend(name, &main); });
+        QObject::connect(
+            &main, &MainWindow::filesDropped, &files,
+            [this](const QString &name, const QStringList &paths) { files.send(name, paths); });
         tray.menus().changeSettings = [this] {
             SettingsDialog::changeSettings(ViewParts::settingsDialog(settingsEditor, parts), &main);
         };
@@ -62,6 +72,7 @@ struct Views {
     UpdateCheck updates;
     TrayWidget tray;
     std::unique_ptr<NetworkCheckWindow> networkCheck; // made the first time it is asked for
+    FileWindows files;
 };
 
 // The program as its command line knows it, with the script commands.
@@ -171,6 +182,7 @@ int runSession(QApplication &app, ProgramPrompter &prompts, bool silent, bool no
         trayIcon.removeIcon();
         return 0;
     }
+    views.files.showOffers();
     const std::unique_ptr<ControlChannel> control = openControlChannel(session, window);
     showMainWindow(window, session, silent);
     // Every end of the program takes the icon out of the tray.

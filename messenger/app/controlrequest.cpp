@@ -82,10 +82,24 @@ QString cleanField(const QString &field)
     }
     return text;
 }
-// The words of a send request after "send" into `message`; the error, or empty when the
-// request is whole.
-QString readSendWords(const QList<QByteArray> &words, ScriptedMessage &message)
+// A "file=" value: an absolute path without control characters.
+QString takeFile(const QString &path, QStringList &files)
 {
+    if (!path.startsWith(QLatin1Char('/')) || path.size() > ControlRequest::MaxPathChars ||
+        hasControlCharacter(path))
+        return QStringLiteral("a file that is not an absolute path");
+    if (files.size() >= ControlRequest::MaxFiles)
+        return QStringLiteral("too many files");
+    files << path;
+    return QString();
+}
+
+// The words of a send or sendfile request after the command into `request`; the error, or
+// empty when the request is whole.
+QString readSendWords(const QList<QByteArray> &words, ControlRequest &request)
+{
+    ScriptedMessage &message = request.message;
+    const bool files = request.command == ControlRequest::Command::SendFile;
     bool hasText = false;
     for (qsizetype i = 2; i < words.size(); ++i) {
         const QByteArray &word = words.at(i);
@@ -102,7 +116,12 @@ QString readSendWords(const QList<QByteArray> &words, ScriptedMessage &message)
         const std::optional<QString> value = decodeValue(word.mid(equals + 1));
         if (!value)
             return QStringLiteral("a value that is not percent-encoded UTF-8");
-        if (key == "text") {
+        if (key == "file" && files) {
+            if (const QString error = takeFile(*value, request.files); !error.isEmpty())
+                return error;
+            continue;
+        }
+        if (key == "text" && !files) {
             if (hasText)
                 return QStringLiteral("text given twice");
             if (value->size() > ControlRequest::MaxTextChars)
@@ -128,8 +147,10 @@ QString readSendWords(const QList<QByteArray> &words, ScriptedMessage &message)
             message.group = *value;
         }
     }
-    if (!hasText || message.text.isEmpty())
-        return QStringLiteral("no text");
+    if (files ? request.files.isEmpty() : (!hasText || message.text.isEmpty()))
+        return files ? QStringLiteral("no file") : QStringLiteral("no text");
+    if (files && message.all)
+        return QStringLiteral("files go to named recipients or a group, not to all");
     const int choices =
         (message.to.isEmpty() ? 0 : 1) + (message.group.isEmpty() ? 0 : 1) + (message.all ? 1 : 0);
     if (choices != 1)
@@ -151,6 +172,15 @@ QByteArray ControlRequest::toLine() const
         if (message.all)
             line += " all";
         line += " text=" + encodeValue(message.text);
+        break;
+    case Command::SendFile:
+        line += "sendfile";
+        for (const QString &name : message.to)
+            line += " to=" + encodeValue(name);
+        if (!message.group.isEmpty())
+            line += " group=" + encodeValue(message.group);
+        for (const QString &file : files)
+            line += " file=" + encodeValue(file);
         break;
     case Command::List:
         line += "list";
@@ -190,9 +220,11 @@ ControlRequest::Parsed ControlRequest::parse(const QByteArray &input)
         request.command = Command::Groups;
     else if (command == "raise")
         request.command = Command::Raise;
+    else if (command == "sendfile")
+        request.command = Command::SendFile;
     else
         return failure(QStringLiteral("unknown command"));
-    if (request.command != Command::Send) {
+    if (request.command != Command::Send && request.command != Command::SendFile) {
         if (words.size() != 2)
             return failure(QStringLiteral("this command takes nothing more"));
         Parsed parsed;
@@ -200,7 +232,7 @@ ControlRequest::Parsed ControlRequest::parse(const QByteArray &input)
         return parsed;
     }
 
-    const QString error = readSendWords(words, request.message);
+    const QString error = readSendWords(words, request);
     if (!error.isEmpty())
         return failure(error);
     Parsed parsed;

@@ -12,6 +12,8 @@
 //
 //     send to=NAME ... | group=GROUP | all   text=TEXT   a message (at most MaxRecipients
 //                                                       names, MaxTextChars characters)
+//     sendfile to=NAME ... | group=GROUP   file=PATH ... files (absolute paths, at most
+//                                                       MaxFiles) over the desk channel
 //     list                                              the user list
 //     groups                                            the groups and their members
 //     raise                                             the main window to the front
@@ -21,7 +23,8 @@
 // TAB text or "error" TAB status TAB text, the status being the exit status the command line
 // ends with (2 bad request, 3 unknown recipient, 4 no network; where the desk channel is on:
 // 6 sent only as an unconfirmed datagram to some recipient, 7 queued for a desk that is
-// away, 8 could not be delivered). The channel closes after it.
+// away, 8 could not be delivered; for files: 10 declined, 11 not answered in time, 12 refused
+// before anything was sent, 13 failed). The channel closes after it.
 #include "messenger/messaging/scriptedsend.h"
 
 #include <QByteArray>
@@ -37,11 +40,14 @@ struct ControlRequest {
     static constexpr qsizetype MaxTextChars = 8192;
     static constexpr qsizetype MaxNameChars = 256;
     static constexpr qsizetype MaxRecipients = 64;
+    static constexpr qsizetype MaxFiles = 1000;
+    static constexpr qsizetype MaxPathChars = 4096;
 
-    enum class Command { Send, List, Groups, Raise };
+    enum class Command { Send, List, Groups, Raise, SendFile };
 
     Command command = Command::Raise;
-    ScriptedMessage message; // for Send
+    ScriptedMessage message; // for Send; SendFile: its recipients
+    QStringList files;       // for SendFile: absolute paths
 
     // The request as a line with its LF.
     QByteArray toLine() const;
@@ -68,6 +74,10 @@ inline constexpr int Busy = 5;
 inline constexpr int NotConfirmed = 6;
 inline constexpr int Queued = 7;
 inline constexpr int Undeliverable = 8;
+inline constexpr int FileDeclined = 10;
+inline constexpr int FileTimedOut = 11;
+inline constexpr int FileRefused = 12;
+inline constexpr int FileFailed = 13;
 
 QByteArray ok(const QString &text);
 QByteArray error(int status, const QString &text);

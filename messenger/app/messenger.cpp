@@ -198,9 +198,14 @@ void Messenger::startDesks()
         qWarning("vtmessenger: vtmessenger.conf: %s", qUtf8Printable(problem));
     if (conf.deskPort == 0 || desks_)
         return;
+    FileLimits limits;
+    limits.perFile = conf.maxFileMb * 1024 * 1024;
+    limits.perOffer = conf.maxOfferMb * 1024 * 1024;
+    limits.filesPerOffer = conf.maxFiles;
     desks_ = std::make_unique<DeskSession>(
         folder_, static_cast<quint16>(conf.deskPort), conf.passphrase,
-        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_});
+        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_},
+        limits);
     connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
     if (!desks_->start())
         desks_.reset();

@@ -21,6 +21,7 @@
 namespace
 {
 const QString kSend = QStringLiteral("send");
+const QString kSendFile = QStringLiteral("send-file");
 const QString kTo = QStringLiteral("to");
 const QString kGroup = QStringLiteral("group");
 const QString kAll = QStringLiteral("all");
@@ -31,6 +32,10 @@ const QString kGroups = QStringLiteral("groups");
 // up yet) or for another script that is sending by itself.
 constexpr int kWaitForCopyMs = 15000;
 constexpr int kRetryMs = 100;
+// A file send waits for the colleague's answer and the transfer; the copy ends every
+// transfer on its own (an answer, the offer's time-out, a stall), this only bounds a copy
+// that hangs.
+constexpr int kFileSendMs = 24 * 60 * 60 * 1000;
 
 // The script options given: name -> their values.
 using Given = decltype(CommandLine::Result::given);
@@ -79,6 +84,11 @@ int finish(const CommandLine::Program &program, const ControlReply::Parsed &repl
 QByteArray answerWithoutCopy(const ControlRequest &request)
 {
     const QString folder = ProgramFolder::path();
+    if (request.command == ControlRequest::Command::SendFile)
+        return ControlReply::error(ControlReply::FileRefused,
+                                   QStringLiteral("files go out through the running copy over the "
+                                                  "private desk channel: start vtmessenger "
+                                                  "first"));
     if (request.command == ControlRequest::Command::Send) {
         DeskDeliveries::Result delivery = DeskDeliveries::Result::Nothing;
         const ScriptedSend::Outcome outcome =
@@ -116,7 +126,9 @@ ControlReply::Parsed carryOut(const ControlRequest &request, const QString &runt
     // connection may also be cut before its answer is read.
     bool busy = false;
     while (true) {
-        const ControlClient::Exchange exchange = ControlClient::exchange(request, runtimeFolder);
+        const ControlClient::Exchange exchange = ControlClient::exchange(
+            request, runtimeFolder,
+            request.command == ControlRequest::Command::SendFile ? kFileSendMs : 60000);
         if (exchange.reached && exchange.reply.status != ControlReply::Busy)
             return exchange.reply;
         busy = busy || exchange.reached;
@@ -187,9 +199,38 @@ QString sendRequest(const Given &given, ControlRequest *request)
     return QString();
 }
 
-// The request the script options ask for; what is wrong with them, or nothing.
-QString requestFrom(const Given &given, ControlRequest *request)
+// The request of `--send-file PATH [PATH...]` with its recipients; what is wrong with the
+// options, or nothing.
+QString fileRequest(const Given &given, const QStringList &more, ControlRequest *request)
 {
+    if (given.contains(kSend) || given.contains(kList) || given.contains(kGroups))
+        return QStringLiteral("--send-file goes with --to or --group alone");
+    if (given.contains(kAll))
+        return QStringLiteral("files go to named colleagues or a group, not to --all");
+    if (given.value(kGroup).size() > 1 || given.contains(kTo) == given.contains(kGroup))
+        return QStringLiteral("--send-file needs --to NAME or --group GROUP, one of them");
+    request->command = ControlRequest::Command::SendFile;
+    request->message.to = given.value(kTo);
+    request->message.group = given.value(kGroup).value(0);
+    for (const QString &name : given.value(kTo) + given.value(kGroup))
+        if (name.trimmed().isEmpty())
+            return QStringLiteral("an empty --to or --group");
+    for (const QString &path : given.value(kSendFile) + more) {
+        if (path.isEmpty())
+            return QStringLiteral("an empty file name");
+        request->files << QFileInfo(path).absoluteFilePath();
+    }
+    if (request->files.size() > ControlRequest::MaxFiles ||
+        request->message.to.size() > ControlRequest::MaxRecipients)
+        return QStringLiteral("too many files or recipients");
+    return QString();
+}
+
+// The request the script options ask for; what is wrong with them, or nothing.
+QString requestFrom(const Given &given, const QStringList &more, ControlRequest *request)
+{
+    if (given.contains(kSendFile))
+        return fileRequest(given, more, request);
     const bool send = given.contains(kSend);
     const bool list = given.contains(kList);
     if (send && list)
@@ -216,6 +257,16 @@ QList<QCommandLineOption> ScriptCommand::options()
                                "queued for a desk that is away, 8 not delivered. Example: "
                                "vtmessenger --send \"Lunch\" --to Anna")),
                            QStringLiteral("text")),
+        QCommandLineOption(kSendFile,
+                           QStringLiteral("Offers files to a colleague's Linux desk over the "
+                                          "private desk channel (through the running copy) "
+                                          "and waits for the answer; more paths may follow. "
+                                          "A folder is refused. Exit status 0 every file "
+                                          "saved, 10 declined, 11 not answered in time, 12 "
+                                          "refused before sending (no running copy, a desk "
+                                          "without the channel, a folder), 13 failed. "
+                                          "Example: vtmessenger --send-file scan.pdf --to Anna"),
+                           QStringLiteral("path")),
         QCommandLineOption(kTo,
                            QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "A recipient: display name or COMPUTER\\USER; "
                                           "repeatable. Example: --to Anna --to PC7\\BOB")),
@@ -243,7 +294,8 @@ std::optional<int> ScriptCommand::run(int argc, char **argv, const CommandLine::
         return std::nullopt;
 
     ControlRequest request;
-    if (const QString problem = requestFrom(parsed.given, &request); !problem.isEmpty())
+    if (const QString problem = requestFrom(parsed.given, parsed.positional, &request);
+        !problem.isEmpty())
         return usage(program, problem);
 
     int appArgc = 1;

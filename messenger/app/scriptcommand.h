@@ -8,6 +8,10 @@
 // a message went out only as an unconfirmed datagram to some recipient (a desk without the
 // channel), 7 that it waits in the queue for a desk that is away, 8 that it could not be
 // delivered. A message to everybody is a broadcast with nothing to confirm: 0 as before.
+// `vtmessenger --send-file PATH [PATH...] --to NAME` (or `--group`) offers files over the desk
+// channel through the running copy and waits for the colleague's answer: 0 every file was
+// saved, 10 declined, 11 not answered in time, 12 refused before anything was sent (no
+// running copy, a desk without the channel, a folder, an unreadable file), 13 failed.
 #include "common/commandline.h"
 
 #include <QList>
@@ -24,6 +28,10 @@ inline constexpr int Busy = 5;
 inline constexpr int NotConfirmed = 6;
 inline constexpr int Queued = 7;
 inline constexpr int Undeliverable = 8;
+inline constexpr int FileDeclined = 10;
+inline constexpr int FileTimedOut = 11;
+inline constexpr int FileRefused = 12;
+inline constexpr int FileFailed = 13;
 
 // The options, with one example each in the help.
 QList<QCommandLineOption> options();

@@ -36,7 +36,69 @@ QByteArray deliveryAnswer(const QString &sent, DeskDeliveries::Result delivery)
     }
     return ControlReply::ok(sent);
 }
+
+// The colleagues a file request names: identities and names, or the answer that stops it.
+QByteArray fileRecipients(Messenger &session, const ScriptedMessage &to, QStringList *ids,
+                          QStringList *names)
+{
+    const Directory &directory = session.directory();
+    if (!to.group.isEmpty()) {
+        const QStringList &groups = session.sender().groupList();
+        const RecipientMatch::Group group = RecipientMatch::group(groups, to.group);
+        if (group.row < 0)
+            return ControlReply::error(ControlReply::UnknownRecipient,
+                                       QStringLiteral("unknown group: ") + to.group);
+        const QString entry = groups.at(group.row);
+        *names = session.sender().groupMembers(entry.isEmpty() ? -1 : entry.back().digitValue());
+    } else {
+        const RecipientMatch::Users users = RecipientMatch::users(directory, to.to);
+        if (!users.unknown.isEmpty())
+            return ControlReply::error(ControlReply::UnknownRecipient,
+                                       QStringLiteral("unknown recipient: ") + users.unknown);
+        for (const int row : users.rows)
+            *names << directory.visibleUsers().at(row);
+    }
+    for (const QString &name : std::as_const(*names))
+        *ids << directory.lookupName(name);
+    if (ids->isEmpty() || ids->contains(QString()))
+        return ControlReply::error(ControlReply::UnknownRecipient,
+                                   QStringLiteral("nobody to send the files to"));
+    return QByteArray();
+}
+
+QByteArray sendFiles(Messenger &session, const ControlRequest &request)
+{
+    if (!session.desks())
+        return ControlReply::error(ControlReply::FileRefused,
+                                   QStringLiteral("the private desk channel is off on this desk "
+                                                  "(desk-port in vtmessenger.conf)"));
+    QStringList ids, names;
+    const QByteArray stop = fileRecipients(session, request.message, &ids, &names);
+    if (!stop.isEmpty())
+        return stop;
+    return SessionControl::fileAnswer(
+        FileDeliveries::send(session.desks()->files(), ids, names, request.files));
+}
 } // namespace
+
+QByteArray SessionControl::fileAnswer(const FileDeliveries::Outcome &outcome)
+{
+    const QString text = outcome.lines.join(QStringLiteral("; "));
+    switch (outcome.result) {
+    case FileTransfers::Result::Saved:
+        return ControlReply::ok(text);
+    case FileTransfers::Result::Declined:
+        return ControlReply::error(ControlReply::FileDeclined, text);
+    case FileTransfers::Result::TimedOut:
+        return ControlReply::error(ControlReply::FileTimedOut, text);
+    case FileTransfers::Result::Refused:
+        return ControlReply::error(ControlReply::FileRefused, text);
+    case FileTransfers::Result::Failed:
+    case FileTransfers::Result::Cancelled:
+        break;
+    }
+    return ControlReply::error(ControlReply::FileFailed, text);
+}
 
 QByteArray SessionControl::listUsers(const Directory &directory)
 {
@@ -105,6 +167,8 @@ ControlChannel::Handler SessionControl::handler(Messenger &session,
                                            ? deliveries.wait()
                                            : DeskDeliveries::Result::Nothing);
         }
+        case ControlRequest::Command::SendFile:
+            return sendFiles(session, request);
         case ControlRequest::Command::List:
             return listUsers(session.directory());
         case ControlRequest::Command::Groups:

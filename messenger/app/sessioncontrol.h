@@ -3,6 +3,7 @@
 // compose routine, its user list and groups, and its main window brought to the front.
 #include "messenger/app/controlchannel.h"
 #include "messenger/desks/deskdeliveries.h"
+#include "messenger/desks/filedeliveries.h"
 
 #include <functional>
 
@@ -25,4 +26,7 @@ QByteArray listGroups(const QStringList &groupList,
 // status (ControlReply::NotConfirmed, Queued, Undeliverable).
 QByteArray sendAnswer(const ScriptedSend::Outcome &outcome,
                       DeskDeliveries::Result delivery = DeskDeliveries::Result::Nothing);
+// A file send's outcome as an answer: "ok" when every file was saved, else the worst
+// result's status (ControlReply::FileDeclined, FileTimedOut, FileRefused, FileFailed).
+QByteArray fileAnswer(const FileDeliveries::Outcome &outcome);
 } // namespace SessionControl

@@ -166,6 +166,11 @@ DeskLink *DeskChannel::adopt(QSslSocket *socket, bool outgoing)
             [this, link](const DeskFrame &frame) { frameFrom(link, frame); });
     connect(link, &DeskLink::closed, this,
             [this, link](const QString &why) { linkClosed(link, why); });
+    connect(link, &DeskLink::written, this, [this, link] {
+        const QString identity = trusted_.value(link);
+        if (!identity.isEmpty() && ready_.value(identity) == link)
+            Q_EMIT linkWritten(identity);
+    });
     links_.append(link);
     return link;
 }
@@ -332,6 +337,7 @@ void DeskChannel::linkClosed(DeskLink *link, const QString &why)
                               .arg(link->peerAddress().toString(), why));
     if (!identity.isEmpty() && ready_.value(identity) == link) {
         ready_.remove(identity);
+        Q_EMIT linkLost(identity);
         for (auto it = trusted_.cbegin(); it != trusted_.cend(); ++it)
             if (it.value() == identity)
                 ready_.insert(identity, it.key());
@@ -363,6 +369,8 @@ void DeskChannel::frameFrom(DeskLink *link, const DeskFrame &frame)
         return;
     if (frame.type == DeskFrame::Type::Message)
         takeMessage(link, identity, frame);
+    else if (frame.type == DeskFrame::Type::File)
+        Q_EMIT fileStep(identity, frame.id, frame.payload);
     else
         settle(frame, identity);
 }
@@ -464,4 +472,16 @@ bool DeskChannel::provesPassphrase(const DeskLink *link) const
     const QByteArray &given = link->peerHello().proof;
     return given.size() == expected.size() &&
            CRYPTO_memcmp(given.constData(), expected.constData(), size_t(expected.size())) == 0;
+}
+
+bool DeskChannel::sendFileStep(const QString &identity, quint64 id, const QByteArray &step)
+{
+    DeskLink *link = ready_.value(identity);
+    return link && link->send(DeskFrame::file(id, step));
+}
+
+qint64 DeskChannel::backlog(const QString &identity) const
+{
+    const DeskLink *link = ready_.value(identity);
+    return link ? link->backlog() : -1;
 }

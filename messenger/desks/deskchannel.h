@@ -105,6 +105,11 @@ public:
     const DeskQueue &queue() const { return queue_; }
     DeskPins &pins() { return pins_; }
 
+    // One step of a file transfer to a colleague over its link; false without a link.
+    bool sendFileStep(const QString &identity, quint64 id, const QByteArray &step);
+    // What the link to `identity` has not written yet; -1 without a link.
+    qint64 backlog(const QString &identity) const;
+
     // For tests: the link time-outs of new links.
     void setLinkTimeouts(int helloMs, int idleMs);
 
@@ -121,6 +126,12 @@ Q_SIGNALS:
     void logEntry(const QString &text);
     // For the program's diagnostics.
     void diagnostic(const QString &line);
+    // A step of a file transfer from a colleague whose key checked out.
+    void fileStep(const QString &identity, quint64 id, const QByteArray &step);
+    // The link to `identity` wrote some of its backlog.
+    void linkWritten(const QString &identity);
+    // The link steps to `identity` went over closed: what was on its way may be lost.
+    void linkLost(const QString &identity);
     // A desk claimed a pinned identity with another key (once per key).
     void keyChanged(const QString &identity, const QString &name);
 

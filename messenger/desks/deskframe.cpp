@@ -75,7 +75,7 @@ QByteArray DeskFrame::encode() const
             return {};
     } else {
         appendU64(body, id);
-        if (type == Type::Message)
+        if (type == Type::Message || type == Type::File)
             body.append(payload);
     }
     if (body.size() > MaxFrame)
@@ -125,6 +125,15 @@ DeskFrame DeskFrame::refuse(quint64 id)
     return f;
 }
 
+DeskFrame DeskFrame::file(quint64 id, const QByteArray &step)
+{
+    DeskFrame f;
+    f.type = Type::File;
+    f.id = id;
+    f.payload = step;
+    return f;
+}
+
 bool DeskFrameReader::parseBody(const QByteArray &body, DeskFrame *frame, QString *why)
 {
     Cursor c{body};
@@ -141,9 +150,10 @@ bool DeskFrameReader::parseBody(const QByteArray &body, DeskFrame *frame, QStrin
     case quint8(DeskFrame::Type::Message):
     case quint8(DeskFrame::Type::Confirm):
     case quint8(DeskFrame::Type::Refuse):
+    case quint8(DeskFrame::Type::File):
         f.type = static_cast<DeskFrame::Type>(type);
         f.id = c.u64();
-        if (f.type == DeskFrame::Type::Message && c.ok) {
+        if ((f.type == DeskFrame::Type::Message || f.type == DeskFrame::Type::File) && c.ok) {
             f.payload = body.mid(c.at);
             c.at = body.size();
         }

@@ -8,6 +8,8 @@
 //   confirm (3)  the 8-byte id of a message stored in the receiver's queue
 //   refuse  (4)  the 8-byte id of a message the receiver will never take (not for it, not
 //                from the desk that sent it): the sender stops resending it
+//   file    (5)  an 8-byte transfer id, then the bytes of one step of a file transfer
+//                (FileWire reads them)
 // The channel is untrusted input until the peer's key is checked and even after it: a frame
 // longer than MaxFrame, an unknown type or a payload that does not fit its type ends the
 // connection.
@@ -16,7 +18,7 @@
 #include <QtGlobal>
 
 struct DeskFrame {
-    enum class Type : quint8 { Hello = 1, Message = 2, Confirm = 3, Refuse = 4 };
+    enum class Type : quint8 { Hello = 1, Message = 2, Confirm = 3, Refuse = 4, File = 5 };
     static constexpr quint8 Version = 1;
     // Far above the longest datagram a copy sends, small enough that a peer cannot make
     // the receiver hold much.
@@ -24,8 +26,8 @@ struct DeskFrame {
     static constexpr int MaxField = 1024;
 
     Type type = Type::Hello;
-    quint64 id = 0;     // message, confirm, refuse
-    QByteArray payload; // message: the datagram's bytes
+    quint64 id = 0;     // message, confirm, refuse, file
+    QByteArray payload; // message: the datagram's bytes; file: the step
     quint8 version = 0; // hello
     QByteArray identity, name, proof;
 
@@ -36,6 +38,7 @@ struct DeskFrame {
     static DeskFrame message(quint64 id, const QByteArray &datagram);
     static DeskFrame confirm(quint64 id);
     static DeskFrame refuse(quint64 id);
+    static DeskFrame file(quint64 id, const QByteArray &step);
 };
 
 // Cuts a byte stream into frames. Feed it what arrives; take frames while `next` says so.

@@ -18,6 +18,7 @@ DeskLink::DeskLink(QSslSocket *socket, bool outgoing, QObject *parent)
     connect(&idleTimer_, &QTimer::timeout, this, [this] { fail(QString()); });
     connect(socket_, &QSslSocket::encrypted, this, &DeskLink::onEncrypted);
     connect(socket_, &QSslSocket::readyRead, this, &DeskLink::onReadyRead);
+    connect(socket_, &QSslSocket::encryptedBytesWritten, this, [this] { Q_EMIT written(); });
     connect(socket_, &QSslSocket::disconnected, this, [this] { fail(QString()); });
     connect(socket_, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         fail(e == QAbstractSocket::RemoteHostClosedError ? QString() : socket_->errorString());

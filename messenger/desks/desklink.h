@@ -50,11 +50,16 @@ public:
     // Sends one frame; false when the link is closed.
     bool send(const DeskFrame &frame);
     void close();
+    // Bytes handed to `send` that the socket has not written yet: a file transfer writes
+    // its next chunk only when this is low, so messages never wait behind a file.
+    qint64 backlog() const { return socket_->bytesToWrite(); }
     void setTimeouts(int helloMs, int idleMs);
 
 Q_SIGNALS:
     void helloReceived();
     void frameReceived(const DeskFrame &frame);
+    // The socket wrote some of its backlog.
+    void written();
     // The link is closed (once); `why` is empty for an orderly end.
     void closed(const QString &why);
 

@@ -9,6 +9,8 @@
 #include "messenger/records/activitylog.h"
 #include "messenger/settings/options.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace
@@ -29,12 +31,35 @@ DeskChannel::Config channelConfig(const QString &folder, quint16 port, const QSt
     c.arrive = [&queue](const QString &datagram) { return queue.arrive(datagram); };
     return c;
 }
+
+FileTransfers::Config filesConfig(DeskChannel &channel, const FileLimits &limits,
+                                  Directory &directory)
+{
+    FileTransfers::Config c = FileTransfers::channelConfig(&channel);
+    c.downloadFolder = DeskSession::downloadFolder();
+    c.limits = limits;
+    c.nameOf = [&directory](const QString &identity) { return directory.displayNameOf(identity); };
+    return c;
+}
 } // namespace
 
-DeskSession::DeskSession(const QString &folder, quint16 port, const QString &passphrase,
-                         Parts parts, QObject *parent)
-    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, passphrase, parts_))
+QString DeskSession::downloadFolder()
 {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::home().filePath(QStringLiteral("Downloads")) : folder;
+}
+
+DeskSession::DeskSession(const QString &folder, quint16 port, const QString &passphrase,
+                         Parts parts, const FileLimits &limits, QObject *parent)
+    : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, passphrase, parts_)),
+      files_(filesConfig(channel_, limits, parts_.directory))
+{
+    files_.attach(&channel_);
+    // Written through at once, as a received message is: a file's entry survives a crash.
+    connect(&files_, &FileTransfers::logEntry, &parts_.log, [this](const QString &text) {
+        parts_.log.add(text);
+        parts_.log.persistAdded();
+    });
     connect(&parts_.transport, &Transport::datagramFrom, &channel_, &DeskChannel::observe);
     // After the send routine's own status text, which follows the routing of each datagram.
     connect(&channel_, &DeskChannel::statusText, this, &DeskSession::statusText,

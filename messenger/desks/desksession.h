@@ -3,7 +3,10 @@
 // "vtmessenger.conf", fed with every datagram's source address, offered every datagram the
 // session sends (the outbox's route), and handing what arrives to the receive queue. Its
 // notices go to the status line and the activity log; a changed key is put to the person.
+// Files to and from colleagues' desks travel over the same channel (FileTransfers); each one
+// sent, received, declined or failed is an activity log entry.
 #include "messenger/desks/deskchannel.h"
+#include "messenger/desks/filetransfers.h"
 
 #include <QObject>
 
@@ -27,14 +30,19 @@ public:
         ActivityLog &log;
     };
 
-    // `passphrase`: the office passphrase, empty for none.
+    // `passphrase`: the office passphrase, empty for none. Files from colleagues go to the
+    // user's download folder within `limits`.
     DeskSession(const QString &folder, quint16 port, const QString &passphrase, Parts parts,
+                const FileLimits &limits = {},
                 QObject *parent = nullptr);
     ~DeskSession() override;
 
     // False when the channel cannot run (the session then sends datagrams only).
     bool start();
     DeskChannel &channel() { return channel_; }
+    FileTransfers &files() { return files_; }
+    // The desktop's download folder (XDG_DOWNLOAD_DIR), ~/Downloads when it names none.
+    static QString downloadFolder();
 
     // The question put to the person when a colleague's desk showed another key.
     static QString acceptQuestion(const QString &name);
@@ -47,4 +55,5 @@ private:
 
     Parts parts_;
     DeskChannel channel_;
+    FileTransfers files_;
 };

@@ -26,6 +26,24 @@ int readDeskPort(const QSettings &file, QStringList &problems)
                     .arg(LinuxSettings::defaultDeskPort);
     return LinuxSettings::defaultDeskPort;
 }
+
+// A whole number within 1..`most`, or `fallback` with a line in `problems`.
+qint64 readCount(const QSettings &file, const QString &key, qint64 fallback, qint64 most,
+                 QStringList &problems)
+{
+    if (!file.contains(key))
+        return fallback;
+    const QString text = file.value(key).toString().trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok && value >= 1 && value <= most)
+        return value;
+    problems << QStringLiteral("%1 \"%2\" is not a number from 1 to %3; using %4")
+                    .arg(key.section(QLatin1Char('/'), 1), text.left(64))
+                    .arg(most)
+                    .arg(fallback);
+    return fallback;
+}
 } // namespace
 
 QString LinuxSettings::path(const QString &programFolder)
@@ -51,6 +69,12 @@ LinuxSettings LinuxSettings::load(const QString &file)
     settings.passphrase = phrase.userType() == QMetaType::QStringList
                               ? phrase.toStringList().join(QStringLiteral(", "))
                               : phrase.toString();
+    settings.maxFileMb = readCount(ini, QStringLiteral("files/max-file-mb"), settings.maxFileMb,
+                                   maxMb, settings.problems);
+    settings.maxOfferMb = readCount(ini, QStringLiteral("files/max-offer-mb"), settings.maxOfferMb,
+                                    maxMb, settings.problems);
+    settings.maxFiles = int(readCount(ini, QStringLiteral("files/max-files"), settings.maxFiles,
+                                      maxFilesBound, settings.problems));
     return settings;
 }
 

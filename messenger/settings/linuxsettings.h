@@ -10,6 +10,10 @@
 //   passphrase=...          the office passphrase of the desk channel: desks that prove
 //                           they know it trust each other from the first contact, and a
 //                           replaced PC needs no manual accept; empty: first contact pins
+//   [files]                 files from colleagues' desks (set by hand; a save keeps them)
+//   max-file-mb=2048        the largest file taken, in MB
+//   max-offer-mb=4096       all files of one offer together, in MB
+//   max-files=20            files in one offer
 // A missing file or key means the default. A value that cannot be used (a port outside
 // 0..65535, an address that is not a numeric IPv4 address) is left out of what the messenger
 // uses and listed in `problems`, one line each, so a hand edit never stops the program. A save
@@ -18,6 +22,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 struct LinuxSettings {
     static constexpr int defaultDeskPort = 4113;
@@ -25,6 +30,12 @@ struct LinuxSettings {
 
     int deskPort = defaultDeskPort; // 0: no desk-to-desk channel
     QStringList extraTargets;       // numeric IPv4 addresses, in the order written, no repeats
+    // Bounds of the [files] keys: a megabyte up to a terabyte, one file up to a thousand.
+    static constexpr qint64 maxMb = 1024 * 1024;
+    static constexpr int maxFilesBound = 1000;
+    qint64 maxFileMb = 2048;
+    qint64 maxOfferMb = 4096;
+    int maxFiles = 20;
     QString passphrase;             // empty: none (read only; a save keeps the written one)
     QStringList problems;           // what a load could not use, one line each
 

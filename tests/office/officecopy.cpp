@@ -39,11 +39,26 @@ void OfficeCopy::writeFile(const QString &name, const QString &text) const
     TextFile::write(file(name), text);
 }
 
-bool OfficeCopy::start(QString *error)
+QString OfficeCopy::program() const
 {
     const QString binDir = qEnvironmentVariableIsSet("VT_BIN_DIR")
                                ? qEnvironmentVariable("VT_BIN_DIR")
                                : QCoreApplication::applicationDirPath();
+    return QDir(binDir).filePath(QStringLiteral("vtmessenger"));
+}
+
+std::unique_ptr<QProcess> OfficeCopy::script(const QStringList &arguments) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start(Office::wsExec(),
+                   QStringList{QString::number(workstation_), program()} + arguments);
+    return process;
+}
+
+QProcessEnvironment OfficeCopy::environment() const
+{
     const QString privateDir = file(QStringLiteral("private"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VTMESSENGER_HOME"), folder_);
@@ -60,12 +75,16 @@ bool OfficeCopy::start(QString *error)
     env.insert(QStringLiteral("XDG_CACHE_HOME"), privateDir + QStringLiteral("/cache"));
     // An update check must find nothing to fetch.
     env.insert(QStringLiteral("VTMESSENGER_UPDATE_URL"), QStringLiteral("http://127.0.0.1:9/"));
-    process_.setProcessEnvironment(env);
+    return env;
+}
+
+bool OfficeCopy::start(QString *error)
+{
+    process_.setProcessEnvironment(environment());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(file(QStringLiteral("output.txt")), QIODevice::Append);
     process_.setStandardInputFile(QProcess::nullDevice());
-    process_.start(Office::wsExec(), {QString::number(workstation_),
-                                      QDir(binDir).filePath(QStringLiteral("vtmessenger"))});
+    process_.start(Office::wsExec(), {QString::number(workstation_), program()});
     if (process_.waitForStarted(Office::deadlineMs()))
         return true;
     *error = QStringLiteral("%1 did not start: %2").arg(identity_, process_.errorString());

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class OfficeCopy final
 {
 public:
@@ -28,6 +30,9 @@ public:
     void writeFile(const QString &name, const QString &text) const;
     bool start(QString *error);
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    // `vtmessenger ARGUMENTS` as a script of this user on the copy's workstation (started,
+    // not waited for: the test's own copy may have to answer meanwhile).
+    std::unique_ptr<QProcess> script(const QStringList &arguments) const;
 
     // logs/logtemp.txt; empty when it does not exist.
     QString log() const;
@@ -43,6 +48,9 @@ public:
     QString diagnostics() const;
 
 private:
+    QProcessEnvironment environment() const;
+    QString program() const;
+
     QString folder_;
     int workstation_;
     QString computer_;

@@ -8,6 +8,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
+#include "messenger/ui/files/filewindow.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +57,43 @@ void shootNextBox(const QString &name)
         if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             box->reject();
     });
+}
+
+// A colleague's offer of two files, then the same window saving them, part of the way.
+void shootFileWindows(const QPoint &at)
+{
+    QTemporaryDir home;
+    const QString bob = QStringLiteral("[PC2\\BOB]");
+    FileTransfers::Config c;
+    c.downloadFolder = home.filePath(QStringLiteral("Downloads"));
+    c.send = [](const QString &, quint64, const QByteArray &) { return true; };
+    c.backlog = [](const QString &) { return qint64(0); };
+    FileTransfers files(c);
+    quint64 key = 0;
+    QList<FileWire::File> list;
+    QObject::connect(
+        &files, &FileTransfers::offered,
+        [&](quint64 k, const QString &, const QString &, const QList<FileWire::File> &l) {
+            key = k;
+            list = l;
+        });
+    files.step(bob, 1,
+               FileWire::offer({{QStringLiteral("Referral Mrs Jones.pdf"), 2457600},
+                                {QStringLiteral("X-ray 0042.jpg"), 8912345}})
+                   .encode());
+    FileWindow window(files, key, true, QStringLiteral("BOB"), list);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.move(at);
+    window.showQuietly();
+    shoot(QStringLiteral("file-offer"));
+    window.findChild<QPushButton *>(QStringLiteral("fileSave"))->click();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    files.step(bob, 1, FileWire::chunk(0, 0, QByteArray(2457600, 'x')).encode());
+    shoot(QStringLiteral("file-progress"));
+    files.cancel(key);
 }
 
 class NoPrompter final : public Prompter
@@ -161,5 +200,6 @@ int main(int argc, char *argv[])
         });
         editor.exec();
     }
+    shootFileWindows(QPoint(40, 120));
     return 0;
 }

@@ -26,6 +26,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -33,6 +35,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -107,6 +111,8 @@ void MainWindow::buildRecipients()
     userList_->setAccessibleName(tr("Users"));
     userList_->setAccessibleDescription(tr("Select Recipient"));
     userList_->viewport()->installEventFilter(this);
+    userList_->viewport()->setAcceptDrops(true);
+    userList_->setContextMenuPolicy(Qt::DefaultContextMenu);
     auto *groupsPage = new QWidget;
     list1_ = new QListWidget(groupsPage);
     list1_->setObjectName(QStringLiteral("List1"));
@@ -614,8 +620,64 @@ void MainWindow::pressQuickSend(int i)
     parts_.sender.pressQuickSend(parts_.buttons, i);
 }
 
+bool MainWindow::fileEvent(QEvent *event)
+{
+    const auto userAt = [this](const QPoint &pos) {
+        const QListWidgetItem *item = userList_->itemAt(pos);
+        return item ? item->text() : QString();
+    };
+    const auto localFiles = [](const QMimeData *mime) {
+        QStringList paths;
+        for (const QUrl &url : mime->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        return paths;
+    };
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        const QString name = userAt(menuEvent->pos());
+        if (name.isEmpty())
+            return false;
+        const QString why = fileRefusal(name);
+        QMenu menu(this);
+        QAction *send =
+            menu.addAction(why.isEmpty() ? tr("Send File...") : tr("Send File... (%1)").arg(why));
+        send->setObjectName(QStringLiteral("sendFile"));
+        send->setEnabled(why.isEmpty());
+        if (menu.exec(menuEvent->globalPos()) == send)
+            Q_EMIT sendFileRequested(name);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        const bool takes = !localFiles(drag->mimeData()).isEmpty() &&
+                           !userAt(drag->position().toPoint()).isEmpty();
+        drag->setAccepted(takes);
+        if (takes)
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString name = userAt(drop->position().toPoint());
+        const QStringList paths = localFiles(drop->mimeData());
+        if (name.isEmpty() || paths.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        Q_EMIT filesDropped(name, paths);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (userList_ && watched == userList_->viewport() && fileRefusal && fileEvent(event))
+        return true;
     if ((userList_ && watched == userList_->viewport()) ||
         (list1_ && watched == list1_->viewport())) {
         // A click changes the selection while its button is down or as it comes up.

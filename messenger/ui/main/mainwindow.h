@@ -41,17 +41,17 @@ class MainWindow final : public QWidget
 public:
     // What the main window shows and acts on; all must outlive the window.
     struct Parts {
-        Sender &sender;               // recipients, compose box, send, quick-send
-        const Directory &directory;   // the user list
-        PopupSlots &popupSlots;       // "Close P.ups"
-        const Options &options;       // fonts, hints, "Auto", "Sound On"
-        const ButtonSet &buttons;     // the quick-send buttons
-        History &history;             // the history window's placement and state
-        const Groups &groups;         // the group list
-        AutoResponder &autoResponder; // the away notice
+        Sender &sender;                // recipients, compose box, send, quick-send
+        const Directory &directory;    // the user list
+        PopupSlots &popupSlots;        // "Close P.ups"
+        const Options &options;        // fonts, hints, "Auto", "Sound On"
+        const ButtonSet &buttons;      // the quick-send buttons
+        History &history;              // the history window's placement and state
+        const Groups &groups;          // the group list
+        AutoResponder &autoResponder;  // the away notice
         const NetworkMonitor &monitor; // caption, hiding, the lists' enabled state
-        Boxes &boxes;                 // the exit dialog
-        Session &session;             // status, exit, the window's own state
+        Boxes &boxes;                  // the exit dialog
+        Session &session;              // status, exit, the window's own state
     };
     // `windows` opens the message, history and log windows.
     MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent = nullptr);
@@ -95,6 +95,9 @@ public:
     // not (or nobody set this), minimising to the tray minimises to the task bar instead.
     // Unset means there is a tray.
     std::function<bool()> hasTray;
+    // Why files cannot go to the user shown as a name (empty: they can); unset: the user
+    // list offers no files.
+    std::function<QString(const QString &name)> fileRefusal;
 
 Q_SIGNALS:
     // The "Settings" button: the Tools menu pops up at this point.
@@ -105,6 +108,9 @@ Q_SIGNALS:
     void configureGroupsRequested();
     // The web label (the title): the vendor's web site.
     void webSiteRequested();
+    // "Send File..." on a user of the list, and files dropped on one.
+    void sendFileRequested(const QString &name);
+    void filesDropped(const QString &name, const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,6 +127,8 @@ private:
     // The constructor's parts, in the order it runs them.
     void buildTitleBar();
     void buildRecipients();
+    // The user list's "Send File..." entry and the files dropped on it; true when taken.
+    bool fileEvent(QEvent *event);
     void buildCompose();
     QGridLayout *buildQuickSend();
     void buildBottomRow();

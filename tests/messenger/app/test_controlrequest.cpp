@@ -63,6 +63,14 @@ private Q_SLOTS:
             << send({}, QStringLiteral("Front desk"), false, QStringLiteral("Łódź ☃ 5€"));
         QTest::newRow("all, longest text")
             << send({}, {}, true, QString(ControlRequest::MaxTextChars, u'é'));
+        ControlRequest files = send({QStringLiteral("Bob")}, {}, false, {});
+        files.command = ControlRequest::Command::SendFile;
+        files.files = QStringList{QStringLiteral("/home/ann/Scans/referral 7 = 100%.pdf"),
+                                  QStringLiteral("/tmp/Łódź.png")};
+        QTest::newRow("files to a name") << files;
+        files.message.to.clear();
+        files.message.group = QStringLiteral("Back office");
+        QTest::newRow("files to a group") << files;
     }
     void roundTrip()
     {
@@ -78,6 +86,7 @@ private Q_SLOTS:
         QCOMPARE(parsed.request->message.group, request.message.group);
         QCOMPARE(parsed.request->message.all, request.message.all);
         QCOMPARE(parsed.request->message.text, request.message.text);
+        QCOMPARE(parsed.request->files, request.files);
         // A CR before the LF is taken too.
         QVERIFY(ControlRequest::parse(line.chopped(1) + '\r').request);
     }
@@ -97,6 +106,14 @@ private Q_SLOTS:
         QTest::newRow("send without text") << QByteArray("VTMSG/1 send to=Bob");
         QTest::newRow("send with empty text") << QByteArray("VTMSG/1 send to=Bob text=");
         QTest::newRow("send without recipient") << QByteArray("VTMSG/1 send text=hi");
+        QTest::newRow("send with a file") << QByteArray("VTMSG/1 send to=Bob text=hi file=%2Fa");
+        QTest::newRow("files without a file") << QByteArray("VTMSG/1 sendfile to=Bob");
+        QTest::newRow("files with text") << QByteArray("VTMSG/1 sendfile to=Bob text=hi file=%2Fa");
+        QTest::newRow("files to all") << QByteArray("VTMSG/1 sendfile all file=%2Fa");
+        QTest::newRow("files without recipient") << QByteArray("VTMSG/1 sendfile file=%2Fa");
+        QTest::newRow("a relative file") << QByteArray("VTMSG/1 sendfile to=Bob file=a.txt");
+        QTest::newRow("a file with a line break")
+            << QByteArray("VTMSG/1 sendfile to=Bob file=%2Fa%0Ab");
         QTest::newRow("to and all") << QByteArray("VTMSG/1 send to=Bob all text=hi");
         QTest::newRow("group and to") << QByteArray("VTMSG/1 send to=Bob group=G text=hi");
         QTest::newRow("all twice") << QByteArray("VTMSG/1 send all all text=hi");

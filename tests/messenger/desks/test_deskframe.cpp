@@ -52,6 +52,8 @@ private Q_SLOTS:
             << DeskFrame::message(7, QByteArray(DeskFrame::MaxFrame - 9, '\xe9'));
         QTest::newRow("confirm") << DeskFrame::confirm(~0ULL);
         QTest::newRow("refuse") << DeskFrame::refuse(0);
+        QTest::newRow("file step")
+            << DeskFrame::file(42, QByteArray("\x04\x00\x01", 3) + QByteArray(100, '\0'));
     }
     void roundTrip()
     {

@@ -74,6 +74,39 @@ private Q_SLOTS:
         QCOMPARE(settings.problems.size(), problems);
     }
 
+    void fileLimits_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint64>("fileMb");
+        QTest::addColumn<qint64>("offerMb");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("defaults") << QByteArray("[network]\ndesk-port=4113\n") << qint64(2048)
+                                  << qint64(4096) << 20 << 0;
+        QTest::newRow("set") << QByteArray("[files]\nmax-file-mb=10\nmax-offer-mb=30\n"
+                                           "max-files=3\n")
+                             << qint64(10) << qint64(30) << 3 << 0;
+        QTest::newRow("zero, negative, too many, words")
+            << QByteArray("[files]\nmax-file-mb=0\nmax-offer-mb=-5\nmax-files=abc\n")
+            << qint64(2048) << qint64(4096) << 20 << 3;
+        QTest::newRow("over the bounds")
+            << QByteArray("[files]\nmax-file-mb=99999999999\nmax-files=1001\n") << qint64(2048)
+            << qint64(4096) << 20 << 2;
+    }
+    void fileLimits()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(qint64, fileMb);
+        QFETCH(qint64, offerMb);
+        QFETCH(int, files);
+        QFETCH(int, problems);
+        const LinuxSettings settings = LinuxSettings::load(write(text));
+        QCOMPARE(settings.maxFileMb, fileMb);
+        QCOMPARE(settings.maxOfferMb, offerMb);
+        QCOMPARE(settings.maxFiles, files);
+        QCOMPARE(settings.problems.size(), problems);
+    }
+
     void tooManyTargetsAreCutAndReported()
     {
         QStringList written;
