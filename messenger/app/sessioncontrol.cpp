@@ -50,16 +50,26 @@ QByteArray fileRecipients(Messenger &session, const ScriptedMessage &to, QString
                                        QStringLiteral("unknown group: ") + to.group);
         const QString entry = groups.at(group.row);
         *names = session.sender().groupMembers(entry.isEmpty() ? -1 : entry.back().digitValue());
+        for (const QString &name : std::as_const(*names))
+            *ids << directory.lookupName(name);
     } else {
+        // Against the known users, by identity exactly, as a scripted message is: a name
+        // that several identities claim is refused with them listed.
         const RecipientMatch::Users users = RecipientMatch::users(directory, to.to);
-        if (!users.unknown.isEmpty())
+        if (!users.unknown.isEmpty()) {
+            const QStringList &listed =
+                users.claimants.isEmpty() ? users.closeMatches : users.claimants;
             return ControlReply::error(ControlReply::UnknownRecipient,
-                                       QStringLiteral("unknown recipient: ") + users.unknown);
-        for (const int row : users.rows)
-            *names << directory.visibleUsers().at(row);
+                                       QStringLiteral("unknown recipient: ") + users.unknown +
+                                           (listed.isEmpty() ? QString()
+                                                             : QStringLiteral("; candidates: ") +
+                                                                   listed.join(QStringLiteral(", "))));
+        }
+        for (const Addressee &addressee : users.addressees) {
+            *names << addressee.name;
+            *ids << addressee.identity;
+        }
     }
-    for (const QString &name : std::as_const(*names))
-        *ids << directory.lookupName(name);
     if (ids->isEmpty() || ids->contains(QString()))
         return ControlReply::error(ControlReply::UnknownRecipient,
                                    QStringLiteral("nobody to send the files to"));

@@ -101,6 +101,9 @@ public:
     bool acceptNewKey(const QString &identity);
     // The identities whose desk showed another key than the pinned one.
     QStringList changedKeys() const { return changed_.keys(); }
+    // A colleague's name: the directory's, else the one his desk gave in its hello, else the
+    // identity.
+    QString nameFor(const QString &identity) const;
     bool hasLink(const QString &identity) const;
     const DeskQueue &queue() const { return queue_; }
     DeskPins &pins() { return pins_; }
@@ -153,7 +156,6 @@ private:
     void expireQueue();
     void reportQueued(const QString &identity);
     QString identityOf(const DeskLink *link) const;
-    QString nameFor(const QString &identity) const;
     int linksFrom(const QHostAddress &address) const;
     qint64 nowMs() const;
     quint64 nextId();

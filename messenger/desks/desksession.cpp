@@ -32,13 +32,13 @@ DeskChannel::Config channelConfig(const QString &folder, quint16 port, const QSt
     return c;
 }
 
-FileTransfers::Config filesConfig(DeskChannel &channel, const FileLimits &limits,
-                                  Directory &directory)
+FileTransfers::Config filesConfig(DeskChannel &channel, const FileLimits &limits)
 {
     FileTransfers::Config c = FileTransfers::channelConfig(&channel);
     c.downloadFolder = DeskSession::downloadFolder();
     c.limits = limits;
-    c.nameOf = [&directory](const QString &identity) { return directory.displayNameOf(identity); };
+    // The directory may not have the colleague's presence yet when his desk's link is up.
+    c.nameOf = [&channel](const QString &identity) { return channel.nameFor(identity); };
     return c;
 }
 } // namespace
@@ -52,7 +52,7 @@ QString DeskSession::downloadFolder()
 DeskSession::DeskSession(const QString &folder, quint16 port, const QString &passphrase,
                          Parts parts, const FileLimits &limits, QObject *parent)
     : QObject(parent), parts_(parts), channel_(channelConfig(folder, port, passphrase, parts_)),
-      files_(filesConfig(channel_, limits, parts_.directory))
+      files_(filesConfig(channel_, limits))
 {
     files_.attach(&channel_);
     // Written through at once, as a received message is: a file's entry survives a crash.
