@@ -35,10 +35,6 @@
         <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
     <message>
-        <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation>Wysyła TEKST („-”: standardowe wejście) tak, jakby wpisano go w polu wiadomości. Przykład: vtmessenger --send &quot;Obiad&quot; --to Anna</translation>
-    </message>
-    <message>
         <source>A recipient: display name or COMPUTER\USER; repeatable. Example: --to Anna --to PC7\BOB</source>
         <translation>Odbiorca: nazwa wyświetlana lub KOMPUTER\UŻYTKOWNIK; można powtarzać. Przykład: --to Anna --to PC7\BOB</translation>
     </message>
@@ -70,6 +66,10 @@
         <source>Lists, shows, searches, exports and deletes the messenger&apos;s activity logs.</source>
         <translation>Wyświetla listę, pokazuje, przeszukuje, eksportuje i usuwa dzienniki aktywności komunikatora.</translation>
     </message>
+    <message>
+        <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -83,6 +83,108 @@
     <message>
         <source>%1 has signed off</source>
         <translation>%1 – wylogowano</translation>
+    </message>
+</context>
+<context>
+    <name>FileWindow</name>
+    <message>
+        <source>Accepted: sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sends you:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offered to %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these files into %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1&apos;s answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved by the colleague</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileWindows</name>
+    <message>
+        <source>the private desk channel is off on this desk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the user list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files not sent to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files cannot go to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -658,6 +760,18 @@
         <source>Exit Vantrell Messenger</source>
         <translation>Zakończ Vantrell Messenger</translation>
     </message>
+    <message>
+        <source>Send File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send File... (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Yes - Minimize (run in background)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -702,6 +816,14 @@
         <comment>a quick-response button without a caption</comment>
         <translation>Szybka odpowiedź %1 (pusta)</translation>
     </message>
+    <message>
+        <source>Message from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your response has not been sent. Close the message and discard it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messenger</name>
@@ -736,6 +858,128 @@
     <message>
         <source>The group file could not be read or created:</source>
         <translation>Nie można odczytać ani utworzyć pliku grup:</translation>
+    </message>
+    <message>
+        <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other desk has answered: Tools, Check Network... tells why</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkCheck</name>
+    <message>
+        <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: ufw is active and allows UDP port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra targets: every datagram also goes to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports: listening on UDP %1, sending from UDP %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Desks: %n answered: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NetworkCheckWindow</name>
+    <message>
+        <source>Check Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1391,26 @@
         <source>All Files (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
+    <message>
+        <source>Linux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network (vtmessenger.conf, read by Linux copies only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desk-to-desk port (TCP, 0 = off):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditor</name>
@@ -1225,6 +1489,30 @@
     <message>
         <source>The buttons could not be saved:</source>
         <translation>Nie można zapisać przycisków:</translation>
+    </message>
+    <message>
+        <source>Socket 1 state: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket 2 state: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 extra targets: at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Linux settings could not be saved:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1760,10 @@
         <source>Cannot find folder</source>
         <translation>Nie znaleziono folderu</translation>
     </message>
+    <message>
+        <source>Check Network...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1522,6 +1814,13 @@
     <message>
         <source>This program will close now.</source>
         <translation>Program zostanie teraz zamknięty.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowHost</name>
+    <message>
+        <source>Message from %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

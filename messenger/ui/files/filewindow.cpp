@@ -41,7 +41,9 @@ void FileWindow::build(const QString &name, const QList<FileWire::File> &list)
     QStringList lines;
     for (const FileWire::File &f : list)
         lines << tr("%1 (%2)").arg(f.name.toHtmlEscaped(), FileTransfers::sizeText(f.size));
-    auto *names = new QLabel(lines.join(QStringLiteral("<br>")));
+    // One file a line: the names are escaped, the lines joined as rich text.
+    const QString fileLines = lines.join(QStringLiteral("<br>"));
+    auto *names = new QLabel(fileLines);
     names->setObjectName(QStringLiteral("fileNames"));
     names->setTextFormat(Qt::RichText);
     names->setTextInteractionFlags(Qt::TextSelectableByMouse);
