@@ -31,8 +31,12 @@ bool ProgramStart::onlyCopy(Prompter &prompter, const QString &text, const QStri
     instance_.emplace(program_.name);
     if (instance_->acquire() != SingleInstance::Status::AlreadyRunning)
         return true;
-    if (raiseRunning && raiseRunning())
-        return false;
+    if (raiseRunning) {
+        if (raiseRunning())
+            return false;
+        if (instance_->acquire(scriptHoldMs) != SingleInstance::Status::AlreadyRunning)
+            return true;
+    }
     prompter.message(text, title);
     return false;
 }

@@ -38,8 +38,11 @@ public:
     // Step 4: true when this is the only copy (the lock is then held as long as this object
     // lives); false when another copy runs. Then `raiseRunning` (when given) brings the running
     // copy's window to the front; when it did (returns true) the person sees that window and
-    // this start ends without a word, as a menu entry is expected to; otherwise `prompter`
-    // shows `text`.
+    // this start ends without a word, as a menu entry is expected to. When nothing answered,
+    // the holder may be a script sending by itself (it holds the lock for a moment and has no
+    // window): the start waits up to `scriptHoldMs` for the lock before `prompter` shows
+    // `text`.
+    static constexpr int scriptHoldMs = 5000;
     [[nodiscard]] bool onlyCopy(Prompter &prompter, const QString &text, const QString &title,
                                 const std::function<bool()> &raiseRunning = {});
 

@@ -21,7 +21,7 @@ QString SingleInstance::lockPath(const QString &programName, const QString &fold
     return dir.isEmpty() ? QString() : QDir(dir).filePath(programName + QStringLiteral(".lock"));
 }
 
-SingleInstance::Status SingleInstance::acquire()
+SingleInstance::Status SingleInstance::acquire(int waitMs)
 {
     if (lock_.isLocked())
         return Status::Acquired;
@@ -34,7 +34,7 @@ SingleInstance::Status SingleInstance::acquire()
     }
     // tryLock removes the lock of a copy that is no longer running (the process is gone, or
     // its number now belongs to another program) and takes it over.
-    if (lock_.tryLock(0))
+    if (lock_.tryLock(waitMs))
         return Status::Acquired;
     switch (lock_.error()) {
     case QLockFile::LockFailedError:

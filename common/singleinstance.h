@@ -19,7 +19,8 @@ public:
     // it lives, the user's private run-time folder when empty.
     explicit SingleInstance(const QString &programName, const QString &folder = QString());
 
-    Status acquire();
+    // `waitMs`: how long to wait for a lock that another live process holds.
+    Status acquire(int waitMs = 0);
     QString lockFilePath() const { return path_; }
     // Why the lock was Unavailable.
     QString errorString() const { return error_; }

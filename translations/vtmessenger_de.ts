@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet TEXT („-“: Standardeingabe), als wäre er in das Eingabefeld getippt. Rückgabewert: 0 gesendet (mit dem Arbeitsplatz-Kanal: zugestellt), 2 falsche Verwendung, 3 unbekannter oder mehrdeutiger Empfänger, 4 kein Netzwerk, 5 das laufende Programm blieb beschäftigt, 6 unbestätigt als Datagramm gesendet, 7 für einen abwesenden Arbeitsplatz vorgemerkt, 8 nicht zugestellt. Beispiel: vtmessenger --send &quot;Mittagessen&quot; --to Anna</translation>
     </message>
 </context>
 <context>
@@ -89,102 +89,102 @@
     <name>FileWindow</name>
     <message>
         <source>Accepted: sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen: wird gesendet</translation>
     </message>
     <message>
         <source>Files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien von %1</translation>
     </message>
     <message>
         <source>Files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien an %1</translation>
     </message>
     <message>
         <source>%1 sends you:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sendet Ihnen:</translation>
     </message>
     <message>
         <source>Offered to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeboten an %1:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Save these files into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien in %1 speichern?</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf die Antwort von %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespeichert</translation>
     </message>
     <message>
         <source>Saved into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
     <message>
         <source>Saved by the colleague</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Empfänger gespeichert</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>No answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine rechtzeitige Antwort</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>FileWindows</name>
     <message>
         <source>the private desk channel is off on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>der private Arbeitsplatz-Kanal ist an diesem Arbeitsplatz ausgeschaltet</translation>
     </message>
     <message>
         <source>%1 is not in the user list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht in der Benutzerliste</translation>
     </message>
     <message>
         <source>Files not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nicht an %1 gesendet: %2</translation>
     </message>
     <message>
         <source>Files cannot go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien können nicht an %1 gesendet werden: %2</translation>
     </message>
     <message>
         <source>Send files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien an %1 senden</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Send File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei senden...</translation>
     </message>
     <message>
         <source>Send File... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei senden... (%1)</translation>
     </message>
     <message>
         <source>  Yes - Minimize (run in background)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ja - minimieren (läuft im Hintergrund)</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Message from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht von %1: %2</translation>
     </message>
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort wurde nicht gesendet. Nachricht schließen und Antwort verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -861,96 +861,96 @@
     </message>
     <message>
         <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet ab jetzt mit dem Desktop: Einstellungen, „Mit dem Desktop starten“ schaltet es aus.</translation>
     </message>
     <message>
         <source>No other desk has answered: Tools, Check Network... tells why</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein anderer Arbeitsplatz hat geantwortet: Extras, Netzwerk prüfen... nennt den Grund</translation>
     </message>
 </context>
 <context>
     <name>NetworkCheck</name>
     <message>
         <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: firewalld läuft, und keine seiner gespeicherten Zonen öffnet UDP-Port %1. Öffnen Sie die Ports des Messengers: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: firewalld läuft; die Ports des Messengers sind in Zone %1 offen.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active and allows UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: ufw ist aktiv und erlaubt UDP-Port %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: ufw ist aktiv; seine Regeln sind ohne root nicht lesbar. Falls es die UDP-Ports %1 und %2 sperrt: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk: Keine Netzwerkschnittstelle mit IPv4-Adresse ist aktiv. Schließen Sie das Kabel an oder verbinden Sie das WLAN (oder starten Sie das VPN) und prüfen Sie dann erneut.</translation>
     </message>
     <message>
         <source>Network: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk: %1.</translation>
     </message>
     <message>
         <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>vtmessenger.conf: %1. Korrigieren Sie es unter Einstellungen, Registerkarte Linux.</translation>
     </message>
     <message>
         <source>Extra targets: every datagram also goes to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Ziele: Jedes Datagramm geht auch an %1.</translation>
     </message>
     <message>
         <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports: Der Messenger läuft auf diesem Arbeitsplatz und belegt UDP-Port %1. Verwenden Sie „Netzwerk prüfen...“ in seinem Menü, oder schließen Sie ihn und prüfen Sie erneut.</translation>
     </message>
     <message>
         <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports: UDP-Port %1 ist von einem anderen Programm (%2) belegt, daher kann der Messenger ihn nicht verwenden. Schließen Sie dieses Programm oder wählen Sie andere Ports unter Einstellungen (an jedem Arbeitsplatz des Büros dieselben).</translation>
     </message>
     <message>
         <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports: Der Messenger konnte UDP-Port %1 nicht belegen; er empfängt niemanden. Schließen Sie das Programm, das ihn belegt, oder wählen Sie andere Ports unter Einstellungen.</translation>
     </message>
     <message>
         <source>Ports: listening on UDP %1, sending from UDP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports: Empfang auf UDP %1, Senden von UDP %2.</translation>
     </message>
     <message>
         <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Route für Broadcasts: Senden fehlgeschlagen (%1). Prüfen Sie die Netzwerkverbindung und ihre Standardroute und prüfen Sie dann erneut.</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unter %2</translation>
     </message>
     <message>
         <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ankündigung: Dieser Arbeitsplatz empfängt seinen eigenen Broadcast auf UDP-Port %1.</translation>
     </message>
     <message>
         <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: Dieser Arbeitsplatz hat seinen eigenen Broadcast auf UDP-Port %1 nicht empfangen: Eine Firewall auf diesem Arbeitsplatz verwirft die eingehenden Datagramme des Messengers. Öffnen Sie die UDP-Ports %1 und %2 (%3).</translation>
     </message>
     <message>
         <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplätze: Keiner hat innerhalb von %1 Sekunden geantwortet. Wenn Kollegen den Messenger verwenden, prüfen Sie auch deren Firewalls; wenn sie in einem anderen Subnetz sind (ein WLAN, ein VLAN, ein VPN), tragen Sie ihre Adressen unter extra-targets in vtmessenger.conf ein (Einstellungen, Registerkarte Linux).</translation>
     </message>
     <message>
         <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Ziele: Ein Arbeitsplatz dort antwortet nur, wenn er hierher zurücksendet: Ein Linux-Arbeitsplatz braucht die Adresse dieses Arbeitsplatzes unter seinen eigenen zusätzlichen Zielen; ein Windows-Arbeitsplatz dort empfängt diesen Arbeitsplatz, aber seine Antworten gelangen nicht über den Router.</translation>
     </message>
     <message numerus="yes">
         <source>Desks: %n answered: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arbeitsplätze: %n hat geantwortet: %1.</numerusform>
+            <numerusform>Arbeitsplätze: %n haben geantwortet: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -958,27 +958,27 @@
     <name>NetworkCheckWindow</name>
     <message>
         <source>Check Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk prüfen</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wird geprüft: Eine Ankündigung wird gesendet, und die Antworten werden einige Sekunden lang gezählt...</translation>
     </message>
 </context>
 <context>
@@ -1392,23 +1392,23 @@
     </message>
     <message>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Desktop starten</translation>
     </message>
     <message>
         <source>Network (vtmessenger.conf, read by Linux copies only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk (vtmessenger.conf, nur von Linux-Installationen gelesen)</translation>
     </message>
     <message>
         <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Ziele: Host- oder gerichtete Broadcast-Adressen, an die jedes Datagramm zusätzlich geht (Arbeitsplätze in einem anderen Subnetz), eine pro Zeile:</translation>
     </message>
     <message>
         <source>Desk-to-desk port (TCP, 0 = off):</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zwischen Arbeitsplätzen (TCP, 0 = aus):</translation>
     </message>
 </context>
 <context>
@@ -1491,27 +1491,27 @@
     </message>
     <message>
         <source>Socket 1 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 1 Zustand: </translation>
     </message>
     <message>
         <source>Socket 2 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Socket 2 Zustand: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine numerische IPv4-Adresse (ein Host oder ein gerichteter Broadcast wie 192.168.2.255)</translation>
     </message>
     <message>
         <source>%1 extra targets: at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zusätzliche Ziele: höchstens %2</translation>
     </message>
     <message>
         <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port zwischen Arbeitsplätzen muss eine Zahl von 0 (aus) bis 65535 sein</translation>
     </message>
     <message>
         <source>The Linux settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linux-Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Check Network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk prüfen...</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@
     <name>WindowHost</name>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht von %1</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía TEXT («-»: entrada estándar) como si se escribiera en el cuadro de redacción. Código de salida: 0 enviado (con el canal entre equipos: entregado), 2 uso incorrecto, 3 destinatario desconocido o ambiguo, 4 sin red, 5 el programa en ejecución siguió ocupado, 6 enviado sin confirmar como datagrama, 7 en cola para un equipo ausente, 8 no entregado. Ejemplo: vtmessenger --send &quot;Almuerzo&quot; --to Anna</translation>
     </message>
 </context>
 <context>
@@ -89,102 +89,102 @@
     <name>FileWindow</name>
     <message>
         <source>Accepted: sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptado: enviando</translation>
     </message>
     <message>
         <source>Files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de %1</translation>
     </message>
     <message>
         <source>Files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para %1</translation>
     </message>
     <message>
         <source>%1 sends you:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 le envía:</translation>
     </message>
     <message>
         <source>Offered to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecido a %1:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Save these files into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar estos archivos en %1?</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la respuesta de %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando</translation>
     </message>
     <message>
         <source>Saved into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Saved by the colleague</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado por el destinatario</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado</translation>
     </message>
     <message>
         <source>No answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta a tiempo</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>FileWindows</name>
     <message>
         <source>the private desk channel is off on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>el canal privado entre equipos está desactivado en este equipo</translation>
     </message>
     <message>
         <source>%1 is not in the user list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en la lista de usuarios</translation>
     </message>
     <message>
         <source>Files not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos no enviados a %1: %2</translation>
     </message>
     <message>
         <source>Files cannot go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden enviar archivos a %1: %2</translation>
     </message>
     <message>
         <source>Send files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivos a %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Send File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivo...</translation>
     </message>
     <message>
         <source>Send File... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivo... (%1)</translation>
     </message>
     <message>
         <source>  Yes - Minimize (run in background)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sí - minimizar (en segundo plano)</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Message from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de %1: %2</translation>
     </message>
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta no se ha enviado. ¿Cerrar el mensaje y descartarla?</translation>
     </message>
 </context>
 <context>
@@ -861,96 +861,96 @@
     </message>
     <message>
         <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se inicia con el escritorio a partir de ahora: Ajustes, «Iniciar con el escritorio» lo desactiva.</translation>
     </message>
     <message>
         <source>No other desk has answered: Tools, Check Network... tells why</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún otro equipo ha respondido: Herramientas, Comprobar red... indica el motivo</translation>
     </message>
 </context>
 <context>
     <name>NetworkCheck</name>
     <message>
         <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortafuegos: firewalld está en ejecución y ninguna de sus zonas guardadas abre el puerto UDP %1. Abra los puertos del mensajero: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortafuegos: firewalld está en ejecución; los puertos del mensajero están abiertos en la zona %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active and allows UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortafuegos: ufw está activo y permite el puerto UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortafuegos: ufw está activo; sus reglas no se pueden leer sin root. Si bloquea los puertos UDP %1 y %2: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin red: no hay ninguna interfaz de red activa con una dirección IPv4. Conecte el cable o la Wi-Fi (o inicie la VPN) y vuelva a comprobar.</translation>
     </message>
     <message>
         <source>Network: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: %1.</translation>
     </message>
     <message>
         <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>vtmessenger.conf: %1. Corríjalo en Ajustes, pestaña Linux.</translation>
     </message>
     <message>
         <source>Extra targets: every datagram also goes to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos adicionales: cada datagrama también va a %1.</translation>
     </message>
     <message>
         <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos: el mensajero se ejecuta en este equipo y ocupa el puerto UDP %1. Use «Comprobar red...» en su menú, o ciérrelo y vuelva a comprobar.</translation>
     </message>
     <message>
         <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos: el puerto UDP %1 lo ocupa otro programa (%2), por lo que el mensajero no puede usarlo. Cierre ese programa o elija otros puertos en Ajustes (los mismos en todos los equipos de la oficina).</translation>
     </message>
     <message>
         <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos: el mensajero no pudo ocupar el puerto UDP %1; no oye a nadie. Cierre el programa que lo ocupa o elija otros puertos en Ajustes.</translation>
     </message>
     <message>
         <source>Ports: listening on UDP %1, sending from UDP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos: escuchando en UDP %1, enviando desde UDP %2.</translation>
     </message>
     <message>
         <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ruta para difusiones: el envío falló (%1). Compruebe la conexión de red y su ruta predeterminada y vuelva a comprobar.</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio propio: este equipo oye su propia difusión en el puerto UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortafuegos: este equipo no oyó su propia difusión en el puerto UDP %1: un cortafuegos en este equipo descarta los datagramas entrantes del mensajero. Abra los puertos UDP %1 y %2 (%3).</translation>
     </message>
     <message>
         <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos: ninguno respondió en %1 segundos. Si sus compañeros usan el mensajero, compruebe también sus cortafuegos; si están en otra subred (una Wi-Fi, una VLAN, una VPN), añada sus direcciones a extra-targets en vtmessenger.conf (Ajustes, pestaña Linux).</translation>
     </message>
     <message>
         <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos adicionales: un equipo de allí solo responde si envía de vuelta aquí: un equipo Linux necesita la dirección de este equipo entre sus propios destinos adicionales; un equipo Windows de allí oye a este equipo, pero sus respuestas no atraviesan el router.</translation>
     </message>
     <message numerus="yes">
         <source>Desks: %n answered: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Equipos: %n ha respondido: %1.</numerusform>
+            <numerusform>Equipos: %n han respondido: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -958,27 +958,27 @@
     <name>NetworkCheckWindow</name>
     <message>
         <source>Check Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar red</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la red: se envía un anuncio y se cuentan las respuestas durante unos segundos...</translation>
     </message>
 </context>
 <context>
@@ -1392,23 +1392,23 @@
     </message>
     <message>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con el escritorio</translation>
     </message>
     <message>
         <source>Network (vtmessenger.conf, read by Linux copies only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Red (vtmessenger.conf, solo la leen las instalaciones Linux)</translation>
     </message>
     <message>
         <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinos adicionales: direcciones de host o de difusión dirigida a las que también va cada datagrama (equipos de otra subred), una por línea:</translation>
     </message>
     <message>
         <source>Desk-to-desk port (TCP, 0 = off):</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto entre equipos (TCP, 0 = desactivado):</translation>
     </message>
 </context>
 <context>
@@ -1491,27 +1491,27 @@
     </message>
     <message>
         <source>Socket 1 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado socket 1: </translation>
     </message>
     <message>
         <source>Socket 2 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado socket 2: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección IPv4 numérica (un host o una difusión dirigida como 192.168.2.255)</translation>
     </message>
     <message>
         <source>%1 extra targets: at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 destinos adicionales: como máximo %2</translation>
     </message>
     <message>
         <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto entre equipos debe ser un número de 0 (desactivado) a 65535</translation>
     </message>
     <message>
         <source>The Linux settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes de Linux:</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Check Network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar red...</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@
     <name>WindowHost</name>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de %1</translation>
     </message>
 </context>
 </TS>

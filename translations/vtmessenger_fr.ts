@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie TEXT (« - » : entrée standard) comme s&apos;il était saisi dans la zone de rédaction. Code de sortie : 0 envoyé (avec le canal entre postes : remis), 2 mauvaise utilisation, 3 destinataire inconnu ou ambigu, 4 pas de réseau, 5 le programme en cours est resté occupé, 6 envoyé sans confirmation comme datagramme, 7 en attente pour un poste absent, 8 non remis. Exemple : vtmessenger --send &quot;Déjeuner&quot; --to Anna</translation>
     </message>
 </context>
 <context>
@@ -89,102 +89,102 @@
     <name>FileWindow</name>
     <message>
         <source>Accepted: sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepté : envoi en cours</translation>
     </message>
     <message>
         <source>Files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de %1</translation>
     </message>
     <message>
         <source>Files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers pour %1</translation>
     </message>
     <message>
         <source>%1 sends you:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous envoie :</translation>
     </message>
     <message>
         <source>Offered to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposé à %1 :</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Save these files into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces fichiers dans %1 ?</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la réponse de %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Saved into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Saved by the colleague</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré par le destinataire</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé</translation>
     </message>
     <message>
         <source>No answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse à temps</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
 </context>
 <context>
     <name>FileWindows</name>
     <message>
         <source>the private desk channel is off on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>le canal privé entre postes est désactivé sur ce poste</translation>
     </message>
     <message>
         <source>%1 is not in the user list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas dans la liste des utilisateurs</translation>
     </message>
     <message>
         <source>Files not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non envoyés à %1 : %2</translation>
     </message>
     <message>
         <source>Files cannot go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer des fichiers à %1 : %2</translation>
     </message>
     <message>
         <source>Send files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des fichiers à %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Send File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un fichier...</translation>
     </message>
     <message>
         <source>Send File... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un fichier... (%1)</translation>
     </message>
     <message>
         <source>  Yes - Minimize (run in background)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Oui - réduire (en arrière-plan)</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Message from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de %1 : %2</translation>
     </message>
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse n&apos;a pas été envoyée. Fermer le message et l&apos;abandonner ?</translation>
     </message>
 </context>
 <context>
@@ -861,96 +861,96 @@
     </message>
     <message>
         <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre désormais avec le bureau : Réglages, « Démarrer avec le bureau » le désactive.</translation>
     </message>
     <message>
         <source>No other desk has answered: Tools, Check Network... tells why</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun autre poste n&apos;a répondu : Outils, Vérifier le réseau... indique pourquoi</translation>
     </message>
 </context>
 <context>
     <name>NetworkCheck</name>
     <message>
         <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu : firewalld est actif et aucune de ses zones enregistrées n&apos;ouvre le port UDP %1. Ouvrez les ports de la messagerie : sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu : firewalld est actif ; les ports de la messagerie sont ouverts dans la zone %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active and allows UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu : ufw est actif et autorise le port UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu : ufw est actif ; ses règles ne peuvent pas être lues sans root. S&apos;il bloque les ports UDP %1 et %2 : sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réseau : aucune interface réseau avec une adresse IPv4 n&apos;est active. Branchez le câble ou connectez le Wi-Fi (ou démarrez le VPN), puis vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Network: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau : %1.</translation>
     </message>
     <message>
         <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>vtmessenger.conf : %1. Corrigez-le dans Réglages, onglet Linux.</translation>
     </message>
     <message>
         <source>Extra targets: every datagram also goes to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles supplémentaires : chaque datagramme part aussi vers %1.</translation>
     </message>
     <message>
         <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports : la messagerie tourne sur ce poste et occupe le port UDP %1. Utilisez « Vérifier le réseau... » dans son menu, ou fermez-la et vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports : le port UDP %1 est occupé par un autre programme (%2), la messagerie ne peut donc pas l&apos;utiliser. Fermez ce programme ou choisissez d&apos;autres ports dans Réglages (les mêmes sur tous les postes du bureau).</translation>
     </message>
     <message>
         <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports : la messagerie n&apos;a pas pu prendre le port UDP %1 ; elle n&apos;entend personne. Fermez le programme qui l&apos;occupe ou choisissez d&apos;autres ports dans Réglages.</translation>
     </message>
     <message>
         <source>Ports: listening on UDP %1, sending from UDP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports : écoute sur UDP %1, envoi depuis UDP %2.</translation>
     </message>
     <message>
         <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de route pour les diffusions : l&apos;envoi a échoué (%1). Vérifiez la connexion réseau et sa route par défaut, puis vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonce propre : ce poste entend sa propre diffusion sur le port UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare-feu : ce poste n&apos;a pas entendu sa propre diffusion sur le port UDP %1 : un pare-feu sur ce poste rejette les datagrammes entrants de la messagerie. Ouvrez les ports UDP %1 et %2 (%3).</translation>
     </message>
     <message>
         <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Postes : aucun n&apos;a répondu en %1 secondes. Si des collègues utilisent la messagerie, vérifiez aussi leurs pare-feu ; s&apos;ils se trouvent sur un autre sous-réseau (un Wi-Fi, un VLAN, un VPN), ajoutez leurs adresses à extra-targets dans vtmessenger.conf (Réglages, onglet Linux).</translation>
     </message>
     <message>
         <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles supplémentaires : un poste là-bas ne répond que s&apos;il renvoie ici : un poste Linux doit avoir l&apos;adresse de ce poste parmi ses propres cibles supplémentaires ; un poste Windows là-bas entend ce poste, mais ses réponses ne traversent pas le routeur.</translation>
     </message>
     <message numerus="yes">
         <source>Desks: %n answered: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Postes : %n a répondu : %1.</numerusform>
+            <numerusform>Postes : %n ont répondu : %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -958,27 +958,27 @@
     <name>NetworkCheckWindow</name>
     <message>
         <source>Check Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le réseau</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Revérifier</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du réseau : une annonce est envoyée et les réponses sont comptées pendant quelques secondes...</translation>
     </message>
 </context>
 <context>
@@ -1392,23 +1392,23 @@
     </message>
     <message>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec le bureau</translation>
     </message>
     <message>
         <source>Network (vtmessenger.conf, read by Linux copies only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau (vtmessenger.conf, lu uniquement par les installations Linux)</translation>
     </message>
     <message>
         <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles supplémentaires : adresses d&apos;hôte ou de diffusion dirigée vers lesquelles chaque datagramme part aussi (postes sur un autre sous-réseau), une par ligne :</translation>
     </message>
     <message>
         <source>Desk-to-desk port (TCP, 0 = off):</source>
-        <translation type="unfinished"></translation>
+        <translation>Port entre postes (TCP, 0 = désactivé) :</translation>
     </message>
 </context>
 <context>
@@ -1491,27 +1491,27 @@
     </message>
     <message>
         <source>Socket 1 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>État socket 1 : </translation>
     </message>
     <message>
         <source>Socket 2 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>État socket 2 : </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une adresse IPv4 numérique (un hôte ou une diffusion dirigée comme 192.168.2.255)</translation>
     </message>
     <message>
         <source>%1 extra targets: at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cibles supplémentaires : au plus %2</translation>
     </message>
     <message>
         <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>le port entre postes doit être un nombre de 0 (désactivé) à 65535</translation>
     </message>
     <message>
         <source>The Linux settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages Linux n&apos;ont pas pu être enregistrés :</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Check Network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le réseau...</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@
     <name>WindowHost</name>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de %1</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia TEXT («-»: input standard) come se fosse digitato nella casella di composizione. Codice di uscita: 0 inviato (con il canale tra postazioni: consegnato), 2 uso errato, 3 destinatario sconosciuto o ambiguo, 4 nessuna rete, 5 il programma in esecuzione è rimasto occupato, 6 inviato senza conferma come datagramma, 7 in coda per una postazione assente, 8 non consegnato. Esempio: vtmessenger --send &quot;Pranzo&quot; --to Anna</translation>
     </message>
 </context>
 <context>
@@ -89,102 +89,102 @@
     <name>FileWindow</name>
     <message>
         <source>Accepted: sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettato: invio in corso</translation>
     </message>
     <message>
         <source>Files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File da %1</translation>
     </message>
     <message>
         <source>Files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File per %1</translation>
     </message>
     <message>
         <source>%1 sends you:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Le invia:</translation>
     </message>
     <message>
         <source>Offered to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerti a %1:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Save these files into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare questi file in %1?</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della risposta di %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Saved into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvati in %1</translation>
     </message>
     <message>
         <source>Saved by the colleague</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvati dal destinatario</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutati</translation>
     </message>
     <message>
         <source>No answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta in tempo</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1</translation>
     </message>
 </context>
 <context>
     <name>FileWindows</name>
     <message>
         <source>the private desk channel is off on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>il canale privato tra postazioni è disattivato su questa postazione</translation>
     </message>
     <message>
         <source>%1 is not in the user list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è nell&apos;elenco utenti</translation>
     </message>
     <message>
         <source>Files not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File non inviati a %1: %2</translation>
     </message>
     <message>
         <source>Files cannot go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare file a %1: %2</translation>
     </message>
     <message>
         <source>Send files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file a %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Send File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file...</translation>
     </message>
     <message>
         <source>Send File... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file... (%1)</translation>
     </message>
     <message>
         <source>  Yes - Minimize (run in background)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sì - riduci a icona (in background)</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Message from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio da %1: %2</translation>
     </message>
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La Sua risposta non è stata inviata. Chiudere il messaggio e scartarla?</translation>
     </message>
 </context>
 <context>
@@ -861,96 +861,96 @@
     </message>
     <message>
         <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;ora in poi si avvia con il desktop: Impostazioni, «Avvia con il desktop» lo disattiva.</translation>
     </message>
     <message>
         <source>No other desk has answered: Tools, Check Network... tells why</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun&apos;altra postazione ha risposto: Strumenti, Verifica rete... ne indica il motivo</translation>
     </message>
 </context>
 <context>
     <name>NetworkCheck</name>
     <message>
         <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: firewalld è in esecuzione e nessuna delle sue zone salvate apre la porta UDP %1. Apra le porte del messenger: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: firewalld è in esecuzione; le porte del messenger sono aperte nella zona %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active and allows UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: ufw è attivo e consente la porta UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: ufw è attivo; le sue regole non sono leggibili senza root. Se blocca le porte UDP %1 e %2: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rete: nessuna interfaccia di rete con un indirizzo IPv4 è attiva. Colleghi il cavo o il Wi-Fi (o avvii la VPN), poi verifichi di nuovo.</translation>
     </message>
     <message>
         <source>Network: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete: %1.</translation>
     </message>
     <message>
         <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>vtmessenger.conf: %1. Lo corregga in Impostazioni, scheda Linux.</translation>
     </message>
     <message>
         <source>Extra targets: every datagram also goes to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazioni aggiuntive: ogni datagramma va anche a %1.</translation>
     </message>
     <message>
         <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte: il messenger è in esecuzione su questa postazione e occupa la porta UDP %1. Usi «Verifica rete...» nel suo menu, oppure lo chiuda e verifichi di nuovo.</translation>
     </message>
     <message>
         <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte: la porta UDP %1 è occupata da un altro programma (%2), quindi il messenger non può usarla. Chiuda quel programma o scelga altre porte in Impostazioni (le stesse su ogni postazione dell&apos;ufficio).</translation>
     </message>
     <message>
         <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte: il messenger non ha potuto occupare la porta UDP %1; non sente nessuno. Chiuda il programma che la occupa o scelga altre porte in Impostazioni.</translation>
     </message>
     <message>
         <source>Ports: listening on UDP %1, sending from UDP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte: in ascolto su UDP %1, invio da UDP %2.</translation>
     </message>
     <message>
         <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna route per i broadcast: invio non riuscito (%1). Controlli la connessione di rete e la sua route predefinita, poi verifichi di nuovo.</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio proprio: questa postazione sente il proprio broadcast sulla porta UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: questa postazione non ha sentito il proprio broadcast sulla porta UDP %1: un firewall su questa postazione scarta i datagrammi in arrivo del messenger. Apra le porte UDP %1 e %2 (%3).</translation>
     </message>
     <message>
         <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Postazioni: nessuna ha risposto entro %1 secondi. Se i colleghi usano il messenger, controlli anche i loro firewall; se si trovano su un&apos;altra sottorete (un Wi-Fi, una VLAN, una VPN), aggiunga i loro indirizzi a extra-targets in vtmessenger.conf (Impostazioni, scheda Linux).</translation>
     </message>
     <message>
         <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazioni aggiuntive: una postazione laggiù risponde solo se invia di ritorno qui: una postazione Linux deve avere l&apos;indirizzo di questa postazione tra le proprie destinazioni aggiuntive; una postazione Windows laggiù sente questa postazione, ma le sue risposte non attraversano il router.</translation>
     </message>
     <message numerus="yes">
         <source>Desks: %n answered: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Postazioni: %n ha risposto: %1.</numerusform>
+            <numerusform>Postazioni: %n hanno risposto: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -958,27 +958,27 @@
     <name>NetworkCheckWindow</name>
     <message>
         <source>Check Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica rete</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della rete: viene inviato un annuncio e le risposte vengono contate per alcuni secondi...</translation>
     </message>
 </context>
 <context>
@@ -1392,23 +1392,23 @@
     </message>
     <message>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con il desktop</translation>
     </message>
     <message>
         <source>Network (vtmessenger.conf, read by Linux copies only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete (vtmessenger.conf, letto solo dalle installazioni Linux)</translation>
     </message>
     <message>
         <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazioni aggiuntive: indirizzi di host o di broadcast diretto a cui va anche ogni datagramma (postazioni su un&apos;altra sottorete), uno per riga:</translation>
     </message>
     <message>
         <source>Desk-to-desk port (TCP, 0 = off):</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta tra postazioni (TCP, 0 = disattivata):</translation>
     </message>
 </context>
 <context>
@@ -1491,27 +1491,27 @@
     </message>
     <message>
         <source>Socket 1 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato socket 1: </translation>
     </message>
     <message>
         <source>Socket 2 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato socket 2: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un indirizzo IPv4 numerico (un host o un broadcast diretto come 192.168.2.255)</translation>
     </message>
     <message>
         <source>%1 extra targets: at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 destinazioni aggiuntive: al massimo %2</translation>
     </message>
     <message>
         <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta tra postazioni deve essere un numero da 0 (disattivata) a 65535</translation>
     </message>
     <message>
         <source>The Linux settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni Linux:</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Check Network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica rete...</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@
     <name>WindowHost</name>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio da %1</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyła TEXT („-”: standardowe wejście) tak, jakby został wpisany w polu wiadomości. Kod wyjścia: 0 wysłano (z kanałem między stanowiskami: dostarczono), 2 błędne użycie, 3 nieznany lub niejednoznaczny odbiorca, 4 brak sieci, 5 działający program pozostał zajęty, 6 wysłano bez potwierdzenia jako datagram, 7 w kolejce dla nieobecnego stanowiska, 8 nie dostarczono. Przykład: vtmessenger --send &quot;Obiad&quot; --to Anna</translation>
     </message>
 </context>
 <context>
@@ -89,102 +89,102 @@
     <name>FileWindow</name>
     <message>
         <source>Accepted: sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęto: wysyłanie</translation>
     </message>
     <message>
         <source>Files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki od: %1</translation>
     </message>
     <message>
         <source>Files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do: %1</translation>
     </message>
     <message>
         <source>%1 sends you:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wysyła pliki:</translation>
     </message>
     <message>
         <source>Offered to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproponowano użytkownikowi %1:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Save these files into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać te pliki w %1?</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na odpowiedź: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie</translation>
     </message>
     <message>
         <source>Saved into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w %1</translation>
     </message>
     <message>
         <source>Saved by the colleague</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane przez odbiorcę</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono</translation>
     </message>
     <message>
         <source>No answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi w czasie</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie: %1</translation>
     </message>
 </context>
 <context>
     <name>FileWindows</name>
     <message>
         <source>the private desk channel is off on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>prywatny kanał między stanowiskami jest wyłączony na tym stanowisku</translation>
     </message>
     <message>
         <source>%1 is not in the user list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma na liście użytkowników</translation>
     </message>
     <message>
         <source>Files not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wysłano plików do %1: %2</translation>
     </message>
     <message>
         <source>Files cannot go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać plików do %1: %2</translation>
     </message>
     <message>
         <source>Send files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij pliki do %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Send File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij plik...</translation>
     </message>
     <message>
         <source>Send File... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij plik... (%1)</translation>
     </message>
     <message>
         <source>  Yes - Minimize (run in background)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Tak - minimalizuj (działanie w tle)</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Message from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość od %1: %2</translation>
     </message>
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź nie została wysłana. Zamknąć wiadomość i odrzucić odpowiedź?</translation>
     </message>
 </context>
 <context>
@@ -861,97 +861,97 @@
     </message>
     <message>
         <source>Starts with the desktop from now on: Settings, &quot;Start with the desktop&quot; turns it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od teraz uruchamia się z pulpitem: Ustawienia, „Uruchamiaj z pulpitem” wyłącza tę opcję.</translation>
     </message>
     <message>
         <source>No other desk has answered: Tools, Check Network... tells why</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne inne stanowisko nie odpowiedziało: Narzędzia, Sprawdź sieć... wskaże przyczynę</translation>
     </message>
 </context>
 <context>
     <name>NetworkCheck</name>
     <message>
         <source>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>firewalld: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload; ufw: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running and none of its saved zones opens UDP port %1. Open the messenger&apos;s ports: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapora: firewalld działa i żadna z jego zapisanych stref nie otwiera portu UDP %1. Należy otworzyć porty komunikatora: sudo firewall-cmd --permanent --add-service=vtmessenger &amp;&amp; sudo firewall-cmd --reload</translation>
     </message>
     <message>
         <source>Firewall: firewalld is running; the messenger&apos;s ports are open in zone %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapora: firewalld działa; porty komunikatora są otwarte w strefie %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active and allows UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapora: ufw jest aktywny i zezwala na port UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: ufw is active; its rules cannot be read without root. If it blocks UDP ports %1 and %2: sudo ufw allow vtmessenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapora: ufw jest aktywny; jego reguł nie można odczytać bez uprawnień root. Jeśli blokuje porty UDP %1 i %2: sudo ufw allow vtmessenger</translation>
     </message>
     <message>
         <source>No network: no network interface with an IPv4 address is up. Connect the cable or the Wi-Fi (or start the VPN), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sieci: żaden interfejs sieciowy z adresem IPv4 nie jest aktywny. Należy podłączyć kabel lub Wi-Fi (albo uruchomić VPN), a następnie sprawdzić ponownie.</translation>
     </message>
     <message>
         <source>Network: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć: %1.</translation>
     </message>
     <message>
         <source>vtmessenger.conf: %1. Correct it in Settings, Linux tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>vtmessenger.conf: %1. Należy to poprawić w oknie Ustawienia, na karcie Linux.</translation>
     </message>
     <message>
         <source>Extra targets: every datagram also goes to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe cele: każdy datagram trafia również do %1.</translation>
     </message>
     <message>
         <source>Ports: the messenger runs on this desk and holds UDP port %1. Use &quot;Check Network...&quot; in its menu, or close it and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty: komunikator działa na tym stanowisku i zajmuje port UDP %1. Należy użyć polecenia „Sprawdź sieć...” w jego menu albo zamknąć go i sprawdzić ponownie.</translation>
     </message>
     <message>
         <source>Ports: UDP port %1 is held by another program (%2), so the messenger cannot use it. Close that program, or choose other ports in Settings (the same on every desk of the office).</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty: port UDP %1 jest zajęty przez inny program (%2), więc komunikator nie może go użyć. Należy zamknąć ten program lub wybrać inne porty w oknie Ustawienia (takie same na każdym stanowisku w biurze).</translation>
     </message>
     <message>
         <source>Ports: the messenger could not take UDP port %1; it hears nobody. Close the program that holds it, or choose other ports in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty: komunikator nie mógł zająć portu UDP %1; nikogo nie słyszy. Należy zamknąć program, który go zajmuje, lub wybrać inne porty w oknie Ustawienia.</translation>
     </message>
     <message>
         <source>Ports: listening on UDP %1, sending from UDP %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty: nasłuch na UDP %1, wysyłanie z UDP %2.</translation>
     </message>
     <message>
         <source>No route for broadcasts: sending failed (%1). Check the network connection and its default route, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak trasy dla rozgłoszeń: wysyłanie nie powiodło się (%1). Należy sprawdzić połączenie sieciowe i jego trasę domyślną, a następnie sprawdzić ponownie.</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pod adresem %2</translation>
     </message>
     <message>
         <source>Own announcement: this desk hears its own broadcast on UDP port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne ogłoszenie: to stanowisko słyszy własne rozgłoszenie na porcie UDP %1.</translation>
     </message>
     <message>
         <source>Firewall: this desk did not hear its own broadcast on UDP port %1: a firewall on this desk drops the messenger&apos;s incoming datagrams. Open UDP ports %1 and %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapora: to stanowisko nie usłyszało własnego rozgłoszenia na porcie UDP %1: zapora na tym stanowisku odrzuca przychodzące datagramy komunikatora. Należy otworzyć porty UDP %1 i %2 (%3).</translation>
     </message>
     <message>
         <source>Desks: none answered within %1 seconds. If colleagues run the messenger, check their firewalls too; if they sit on another subnet (a Wi-Fi, a VLAN, a VPN), add their addresses to extra-targets in vtmessenger.conf (Settings, Linux tab).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanowiska: żadne nie odpowiedziało w ciągu %1 s. Jeśli współpracownicy używają komunikatora, należy sprawdzić także ich zapory; jeśli są w innej podsieci (Wi-Fi, VLAN, VPN), należy dodać ich adresy do extra-targets w vtmessenger.conf (Ustawienia, karta Linux).</translation>
     </message>
     <message>
         <source>Extra targets: a desk there answers only when it sends back here: a Linux desk needs this desk&apos;s address among its own extra targets; a Windows desk there hears this desk but its answers do not cross the router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe cele: stanowisko w tamtej sieci odpowiada tylko wtedy, gdy odsyła dane tutaj: stanowisko z Linuksem potrzebuje adresu tego stanowiska wśród własnych dodatkowych celów; stanowisko z Windows w tamtej sieci słyszy to stanowisko, ale jego odpowiedzi nie przechodzą przez router.</translation>
     </message>
     <message numerus="yes">
         <source>Desks: %n answered: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odpowiedziało %n stanowisko: %1.</numerusform>
+            <numerusform>Odpowiedziały %n stanowiska: %1.</numerusform>
+            <numerusform>Odpowiedziało %n stanowisk: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -959,27 +959,27 @@
     <name>NetworkCheckWindow</name>
     <message>
         <source>Check Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź sieć</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ponownie</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Checking the network: an announcement goes out and the answers are counted for a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie sieci: wysyłane jest ogłoszenie, a odpowiedzi są liczone przez kilka sekund...</translation>
     </message>
 </context>
 <context>
@@ -1393,23 +1393,23 @@
     </message>
     <message>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Start with the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj z pulpitem</translation>
     </message>
     <message>
         <source>Network (vtmessenger.conf, read by Linux copies only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć (vtmessenger.conf, odczytywany tylko przez instalacje w systemie Linux)</translation>
     </message>
     <message>
         <source>Extra targets: host or directed-broadcast addresses that every datagram also goes to (desks on another subnet), one a line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe cele: adresy hostów lub ukierunkowanego rozgłoszenia, do których trafia również każdy datagram (stanowiska w innej podsieci), jeden w wierszu:</translation>
     </message>
     <message>
         <source>Desk-to-desk port (TCP, 0 = off):</source>
-        <translation type="unfinished"></translation>
+        <translation>Port między stanowiskami (TCP, 0 = wył.):</translation>
     </message>
 </context>
 <context>
@@ -1492,27 +1492,27 @@
     </message>
     <message>
         <source>Socket 1 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stan gniazda 1: </translation>
     </message>
     <message>
         <source>Socket 2 state: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stan gniazda 2: </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a numeric IPv4 address (a host or a directed broadcast such as 192.168.2.255)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest numerycznym adresem IPv4 (host lub ukierunkowane rozgłoszenie, np. 192.168.2.255)</translation>
     </message>
     <message>
         <source>%1 extra targets: at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowych celów: %1, dozwolone najwyżej %2</translation>
     </message>
     <message>
         <source>the desk-to-desk port must be a number from 0 (off) to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>port między stanowiskami musi być liczbą od 0 (wył.) do 65535</translation>
     </message>
     <message>
         <source>The Linux settings could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień dla systemu Linux:</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>Check Network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź sieć...</translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1820,7 @@
     <name>WindowHost</name>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość od %1</translation>
     </message>
 </context>
 </TS>

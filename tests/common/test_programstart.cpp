@@ -4,9 +4,11 @@
 #include "common/programstart.h"
 #include "common/prompter.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
 #include <vector>
 
 namespace
@@ -176,6 +178,29 @@ private Q_SLOTS:
         }));
         QCOMPARE(asked, 1);
         QCOMPARE(prompter.boxes.size(), boxes);
+    }
+
+    // A script that sends by itself holds the lock for the moment it writes the log and has
+    // no window to raise: a copy starting in that moment waits it out and runs, instead of
+    // ending as a second copy.
+    void lockHeldForAMomentByAScript()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QLockFile script(runtime.filePath(QStringLiteral("vtstarttest.lock")));
+        QVERIFY(script.tryLock(0));
+        std::thread done([&script] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            script.unlock();
+        });
+        RecordingPrompter prompter;
+        ProgramStart start(kProgram);
+        const bool runs = start.onlyCopy(prompter, QStringLiteral("already running"),
+                                         QStringLiteral("Caption"), [] { return false; });
+        done.join();
+        QVERIFY(runs);
+        QVERIFY(prompter.boxes.isEmpty());
     }
 };
 
