@@ -70,6 +70,10 @@
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
         <translation>Sendet TEXT („-“: Standardeingabe), als wäre er in das Eingabefeld getippt. Rückgabewert: 0 gesendet (mit dem Arbeitsplatz-Kanal: zugestellt), 2 falsche Verwendung, 3 unbekannter oder mehrdeutiger Empfänger, 4 kein Netzwerk, 5 das laufende Programm blieb beschäftigt, 6 unbestätigt als Datagramm gesendet, 7 für einen abwesenden Arbeitsplatz vorgemerkt, 8 nicht zugestellt. Beispiel: vtmessenger --send &quot;Mittagessen&quot; --to Anna</translation>
     </message>
+    <message>
+        <source>Offers files to a colleague&apos;s Linux desk over the private desk channel (through the running copy) and waits for the answer; more paths may follow. A folder is refused. Exit status 0 every file saved, 10 declined, 11 not answered in time, 12 refused before sending (no running copy, a desk without the channel, a folder), 13 failed. Example: vtmessenger --send-file scan.pdf --to Anna</source>
+        <translation>Bietet einem Kollegen Dateien an seinem Linux-Arbeitsplatz über den privaten Arbeitsplatz-Kanal an (über die laufende Kopie) und wartet auf die Antwort; weitere Pfade können folgen. Ein Ordner wird abgelehnt. Rückgabewert 0 jede Datei gespeichert, 10 abgelehnt, 11 nicht rechtzeitig beantwortet, 12 vor dem Senden abgewiesen (keine laufende Kopie, ein Arbeitsplatz ohne den Kanal, ein Ordner), 13 fehlgeschlagen. Beispiel: vtmessenger --send-file scan.pdf --to Anna</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>

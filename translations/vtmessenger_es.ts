@@ -70,6 +70,10 @@
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
         <translation>Envía TEXT («-»: entrada estándar) como si se escribiera en el cuadro de redacción. Código de salida: 0 enviado (con el canal entre equipos: entregado), 2 uso incorrecto, 3 destinatario desconocido o ambiguo, 4 sin red, 5 el programa en ejecución siguió ocupado, 6 enviado sin confirmar como datagrama, 7 en cola para un equipo ausente, 8 no entregado. Ejemplo: vtmessenger --send &quot;Almuerzo&quot; --to Anna</translation>
     </message>
+    <message>
+        <source>Offers files to a colleague&apos;s Linux desk over the private desk channel (through the running copy) and waits for the answer; more paths may follow. A folder is refused. Exit status 0 every file saved, 10 declined, 11 not answered in time, 12 refused before sending (no running copy, a desk without the channel, a folder), 13 failed. Example: vtmessenger --send-file scan.pdf --to Anna</source>
+        <translation>Ofrece archivos al equipo Linux de un compañero por el canal privado entre equipos (a través de la copia en ejecución) y espera la respuesta; pueden seguir más rutas. Una carpeta se rechaza. Estado de salida 0 todos los archivos guardados, 10 rechazado, 11 sin respuesta a tiempo, 12 rechazado antes del envío (ninguna copia en ejecución, un equipo sin el canal, una carpeta), 13 fallido. Ejemplo: vtmessenger --send-file scan.pdf --to Anna</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>

@@ -70,6 +70,10 @@
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
         <translation>Envoie TEXT (« - » : entrée standard) comme s&apos;il était saisi dans la zone de rédaction. Code de sortie : 0 envoyé (avec le canal entre postes : remis), 2 mauvaise utilisation, 3 destinataire inconnu ou ambigu, 4 pas de réseau, 5 le programme en cours est resté occupé, 6 envoyé sans confirmation comme datagramme, 7 en attente pour un poste absent, 8 non remis. Exemple : vtmessenger --send &quot;Déjeuner&quot; --to Anna</translation>
     </message>
+    <message>
+        <source>Offers files to a colleague&apos;s Linux desk over the private desk channel (through the running copy) and waits for the answer; more paths may follow. A folder is refused. Exit status 0 every file saved, 10 declined, 11 not answered in time, 12 refused before sending (no running copy, a desk without the channel, a folder), 13 failed. Example: vtmessenger --send-file scan.pdf --to Anna</source>
+        <translation>Propose des fichiers au poste Linux d&apos;un collègue par le canal privé entre postes (via la copie en cours) et attend la réponse ; d&apos;autres chemins peuvent suivre. Un dossier est refusé. Code de sortie 0 chaque fichier enregistré, 10 refusé, 11 pas de réponse à temps, 12 rejeté avant l&apos;envoi (pas de copie en cours, un poste sans le canal, un dossier), 13 échec. Exemple : vtmessenger --send-file scan.pdf --to Anna</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>

@@ -70,6 +70,10 @@
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
         <translation>Invia TEXT («-»: input standard) come se fosse digitato nella casella di composizione. Codice di uscita: 0 inviato (con il canale tra postazioni: consegnato), 2 uso errato, 3 destinatario sconosciuto o ambiguo, 4 nessuna rete, 5 il programma in esecuzione è rimasto occupato, 6 inviato senza conferma come datagramma, 7 in coda per una postazione assente, 8 non consegnato. Esempio: vtmessenger --send &quot;Pranzo&quot; --to Anna</translation>
     </message>
+    <message>
+        <source>Offers files to a colleague&apos;s Linux desk over the private desk channel (through the running copy) and waits for the answer; more paths may follow. A folder is refused. Exit status 0 every file saved, 10 declined, 11 not answered in time, 12 refused before sending (no running copy, a desk without the channel, a folder), 13 failed. Example: vtmessenger --send-file scan.pdf --to Anna</source>
+        <translation>Offre file alla postazione Linux di un collega tramite il canale privato tra postazioni (attraverso la copia in esecuzione) e attende la risposta; possono seguire altri percorsi. Una cartella viene rifiutata. Stato di uscita 0 ogni file salvato, 10 rifiutato, 11 nessuna risposta in tempo, 12 respinto prima dell&apos;invio (nessuna copia in esecuzione, una postazione senza il canale, una cartella), 13 non riuscito. Esempio: vtmessenger --send-file scan.pdf --to Anna</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>

@@ -70,6 +70,10 @@
         <source>Sends TEXT (&quot;-&quot;: standard input) as if typed into the compose box. Exit status: 0 sent (with the desk channel: delivered), 2 wrong usage, 3 unknown or ambiguous recipient, 4 no network, 5 the running copy stayed busy, 6 sent unconfirmed as a datagram, 7 queued for a desk that is away, 8 not delivered. Example: vtmessenger --send &quot;Lunch&quot; --to Anna</source>
         <translation>Wysyła TEXT („-”: standardowe wejście) tak, jakby został wpisany w polu wiadomości. Kod wyjścia: 0 wysłano (z kanałem między stanowiskami: dostarczono), 2 błędne użycie, 3 nieznany lub niejednoznaczny odbiorca, 4 brak sieci, 5 działający program pozostał zajęty, 6 wysłano bez potwierdzenia jako datagram, 7 w kolejce dla nieobecnego stanowiska, 8 nie dostarczono. Przykład: vtmessenger --send &quot;Obiad&quot; --to Anna</translation>
     </message>
+    <message>
+        <source>Offers files to a colleague&apos;s Linux desk over the private desk channel (through the running copy) and waits for the answer; more paths may follow. A folder is refused. Exit status 0 every file saved, 10 declined, 11 not answered in time, 12 refused before sending (no running copy, a desk without the channel, a folder), 13 failed. Example: vtmessenger --send-file scan.pdf --to Anna</source>
+        <translation>Oferuje pliki stanowisku Linux współpracownika przez prywatny kanał między stanowiskami (przez działającą kopię) i czeka na odpowiedź; mogą następować kolejne ścieżki. Folder jest odrzucany. Kod wyjścia 0 każdy plik zapisany, 10 odrzucono, 11 brak odpowiedzi na czas, 12 odmowa przed wysłaniem (brak działającej kopii, stanowisko bez kanału, folder), 13 niepowodzenie. Przykład: vtmessenger --send-file scan.pdf --to Anna</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>

@@ -258,14 +258,15 @@ QList<QCommandLineOption> ScriptCommand::options()
                                "vtmessenger --send \"Lunch\" --to Anna")),
                            QStringLiteral("text")),
         QCommandLineOption(kSendFile,
-                           QStringLiteral("Offers files to a colleague's Linux desk over the "
-                                          "private desk channel (through the running copy) "
-                                          "and waits for the answer; more paths may follow. "
-                                          "A folder is refused. Exit status 0 every file "
-                                          "saved, 10 declined, 11 not answered in time, 12 "
-                                          "refused before sending (no running copy, a desk "
-                                          "without the channel, a folder), 13 failed. "
-                                          "Example: vtmessenger --send-file scan.pdf --to Anna"),
+                           QStringLiteral(QT_TRANSLATE_NOOP(
+                               "CommandLine",
+                               "Offers files to a colleague's Linux desk over the private desk "
+                               "channel (through the running copy) and waits for the answer; "
+                               "more paths may follow. A folder is refused. Exit status 0 every "
+                               "file saved, 10 declined, 11 not answered in time, 12 refused "
+                               "before sending (no running copy, a desk without the channel, a "
+                               "folder), 13 failed. Example: vtmessenger --send-file scan.pdf "
+                               "--to Anna")),
                            QStringLiteral("path")),
         QCommandLineOption(kTo,
                            QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "A recipient: display name or COMPUTER\\USER; "

@@ -13,6 +13,7 @@
 // saved, 10 declined, 11 not answered in time, 12 refused before anything was sent (no
 // running copy, a desk without the channel, a folder, an unreadable file), 13 failed.
 #include "common/commandline.h"
+#include "messenger/app/controlrequest.h"
 
 #include <QList>
 
@@ -20,18 +21,19 @@
 
 namespace ScriptCommand
 {
+// The exit statuses are the control channel's answer statuses (one home for the numbers).
 inline constexpr int Sent = 0;
-inline constexpr int Usage = 2;
-inline constexpr int UnknownRecipient = 3;
-inline constexpr int NoNetwork = 4;
-inline constexpr int Busy = 5;
-inline constexpr int NotConfirmed = 6;
-inline constexpr int Queued = 7;
-inline constexpr int Undeliverable = 8;
-inline constexpr int FileDeclined = 10;
-inline constexpr int FileTimedOut = 11;
-inline constexpr int FileRefused = 12;
-inline constexpr int FileFailed = 13;
+inline constexpr int Usage = ControlReply::BadRequest;
+inline constexpr int UnknownRecipient = ControlReply::UnknownRecipient;
+inline constexpr int NoNetwork = ControlReply::NoNetwork;
+inline constexpr int Busy = ControlReply::Busy;
+inline constexpr int NotConfirmed = ControlReply::NotConfirmed;
+inline constexpr int Queued = ControlReply::Queued;
+inline constexpr int Undeliverable = ControlReply::Undeliverable;
+inline constexpr int FileDeclined = ControlReply::FileDeclined;
+inline constexpr int FileTimedOut = ControlReply::FileTimedOut;
+inline constexpr int FileRefused = ControlReply::FileRefused;
+inline constexpr int FileFailed = ControlReply::FileFailed;
 
 // The options, with one example each in the help.
 QList<QCommandLineOption> options();
