@@ -48,6 +48,11 @@ struct Views {
         main.fileRefusal = [this](const QString &name) { return files.refusal(name); };
         QObject::connect(&main, &MainWindow::sendFileRequested, &files,
                          [this](const QString &name) { files.chooseAndSend(name, &main); });
+        windows.fileRefusal = main.fileRefusal;
+        QObject::connect(&windows, &WindowHost::sendFileRequested, &files,
+                         [this](const QString &name, QWidget *window) {
+                             files.chooseAndSend(name, window);
+                         });
         QObject::connect(
             &main, &MainWindow::filesDropped, &files,
             [this](const QString &name, const QStringList &paths) { files.send(name, paths); });

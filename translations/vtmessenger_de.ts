@@ -776,6 +776,10 @@
         <source>  Yes - Minimize (run in background)</source>
         <translation>  Ja - minimieren (läuft im Hintergrund)</translation>
     </message>
+    <message>
+        <source>Files not sent: choose a user or a group</source>
+        <translation>Dateien nicht gesendet: Benutzer oder Gruppe wählen</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -827,6 +831,22 @@
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
         <translation>Ihre Antwort wurde nicht gesendet. Nachricht schließen und Antwort verwerfen?</translation>
+    </message>
+    <message>
+        <source>Send File...</source>
+        <translation>Datei senden...</translation>
+    </message>
+    <message>
+        <source>no sender</source>
+        <translation>kein Absender</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation>Dateien an %1 senden</translation>
+    </message>
+    <message>
+        <source>Files cannot be sent: %1</source>
+        <translation>Dateien können nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@
         <source>  Yes - Minimize (run in background)</source>
         <translation>  Sí - minimizar (en segundo plano)</translation>
     </message>
+    <message>
+        <source>Files not sent: choose a user or a group</source>
+        <translation>Archivos no enviados: elija un usuario o un grupo</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -827,6 +831,22 @@
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
         <translation>Su respuesta no se ha enviado. ¿Cerrar el mensaje y descartarla?</translation>
+    </message>
+    <message>
+        <source>Send File...</source>
+        <translation>Enviar archivo...</translation>
+    </message>
+    <message>
+        <source>no sender</source>
+        <translation>no hay remitente</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation>Enviar archivos a %1</translation>
+    </message>
+    <message>
+        <source>Files cannot be sent: %1</source>
+        <translation>No se pueden enviar archivos: %1</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@
         <source>  Yes - Minimize (run in background)</source>
         <translation>  Oui - réduire (en arrière-plan)</translation>
     </message>
+    <message>
+        <source>Files not sent: choose a user or a group</source>
+        <translation>Fichiers non envoyés : choisissez un utilisateur ou un groupe</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -827,6 +831,22 @@
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
         <translation>Votre réponse n&apos;a pas été envoyée. Fermer le message et l&apos;abandonner ?</translation>
+    </message>
+    <message>
+        <source>Send File...</source>
+        <translation>Envoyer un fichier...</translation>
+    </message>
+    <message>
+        <source>no sender</source>
+        <translation>aucun expéditeur</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation>Envoyer des fichiers à %1</translation>
+    </message>
+    <message>
+        <source>Files cannot be sent: %1</source>
+        <translation>Impossible d&apos;envoyer des fichiers : %1</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@
         <source>  Yes - Minimize (run in background)</source>
         <translation>  Sì - riduci a icona (in background)</translation>
     </message>
+    <message>
+        <source>Files not sent: choose a user or a group</source>
+        <translation>File non inviati: scelga un utente o un gruppo</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -827,6 +831,22 @@
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
         <translation>La Sua risposta non è stata inviata. Chiudere il messaggio e scartarla?</translation>
+    </message>
+    <message>
+        <source>Send File...</source>
+        <translation>Invia file...</translation>
+    </message>
+    <message>
+        <source>no sender</source>
+        <translation>nessun mittente</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation>Invia file a %1</translation>
+    </message>
+    <message>
+        <source>Files cannot be sent: %1</source>
+        <translation>Impossibile inviare file: %1</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@
         <source>  Yes - Minimize (run in background)</source>
         <translation>  Tak - minimalizuj (działanie w tle)</translation>
     </message>
+    <message>
+        <source>Files not sent: choose a user or a group</source>
+        <translation>Nie wysłano plików: należy wybrać użytkownika lub grupę</translation>
+    </message>
 </context>
 <context>
     <name>MessageWindow</name>
@@ -827,6 +831,22 @@
     <message>
         <source>Your response has not been sent. Close the message and discard it?</source>
         <translation>Odpowiedź nie została wysłana. Zamknąć wiadomość i odrzucić odpowiedź?</translation>
+    </message>
+    <message>
+        <source>Send File...</source>
+        <translation>Wyślij plik...</translation>
+    </message>
+    <message>
+        <source>no sender</source>
+        <translation>brak nadawcy</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <translation>Wyślij pliki do %1</translation>
+    </message>
+    <message>
+        <source>Files cannot be sent: %1</source>
+        <translation>Nie można wysłać plików: %1</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,17 @@ void Sender::chooseGroup(int row)
     Q_EMIT focusCompose();
 }
 
+QStringList Sender::fileRecipients() const
+{
+    if (tab_ == GroupsTab)
+        return currentGroup_ >= 0 && currentGroup_ < groupList_.size()
+                   ? groupMembers(groupNumber(currentGroup_))
+                   : QStringList();
+    if (tab_ != UsersTab || allUsersChecked_)
+        return {};
+    return selectedUsers_;
+}
+
 QString Sender::groupName(int row) const
 {
     const QString &entry = groupList_.at(row);

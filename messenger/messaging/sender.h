@@ -83,6 +83,10 @@ public:
     // A click on the group list; -1 for none.
     void chooseGroup(int row);
     int currentGroup() const { return currentGroup_; }
+    // Who files dropped on the compose box go to: on the Users tab the selected users, on
+    // the Groups tab the chosen group's members. Nobody while "Send to All Users" is ticked:
+    // a file is offered desk by desk, never broadcast to the whole office.
+    QStringList fileRecipients() const;
     // Where the recall of a sent history row puts the main window's selection.
     struct Recall {
         int tab = UsersTab;

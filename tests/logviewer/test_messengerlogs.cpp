@@ -29,6 +29,8 @@ class TestMessengerLogs : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void archivesOfAMessenger();
+    void fileEntriesShownAndFound_data();
+    void fileEntriesShownAndFound();
 };
 
 void TestMessengerLogs::archivesOfAMessenger()
@@ -90,6 +92,73 @@ void TestMessengerLogs::archivesOfAMessenger()
     QCOMPARE(viewer.shownFileName(), hitFile);
     const QString exported = viewer.savePrint();
     QVERIFY(!exported.isEmpty());
+    QVERIFY(answers.messages.isEmpty());
+}
+
+// The entries file transfers leave in the activity log (names with blanks, letters beyond
+// ASCII, lists of files, a reason in brackets) are shown in their log as written and found by
+// "Search All files" from a later log, the whole entry on its stamped line.
+void TestMessengerLogs::fileEntriesShownAndFound_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("sent") << QStringLiteral("File sent to ALICE: referral 7.pdf (516 KB)")
+                          << QStringLiteral("referral 7");
+    QTest::newRow("received, two files")
+        << QStringLiteral("File received from BOB: R\u00f6ntgen M\u00fcller.png (1.2 MB), "
+                          "notes.txt (880 bytes)")
+        << QStringLiteral("M\u00dcLLER");
+    QTest::newRow("declined") << QStringLiteral("File to CARL declined: scan.tif (12 MB)")
+                              << QStringLiteral("carl declined");
+    QTest::newRow("failed")
+        << QStringLiteral("File from DORA failed: plan.dwg (3.4 MB) (plan.dwg: disk full)")
+        << QStringLiteral("(plan.dwg: disk full)");
+}
+
+void TestMessengerLogs::fileEntriesShownAndFound()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, search);
+    QTemporaryDir dir;
+    QDateTime now(QDate(2026, 3, 1), QTime(8, 0, 0));
+    ActivityLog log(dir.path(), [&] { return now; });
+    // A day without files, the day with the entry, and today's log.
+    log.addMessage(ActivityLog::MessageKind::From, QStringLiteral("ALICE"),
+                   QStringLiteral("good morning"));
+    QVERIFY(log.clearLog());
+    now = now.addSecs(3600);
+    QVERIFY(log.archiveAtExit());
+    now = QDateTime(QDate(2026, 3, 2), QTime(9, 15, 0));
+    log.addMessage(ActivityLog::MessageKind::From, QStringLiteral("ALICE"),
+                   QStringLiteral("Could you send the referral?"));
+    log.add(entry);
+    log.addMessage(ActivityLog::MessageKind::To, QStringLiteral("ALICE"), QStringLiteral("sent"));
+    QVERIFY(log.clearLog());
+    now = now.addSecs(3600);
+    QVERIFY(log.archiveAtExit());
+    now = now.addDays(1);
+    log.addStartMark();
+    QVERIFY(log.clearLog());
+
+    Answers answers;
+    LogViewer viewer(dir.path(), dir.filePath(QStringLiteral("saved")), answers,
+                     [](const QString &) { return true; }, {});
+    QVERIFY(viewer.start());
+    QCOMPARE(viewer.rows().size(), 3);
+    QCOMPARE(viewer.selectedRow(), 0);
+
+    viewer.setSearchText(search);
+    viewer.searchAll();
+    QVERIFY2(viewer.resultLabel().isEmpty(), qPrintable(viewer.resultLabel()));
+    QCOMPARE(viewer.selectedRow(), 1);
+    const QString &text = viewer.shownText();
+    QCOMPARE(viewer.marks().size(), 1);
+    const qsizetype at = viewer.marks().first();
+    QCOMPARE(text.mid(at, search.size()).toUpper(), search.toUpper());
+    const qsizetype lineStart = text.lastIndexOf(QStringLiteral("\r\n"), at) + 2;
+    const qsizetype lineEnd = text.indexOf(QStringLiteral("\r\n"), at);
+    QCOMPARE(text.mid(lineStart, lineEnd - lineStart),
+             QStringLiteral("03-02-26:09:15a:") + entry);
     QVERIFY(answers.messages.isEmpty());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The file windows of a running copy: a window for every offer from a colleague's desk, and
 // for every transfer this desk starts (from the main window's "Send File..." entry or files
-// dropped on the user list). A send the channel refuses says why on the status line.
+// dropped on the user list or the compose box). A send the channel refuses says why on the
+// status line.
 #include "messenger/desks/filetransfers.h"
 
 #include <QObject>

@@ -74,6 +74,16 @@ QString emptyQuickSendName(int button)
     return MainWindow::tr("Quick POP button %1 (empty)").arg(button);
 }
 
+// The local files a drag from the file manager carries; empty for text and remote links.
+QStringList localFiles(const QMimeData *mime)
+{
+    QStringList paths;
+    for (const QUrl &url : mime->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
@@ -146,6 +156,7 @@ void MainWindow::buildCompose()
     composeBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     composeBox_->setTabChangesFocus(true);
     composeBox_->installEventFilter(this);
+    composeBox_->viewport()->installEventFilter(this);
     notice_ = new ClickLabel(
         QString(),
         [this] {
@@ -626,13 +637,6 @@ bool MainWindow::fileEvent(QEvent *event)
         const QListWidgetItem *item = userList_->itemAt(pos);
         return item ? item->text() : QString();
     };
-    const auto localFiles = [](const QMimeData *mime) {
-        QStringList paths;
-        for (const QUrl &url : mime->urls())
-            if (url.isLocalFile())
-                paths << url.toLocalFile();
-        return paths;
-    };
     switch (event->type()) {
     case QEvent::ContextMenu: {
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
@@ -674,9 +678,40 @@ bool MainWindow::fileEvent(QEvent *event)
     }
 }
 
+bool MainWindow::composeFileEvent(QEvent *event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        // Taken even with nobody chosen, so that the drop can say why nothing went.
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (localFiles(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() != QEvent::Drop)
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QStringList paths = localFiles(drop->mimeData());
+    if (paths.isEmpty())
+        return false; // text is typed in as always
+    const QStringList names = parts_.sender.fileRecipients();
+    if (names.isEmpty()) {
+        drop->ignore();
+        parts_.session.setStatus(tr("Files not sent: choose a user or a group"));
+        return true;
+    }
+    drop->acceptProposedAction();
+    for (const QString &name : names)
+        Q_EMIT filesDropped(name, paths);
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (userList_ && watched == userList_->viewport() && fileRefusal && fileEvent(event))
+        return true;
+    if (composeBox_ && watched == composeBox_->viewport() && fileRefusal &&
+        composeFileEvent(event))
         return true;
     if ((userList_ && watched == userList_->viewport()) ||
         (list1_ && watched == list1_->viewport())) {

@@ -108,7 +108,8 @@ Q_SIGNALS:
     void configureGroupsRequested();
     // The web label (the title): the vendor's web site.
     void webSiteRequested();
-    // "Send File..." on a user of the list, and files dropped on one.
+    // "Send File..." on a user of the list, and files dropped on one (or on the compose box,
+    // once for each chosen recipient).
     void sendFileRequested(const QString &name);
     void filesDropped(const QString &name, const QStringList &paths);
 
@@ -129,6 +130,8 @@ private:
     void buildRecipients();
     // The user list's "Send File..." entry and the files dropped on it; true when taken.
     bool fileEvent(QEvent *event);
+    // Files dropped on the compose box go to the chosen recipients; true when taken.
+    bool composeFileEvent(QEvent *event);
     void buildCompose();
     QGridLayout *buildQuickSend();
     void buildBottomRow();

@@ -62,6 +62,12 @@ MessageWindow *WindowHost::popup(int index) const
                 [notifier = notifier_.get()](const QString &sender, const QString &message) {
                     notifier->notify(tr("Message from %1").arg(sender), message);
                 });
+        if (fileRefusal)
+            window->setFileRefusal(fileRefusal);
+        MessageWindow *built = window.get();
+        auto *host = const_cast<WindowHost *>(this);
+        connect(built, &MessageWindow::sendFileRequested, host,
+                [host, built](const QString &name) { Q_EMIT host->sendFileRequested(name, built); });
     }
     return window.get();
 }

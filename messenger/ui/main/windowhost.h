@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class ActivityLog;
@@ -58,7 +59,13 @@ public:
     // The log window, built the first time it is asked for.
     LogWindow *logWindow() const;
 
+    // Set by a copy with file transfers: every message window then offers "Send File..." to
+    // its sender, greyed with the reason this gives (see MessageWindow::setFileRefusal).
+    std::function<QString(const QString &name)> fileRefusal;
+
 Q_SIGNALS:
+    // "Send File..." in the message window `window`, to its sender `name`.
+    void sendFileRequested(const QString &name, QWidget *window);
     // The history window's requests that concern the main window.
     void composeRequested(int row);
     void showMainRequested();

@@ -145,6 +145,10 @@ void MessageWindow::buildBottomRow()
     print_->setObjectName(QStringLiteral("printbtn"));
     close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("closebtn"));
+    sendFile_ = new QPushButton(tr("Send File..."), this);
+    sendFile_->setObjectName(QStringLiteral("sendfile"));
+    sendFile_->setAccessibleName(tr("Send File..."));
+    sendFile_->setVisible(false); // until file transfers are there (setFileRefusal)
     sentLabel_ = new QLabel(tr("This Msg has been sent"), this);
     sentLabel_->setObjectName(QStringLiteral("beensent"));
     sentLabel_->setVisible(false);
@@ -173,6 +177,7 @@ void MessageWindow::layOut(QGridLayout *quick)
     layout->addLayout(quick);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(print_);
+    bottom->addWidget(sendFile_);
     bottom->addWidget(broadcast_);
     bottom->addWidget(sentLabel_);
     bottom->addStretch(1);
@@ -186,6 +191,11 @@ void MessageWindow::wireControls()
     connect(forward_, &QPushButton::clicked, this, &MessageWindow::forwardMessage);
     connect(close_, &QPushButton::clicked, this, &MessageWindow::closeWindow);
     connect(print_, &QPushButton::clicked, this, &MessageWindow::saveToFile);
+    connect(sendFile_, &QPushButton::clicked, this, [this] {
+        updateSendFile(); // the desk may have gone since the window was shown
+        if (sendFile_->isEnabled())
+            Q_EMIT sendFileRequested(popupSlots_.state(index_).senderName);
+    });
     connect(temp_, &QPlainTextEdit::textChanged, this, &MessageWindow::responseEdited);
     connect(replyAll_, &QCheckBox::toggled, this,
             [this](bool on) { popupSlots_.setReplyToAll(index_, on); });
@@ -241,6 +251,25 @@ void MessageWindow::refresh()
     updateResponseRules();
     colourConversation();
     describeNewestMessage();
+    updateSendFile();
+}
+
+void MessageWindow::setFileRefusal(std::function<QString(const QString &name)> refusal)
+{
+    fileRefusal_ = std::move(refusal);
+    sendFile_->setVisible(bool(fileRefusal_));
+    updateSendFile();
+}
+
+void MessageWindow::updateSendFile()
+{
+    if (!fileRefusal_)
+        return;
+    const QString name = popupSlots_.state(index_).senderName;
+    const QString why = name.isEmpty() ? tr("no sender") : fileRefusal_(name);
+    sendFile_->setEnabled(why.isEmpty());
+    sendFile_->setToolTip(why.isEmpty() ? tr("Send files to %1").arg(name)
+                                        : tr("Files cannot be sent: %1").arg(why));
 }
 
 void MessageWindow::describeNewestMessage()
@@ -435,6 +464,7 @@ void MessageWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
+    updateSendFile(); // the sender's desk may have come or gone while the window waited
     // The platform gave the keyboard to the new window while the person types elsewhere:
     // it goes back, and this window waits to be chosen.
     const QPointer<QWidget> typing = keyboardStaysWith_;

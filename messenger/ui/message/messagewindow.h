@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class Boxes;
 class ButtonSet;
 struct HistoryRow;
@@ -71,8 +73,13 @@ public:
     void applyButtons();
     // MESSAGEFONTSIZE for the conversation and the response box.
     void setMessageFontSize(int points);
+    // Shows "Send File...", which offers files to the message's sender; `refusal` says why
+    // files cannot go to a name (empty when they can), and greys the button while it does.
+    void setFileRefusal(std::function<QString(const QString &name)> refusal);
 
 Q_SIGNALS:
+    // "Send File...": files are to be chosen for the sender shown as `name`.
+    void sendFileRequested(const QString &name);
     // A message came up in this window without the keyboard: who sent it, and the message.
     void shownWithoutFocus(const QString &sender, const QString &message);
 
@@ -98,6 +105,8 @@ private:
     void updateResponseRules();
     void quickResponse(int button);
     void setStaysOnTop(bool on);
+    // Greys "Send File..." with the reason while the sender's desk cannot take files.
+    void updateSendFile();
     void showLeavingTheKeyboard();
     // What a screen reader says first when the focus lands in the window: the newest message.
     void describeNewestMessage();
@@ -121,6 +130,8 @@ private:
     QPushButton *forward_ = nullptr;
     QPushButton *print_ = nullptr;
     QPushButton *close_ = nullptr;
+    QPushButton *sendFile_ = nullptr;
+    std::function<QString(const QString &)> fileRefusal_;
     QLabel *broadcast_ = nullptr;
     QLabel *sentLabel_ = nullptr;
     QPushButton *qb_[12];

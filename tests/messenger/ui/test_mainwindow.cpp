@@ -18,8 +18,10 @@
 #include "tests/support/widgets/controls.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -280,6 +282,80 @@ private Q_SLOTS:
                                        kAnn + kCarl + QStringLiteral("ANN> meeting")}));
         QCOMPARE(f->child<QLabel>("statustext")->text(),
                  QStringLiteral("Message sent to Bob, Carl"));
+    }
+
+    // Files dragged from the file manager onto the compose box go to whoever a "Send" would
+    // reach, one offer per person; with nobody chosen the drop is refused on the status line.
+    // Text dropped there is still typed in.
+    void filesDroppedOnTheCompose_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("identities");
+        QTest::newRow("selected users") << "users" << QStringList{kBob, kCarl};
+        QTest::newRow("group") << "group" << QStringList{kCarl};
+        QTest::newRow("nobody") << "" << QStringList{};
+        QTest::newRow("all users ticked") << "all" << QStringList{};
+    }
+    void filesDroppedOnTheCompose()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, identities);
+        f->window->fileRefusal = [](const QString &) { return QString(); };
+        QVERIFY(TextFile::writeLines(f->session.groups().path(),
+                                     {Groups::nameKey(1) + QStringLiteral("Lab"),
+                                      Groups::memberKey(1) + kCarl}));
+        QVERIFY(f->session.loadGroups());
+        auto *users = f->child<QListWidget>("allusers");
+        if (choice == QLatin1String("users")) {
+            f->clickUser(QStringLiteral("Bob"));
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              users->visualItemRect(users->item(1)).center());
+        } else if (choice == QLatin1String("group")) {
+            f->child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+            auto *groups = f->child<QListWidget>("List1");
+            QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                              groups->visualItemRect(groups->item(0)).center());
+        } else if (choice == QLatin1String("all")) {
+            f->clickUser(QStringLiteral("Bob"));
+            auto *all = f->child<QCheckBox>("allUsersChecked");
+            QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+        }
+        QSignalSpy dropped(f->window.get(), &MainWindow::filesDropped);
+        const QStringList paths{QStringLiteral("/home/ann/referral 7.pdf"),
+                                QStringLiteral("/home/ann/x-ray.png")};
+        QMimeData files;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        files.setUrls(urls);
+        QWidget *box = f->compose()->viewport();
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box, &drop);
+
+        QCOMPARE(drop.isAccepted(), !identities.isEmpty());
+        QStringList reached;
+        for (const QList<QVariant> &offer : std::as_const(dropped)) {
+            reached << f->session.directory().lookupName(offer.at(0).toString());
+            QCOMPARE(offer.at(1).toStringList(), paths);
+        }
+        QCOMPARE(reached, identities);
+        QVERIFY(f->compose()->toPlainText().isEmpty()); // no path typed in
+        if (identities.isEmpty())
+            QCOMPARE(f->child<QLabel>("statustext")->text(),
+                     QStringLiteral("Files not sent: choose a user or a group"));
+
+        QMimeData text;
+        text.setText(QStringLiteral("room 4"));
+        QDragEnterEvent textEnter(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box, &textEnter);
+        QDropEvent textDrop(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box, &textDrop);
+        QCOMPARE(f->compose()->toPlainText(), QStringLiteral("room 4"));
+        QCOMPARE(dropped.size(), identities.size());
     }
 
     void sendToAllDisablesTheList()

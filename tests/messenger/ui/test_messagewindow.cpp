@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -269,6 +270,48 @@ private Q_SLOTS:
         QTest::mouseClick(Controls::child<QPushButton>(all, "sendbtn"), Qt::LeftButton);
         QCOMPARE(f->sent.size(), 1);
         QVERIFY(f->sent.first().startsWith(kAnn + QStringLiteral("[ALL]")));
+    }
+
+    // "Send File..." offers files to the message's sender; while the sender's desk cannot
+    // take files it is greyed and its tooltip says why. A copy without file transfers
+    // shows no such button.
+    void sendFileToTheSender_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("desk reachable") << QString();
+        QTest::newRow("no channel") << QStringLiteral("BOB's desk has no private channel");
+    }
+    void sendFileToTheSender()
+    {
+        QFETCH(QString, refusal);
+        MessageWindow *window = f->receive(QStringLiteral("BOB> the referral please"));
+        QVERIFY(window);
+        auto *button = Controls::child<QPushButton>(window, "sendfile");
+        QVERIFY(button->isHidden());
+
+        QStringList asked;
+        window->setFileRefusal([&](const QString &name) {
+            asked << name;
+            return refusal;
+        });
+        QVERIFY(!button->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("Send File..."));
+        QVERIFY(!button->accessibleName().isEmpty());
+        QCOMPARE(asked.value(0), QStringLiteral("Bob"));
+        QCOMPARE(button->isEnabled(), refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QVERIFY2(button->toolTip().contains(refusal), qPrintable(button->toolTip()));
+
+        // The desk's state is asked again when the window is shown anew.
+        refusal = refusal.isEmpty() ? QStringLiteral("off") : QString();
+        window->showMessage();
+        QCOMPARE(button->isEnabled(), refusal.isEmpty());
+
+        QSignalSpy requested(window, &MessageWindow::sendFileRequested);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(requested.size(), refusal.isEmpty() ? 1 : 0);
+        if (!requested.isEmpty())
+            QCOMPARE(requested.first().first().toString(), QStringLiteral("Bob"));
     }
 
     void closeFreesTheSlot()
