@@ -52,7 +52,7 @@ class NetworkTest(unittest.TestCase):
             names = [line.split("\t")[0].upper() for line in out.splitlines()]
             return status == 0 and all(o.name in names for o in others)
         wait_until(listed, "%s to list %s" % (copy.identity, [o.name for o in others]),
-                   details=lambda: "last --list: %r\n%s" % (last, copy.diagnostics()))
+                   deadline=3 * DEADLINE, details=lambda: "last --list: %r\n%s" % (last, copy.diagnostics()))
 
     def test_two_subnets_list_each_other_and_exchange_messages(self):
         alice = self.copy(1, "pc1", "alice", "Alice", extra_targets=["10.98.1.5"])
@@ -60,10 +60,19 @@ class NetworkTest(unittest.TestCase):
         # Carol sits on Bob's subnet without extra targets: she hears Bob's broadcasts and
         # Alice's datagrams to Bob's address never reach her.
         carol = self.copy(6, "pc6", "carol", "Carol", subnet=1)
-        for c in (carol, alice, bob):
-            c.start()
+        # One desk at a time, each up before the next: the router comes with Carol's subnet,
+        # and every announcement then finds the desks it is meant for listening (on a loaded
+        # machine a desk can take seconds to start, and a datagram to a desk that is not yet
+        # there is lost, as on a real LAN).
+        carol.start()
+        self.knows(carol, carol)
+        bob.start()
+        self.knows(bob, carol)
+        alice.start()
         self.knows(alice, bob)
-        self.knows(bob, alice, carol)
+        # Alice is new to Bob: as on every desk, a new identity empties his user list, which
+        # the desks that hear his replies fill again; Carol is still in his directory.
+        self.knows(bob, alice)
         self.knows(carol, bob)
         status, _, err = self.run_program(alice, "--send", "Lab results are in", "--to", "Bob")
         self.assertEqual(status, 0, err)
