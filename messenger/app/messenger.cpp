@@ -390,7 +390,7 @@ void Messenger::noticeDesk(const QString &datagram)
     deskAnswered_ = !identity.isEmpty() && identity != directory_.ownIdentity();
 }
 
-// A hint beside the specified status texts, never in place of one that something watches:
+// A hint beside the other status texts, never in place of one that something watches:
 // "Network Error" keeps the monitor probing, and a socket error stays readable.
 void Messenger::showNoAnswerHint()
 {

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(Office::waitUntil(
             [&] { return alice->session().status() == QStringLiteral("Delivered to BOB"); }));
 
-        // The Windows stand-in gets its message as the specified datagram, byte for byte.
+        // The Windows stand-in gets its message as the shared protocol's datagram, byte for byte.
         const QString toPeer = QStringLiteral("Files are on the server");
         // Its presence: a newcomer empties the user list, so it is said twice.
         const QString presence =
