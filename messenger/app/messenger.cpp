@@ -193,9 +193,8 @@ QString Messenger::autoStartNotice()
 
 void Messenger::startDesks()
 {
+    // What the file could not give was reported when the settings were applied.
     const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder_));
-    for (const QString &problem : conf.problems)
-        qWarning("vtmessenger: vtmessenger.conf: %s", qUtf8Printable(problem));
     if (conf.deskPort == 0 || desks_)
         return;
     FileLimits limits;
