@@ -618,21 +618,27 @@ void SettingsDialog::setRowLook(int slot, ButtonSet::Look look)
 
 // --- Opening and closing ---
 
-SettingsDialog *SettingsDialog::changeSettings(const Parts &parts, QWidget *parent)
+int SettingsDialog::changeSettings(const Parts &parts, QWidget *parent)
 {
-    static QPointer<SettingsDialog> orphan;
-    SettingsDialog *dialog = nullptr;
+    // One dialog at a time: a second "Change Settings" while it is open brings it forward.
     if (parent) {
-        const auto existing =
+        const auto open =
             parent->findChildren<SettingsDialog *>(QString(), Qt::FindDirectChildrenOnly);
-        dialog = existing.isEmpty() ? new SettingsDialog(parts, parent) : existing.first();
-    } else {
-        if (!orphan)
-            orphan = new SettingsDialog(parts);
-        dialog = orphan;
+        for (SettingsDialog *dialog : open) {
+            if (dialog->isVisible()) {
+                dialog->raise();
+                dialog->activateWindow();
+                return QDialog::Rejected;
+            }
+        }
     }
-    dialog->run();
-    return dialog;
+    // Built at each opening and freed at its close: a dialog kept between openings would hold
+    // its tabs' hundreds of controls for the whole run. The dialog may go with its owner while
+    // it is open (the program ending), so it is held by a guard, not owned here.
+    QPointer<SettingsDialog> dialog = new SettingsDialog(parts, parent);
+    const int result = dialog->run();
+    delete dialog.data();
+    return result;
 }
 
 int SettingsDialog::run()

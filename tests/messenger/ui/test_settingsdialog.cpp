@@ -1,7 +1,8 @@
 // The settings dialog driven through its controls: opened modally with the receive queue held
 // and the monitor resting, Save and Cancel by real clicks, rows recoloured while typing, the
-// window's X acting as Cancel with the dialog kept for the next opening, and the Admin tab's
-// heading when the transfer utility is missing. No socket is bound; datagrams are caught.
+// window's X acting as Cancel, the dialog freed at each close and built anew at the next
+// opening, and the Admin tab's heading when the transfer utility is missing. No socket is bound;
+// datagrams are caught.
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
@@ -61,15 +62,19 @@ private:
         return readFile(f->dir.filePath(QStringLiteral("settings.txt")));
     }
 
-    // Opens the dialog the way the Tools menu does and runs `whileOpen` inside it.
-    SettingsDialog *openAndDo(const std::function<void(SettingsDialog *)> &whileOpen)
+    // Opens the dialog the way the Tools menu does and runs `whileOpen` inside it. `opened`
+    // follows the dialog that was open: null again once it is freed.
+    int openAndDo(const std::function<void(SettingsDialog *)> &whileOpen,
+                  QPointer<SettingsDialog> *opened = nullptr)
     {
-        QTimer::singleShot(0, this, [this, whileOpen] {
+        QTimer::singleShot(0, this, [this, whileOpen, opened] {
             auto *dialog = mainWindow->findChild<SettingsDialog *>();
             if (!dialog || !dialog->isVisible()) {
                 qWarning("the settings dialog is not open");
                 return;
             }
+            if (opened)
+                *opened = dialog;
             whileOpen(dialog);
             // A failed check inside leaves the dialog open: close it so the test ends.
             if (dialog->isVisible())
@@ -114,18 +119,23 @@ private Q_SLOTS:
         f->session.monitor().start();
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
-        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = f->session.receiveQueue().boxOpen();
-            monitorWhileOpen = f->session.monitor().isActive();
-            QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
-            auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
-            QVERIFY(showMeInList && showMeInList->isChecked());
-            QTest::mouseClick(showMeInList, Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-        });
+        QPointer<SettingsDialog> dialog;
+        const int result = openAndDo(
+            [&](SettingsDialog *d) {
+                heldWhileOpen = f->session.receiveQueue().boxOpen();
+                monitorWhileOpen = f->session.monitor().isActive();
+                QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
+                auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
+                QVERIFY(showMeInList && showMeInList->isChecked());
+                QTest::mouseClick(showMeInList, Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            },
+            &dialog);
 
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
+        QCOMPARE(result, int(QDialog::Accepted));
+        // Freed when closed: nothing of it stays for the rest of the run.
+        QVERIFY(dialog.isNull());
+        QVERIFY(mainWindow->findChildren<SettingsDialog *>().isEmpty());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
         QVERIFY(!f->session.receiveQueue().boxOpen());
@@ -141,27 +151,27 @@ private Q_SLOTS:
     void responseRowColourWhileTypingAndAfterSave()
     {
         QString colourWhileTyping;
-        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
+        QString colourAfterSave;
+        openAndDo([&](SettingsDialog *d) {
             d->tabs()->setCurrentIndex(2);
             auto *caption = child<QLineEdit>(d, QStringLiteral("qsend13"));
             caption->selectAll();
             QTest::keyClicks(caption, QStringLiteral("Fire Emergency"));
             colourWhileTyping = child<QLineEdit>(d, QStringLiteral("qsendtext13"))->styleSheet();
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            colourAfterSave = caption->styleSheet();
         });
         QVERIFY(colourWhileTyping.contains(kRed));
         QCOMPARE(f->session.buttons().caption(13), QStringLiteral("Fire Emergency"));
         QVERIFY(readFile(f->session.buttons().path())
                     .contains(QStringLiteral("\"Fire Emergency\",\"Please take a message\",1")));
-        QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("qsend13"))
-                    ->styleSheet()
-                    .contains(kGreen));
+        QVERIFY(colourAfterSave.contains(kGreen));
         // Button edits alone send no probe.
         QVERIFY(f->sent.isEmpty());
     }
 
     // Cancel by click, and the window's X, both discard the edits and put the stored values
-    // back; the dialog survives the X and shows the stored values at the next opening.
+    // back; the dialog is freed either way and the next one shows the stored values.
     void cancelAndCloseDiscardEdits_data()
     {
         QTest::addColumn<bool>("byX");
@@ -173,21 +183,24 @@ private Q_SLOTS:
     {
         QFETCH(bool, byX);
         QString colourWhileTyping;
-        QPointer<SettingsDialog> dialog = openAndDo([&](SettingsDialog *d) {
-            d->tabs()->setCurrentIndex(1);
-            auto *caption = child<QLineEdit>(d, QStringLiteral("qsend1"));
-            caption->selectAll();
-            QTest::keyClicks(caption, QStringLiteral("EMERGENCY now"));
-            colourWhileTyping = caption->styleSheet();
-            QTest::mouseClick(child<QCheckBox>(d, QStringLiteral("entersend")), Qt::LeftButton);
-            if (byX)
-                d->close();
-            else
-                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("cancelbtn")),
-                                  Qt::LeftButton);
-        });
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
+        QPointer<SettingsDialog> dialog;
+        const int result = openAndDo(
+            [&](SettingsDialog *d) {
+                d->tabs()->setCurrentIndex(1);
+                auto *caption = child<QLineEdit>(d, QStringLiteral("qsend1"));
+                caption->selectAll();
+                QTest::keyClicks(caption, QStringLiteral("EMERGENCY now"));
+                colourWhileTyping = caption->styleSheet();
+                QTest::mouseClick(child<QCheckBox>(d, QStringLiteral("entersend")), Qt::LeftButton);
+                if (byX)
+                    d->close();
+                else
+                    QTest::mouseClick(child<QPushButton>(d, QStringLiteral("cancelbtn")),
+                                      Qt::LeftButton);
+            },
+            &dialog);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(dialog.isNull());
         QVERIFY(colourWhileTyping.contains(kRed));
         QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
         QVERIFY(!f->session.options().enterToSend);
@@ -196,14 +209,28 @@ private Q_SLOTS:
 
         QString captionShown;
         bool enterToSendShown = true;
-        SettingsDialog *again = openAndDo([&](SettingsDialog *d) {
+        openAndDo([&](SettingsDialog *d) {
             captionShown = child<QLineEdit>(d, QStringLiteral("qsend1"))->text();
             enterToSendShown = child<QCheckBox>(d, QStringLiteral("entersend"))->isChecked();
             d->reject();
         });
-        QCOMPARE(again, dialog.data());
         QCOMPARE(captionShown, QStringLiteral("Patient arrived?"));
         QVERIFY(!enterToSendShown);
+    }
+
+    // "Change Settings" again while the dialog is open opens no second one over it.
+    void secondOpeningWhileOpenMakesNoSecondDialog()
+    {
+        int dialogsWhileOpen = 0;
+        int secondResult = -1;
+        openAndDo([&](SettingsDialog *d) {
+            secondResult = SettingsDialog::changeSettings(parts(), mainWindow.get());
+            dialogsWhileOpen = int(mainWindow->findChildren<SettingsDialog *>().size());
+            d->reject();
+        });
+        QCOMPARE(secondResult, int(QDialog::Rejected));
+        QCOMPARE(dialogsWhileOpen, 1);
+        QVERIFY(mainWindow->findChildren<SettingsDialog *>().isEmpty());
     }
 
     // The Admin tab shows the utility as it is from the first opening on: present, the
@@ -228,13 +255,11 @@ private Q_SLOTS:
             QFile file(program);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        auto *dialog = new SettingsDialog(parts(), mainWindow.get());
-        dialog->editor().setTransferProgram(program);
+        editor->setTransferProgram(program);
         QString shownHeading;
         bool transferEnabled = !installed;
         bool descriptionEnabled = !installed;
         openAndDo([&](SettingsDialog *d) {
-            QCOMPARE(d, dialog);
             shownHeading = child<QGroupBox>(d, QStringLiteral("transferframe"))->title();
             transferEnabled = child<QPushButton>(d, QStringLiteral("transfer"))->isEnabled();
             descriptionEnabled =
