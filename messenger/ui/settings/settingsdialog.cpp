@@ -46,7 +46,6 @@ const QString kMessageColumn = QStringLiteral("Message Text");
 const QString kSendNowColumn = QStringLiteral("Send Immediate");
 
 using SettingsKeys::Id;
-using ViewHelpers::colourCss;
 
 // The objectName the settings table gives the control of key `id`.
 QString controlName(Id id)
@@ -359,7 +358,6 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
                   page, QStringLiteral("resetportsnote"));
     resetNote->setWordWrap(true);
     resetNote->setIndent(22);
-    resetNote->setStyleSheet(QStringLiteral("color: #5d7391; font-size: 8pt;"));
     right->addWidget(resetNote);
     right->addStretch();
     behaviourColumns_ = new QHBoxLayout(options);
@@ -376,9 +374,7 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
     auto header = [page](const QString &text) {
-        auto *label = makeLabel(text, page);
-        label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
-        return label;
+        return makeLabel(text, page, QStringLiteral("columnheading"));
     };
     grid->addWidget(header(kCaptionColumn), 0, 1);
     grid->addWidget(header(kMessageColumn), 0, 2);
@@ -437,10 +433,8 @@ QVBoxLayout *SettingsDialog::buildButtonNotes(QWidget *page, bool sendTab)
 {
     auto *notes = new QVBoxLayout;
     auto *swatchRow = new QHBoxLayout;
-    auto *swatch = new QLabel(page);
+    auto *swatch = makeLabel(QString(), page, QStringLiteral("sendnowswatch"));
     swatch->setFixedSize(18, 14);
-    swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a9a7a;")
-                              .arg(colourCss(ButtonSet::background(ButtonSet::Look::SendNow))));
     swatchRow->addWidget(swatch);
     swatchRow->addWidget(
         makeLabel(QStringLiteral("= Send Immediately (you do not have to click SEND)"), page));
@@ -491,9 +485,6 @@ QWidget *SettingsDialog::buildAutoRespTab()
     auto *forward = new QGroupBox(QStringLiteral("Auto forward messages to:"), page);
     forwardTargetLabel_ = makeLabel(QString(), forward, QStringLiteral("ar3temp"));
     forwardTargetLabel_->setMinimumWidth(200);
-    forwardTargetLabel_->setStyleSheet(
-        QStringLiteral("QLabel { background: white; border: 1px solid #a9bfdc; "
-                       "border-radius: 3px; padding: 3px 6px; font-weight: bold; }"));
     auto *select = makeButton(QStringLiteral("fwdselect"), QStringLiteral("Select ..."), forward);
     connect(select, &QPushButton::clicked, this, &SettingsDialog::selectForwardTarget);
     forwardSendsAutoResponseBox_ =
@@ -607,13 +598,8 @@ void SettingsDialog::showStats()
 
 void SettingsDialog::setRowLook(int slot, ButtonSet::Look look)
 {
-    const QString css =
-        QStringLiteral("QLineEdit { background: %1; color: %2; }")
-            .arg(colourCss(ButtonSet::background(look)),
-                 colourCss(look == ButtonSet::Look::Emergency ? 0x000000u
-                                                              : ButtonSet::foreground(look)));
-    captionFields_[std::size_t(slot)]->setStyleSheet(css);
-    messageFields_[std::size_t(slot)]->setStyleSheet(css);
+    ViewHelpers::setLook(captionFields_[std::size_t(slot)], look);
+    ViewHelpers::setLook(messageFields_[std::size_t(slot)], look);
 }
 
 // --- Opening and closing ---

@@ -6,11 +6,13 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
+#include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/widgets/controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -41,6 +43,13 @@ QString readFile(const QString &path)
 }
 
 using Controls::child;
+
+// A field's background as painted, away from its text and border.
+QString painted(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2).name();
+}
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -84,7 +93,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The program's look, which colours the rows.
+        qApp->setStyleSheet(MainWindow::applicationStyle());
+    }
 
     void init()
     {
@@ -157,15 +171,15 @@ private Q_SLOTS:
             auto *caption = child<QLineEdit>(d, QStringLiteral("qsend13"));
             caption->selectAll();
             QTest::keyClicks(caption, QStringLiteral("Fire Emergency"));
-            colourWhileTyping = child<QLineEdit>(d, QStringLiteral("qsendtext13"))->styleSheet();
+            colourWhileTyping = painted(child<QLineEdit>(d, QStringLiteral("qsendtext13")));
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-            colourAfterSave = caption->styleSheet();
+            colourAfterSave = painted(caption);
         });
-        QVERIFY(colourWhileTyping.contains(kRed));
+        QCOMPARE(colourWhileTyping, kRed);
         QCOMPARE(f->session.buttons().caption(13), QStringLiteral("Fire Emergency"));
         QVERIFY(readFile(f->session.buttons().path())
                     .contains(QStringLiteral("\"Fire Emergency\",\"Please take a message\",1")));
-        QVERIFY(colourAfterSave.contains(kGreen));
+        QCOMPARE(colourAfterSave, kGreen);
         // Button edits alone send no probe.
         QVERIFY(f->sent.isEmpty());
     }
@@ -190,7 +204,7 @@ private Q_SLOTS:
                 auto *caption = child<QLineEdit>(d, QStringLiteral("qsend1"));
                 caption->selectAll();
                 QTest::keyClicks(caption, QStringLiteral("EMERGENCY now"));
-                colourWhileTyping = caption->styleSheet();
+                colourWhileTyping = painted(caption);
                 QTest::mouseClick(child<QCheckBox>(d, QStringLiteral("entersend")), Qt::LeftButton);
                 if (byX)
                     d->close();
@@ -201,7 +215,7 @@ private Q_SLOTS:
             &dialog);
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(dialog.isNull());
-        QVERIFY(colourWhileTyping.contains(kRed));
+        QCOMPARE(colourWhileTyping, kRed);
         QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
         QVERIFY(!f->session.options().enterToSend);
         QVERIFY(f->sent.isEmpty());
