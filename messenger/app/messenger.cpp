@@ -161,9 +161,13 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
         return *stop;
     setSplashProgress(100);
 
+    // The announcement goes out first: writing the log waits for the disk (each file is synced
+    // before it replaces the old one), which would hold up the copy's first word to the
+    // office. The log with this start's mark is written before the start counts as complete.
     log_.addStartMark();
+    const auto stop = announceAtStart();
     clearLog();
-    if (const auto stop = announceAtStart())
+    if (stop)
         return *stop;
 
     loadHistory();
