@@ -29,6 +29,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "office"))
 import office  # noqa: E402  (the office harness: settings files, folders, environments)
 
 TAP_WS = 250
+# The second tap hears iptux, whose protocol (IP Messenger) has a port of its own.
+IPTUX_TAP_WS = 251
+IPTUX_PORT = 2425
+IPTUX = shutil.which("iptux")  # None where it is not installed: its column says so
 TICK_MS = 120.0
 CRLF = "\r\n"
 
@@ -40,9 +44,10 @@ def now_ns():
 class Tap:
     """bench/tap.py on its own workstation: timed arrivals, and sending."""
 
-    def __init__(self):
+    def __init__(self, ws=TAP_WS, ports=()):
         self.proc = subprocess.Popen(
-            [office.ws_exec(), str(TAP_WS), sys.executable, os.path.join(HERE, "tap.py")],
+            [office.ws_exec(), str(ws), sys.executable, os.path.join(HERE, "tap.py")]
+            + [str(p) for p in ports],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         self.cond = threading.Condition()
         self.arrivals = []  # (t_ns, ip, bytes)
@@ -210,9 +215,12 @@ class Bench:
         self.next_ws = 1
         self.xvfb = Xvfb()
         self.tap = Tap()
+        self.iptux_tap = None
 
     def close(self):
         self.tap.close()
+        if self.iptux_tap:
+            self.iptux_tap.close()
         self.xvfb.close()
         shutil.rmtree(self.root, ignore_errors=True)
 
@@ -242,6 +250,29 @@ class Bench:
             env.update(DISPLAY=self.xvfb.display, QT_QPA_PLATFORM="xcb")
         return copy, env
 
+    def start_iptux(self):
+        """iptux (a GTK LAN messenger packaged by Debian) on a workstation of its own, with a
+        fresh home: what a user might run instead."""
+        ws = self.workstation()
+        folder = os.path.join(self.root, "iptux%d" % ws)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder, mode=0o700)
+        env = dict(os.environ, DISPLAY=self.xvfb.display, HOME=folder, XDG_RUNTIME_DIR=folder,
+                   XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                   XDG_DATA_HOME=os.path.join(folder, "data"),
+                   XDG_CACHE_HOME=os.path.join(folder, "cache"), NO_AT_BRIDGE="1")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        return Program(self.root, ws, [IPTUX], env, folder)
+
+    def launch_iptux(self):
+        """iptux started; the time to its first datagram as the second tap hears it."""
+        if self.iptux_tap is None:
+            self.iptux_tap = Tap(IPTUX_TAP_WS, (IPTUX_PORT, IPTUX_PORT + 1))
+        mark = self.iptux_tap.mark()
+        prog = self.start_iptux()
+        t = self.iptux_tap.wait_from(prog.ip, b"", mark)
+        return prog, (t - prog.started) / 1e6
+
     def start_messenger(self, name="BENCH", shown=True, prepare=None):
         ws = self.workstation()
         # A fresh folder each time: a workstation number may come round again.
@@ -263,9 +294,10 @@ class Bench:
     def settle(self, seconds=1.5):
         time.sleep(seconds)
 
-    def launch(self, kind, prepare=None):
+    def launch(self, kind, prepare=None, name="BENCH"):
         mark = self.tap.mark()
-        prog = self.start_bare() if kind == "bare" else self.start_messenger(prepare=prepare)
+        prog = (self.start_bare() if kind == "bare"
+                else self.start_messenger(name=name, prepare=prepare))
         prog.mark = mark
         prefix = b"***"
         ms = self.started(prog, prefix)
@@ -538,19 +570,19 @@ class Table:
         self.rows = []
         self.verdicts = []
 
-    def row(self, what, bare, vt, ratio, target, met):
-        self.rows.append((what, bare, vt, ratio, target, met))
+    def row(self, what, bare, vt, ratio, target, met, peer=""):
+        self.rows.append((what, bare, peer, vt, ratio, target, met))
 
     def show(self):
-        head = ("measure", "bare Qt", "vtmessenger", "ratio", "target", "verdict")
-        widths = [max(len(str(r[i])) for r in self.rows + [head]) for i in range(6)]
-        line = "  ".join("%-*s" % (widths[i], head[i]) for i in range(6))
+        head = ("measure", "bare Qt", "iptux", "vtmessenger", "ratio", "target", "verdict")
+        widths = [max(len(str(r[i])) for r in self.rows + [head]) for i in range(7)]
+        line = "  ".join("%-*s" % (widths[i], head[i]) for i in range(7))
         print(line)
         print("-" * len(line))
         for r in self.rows:
-            verdict = "-" if r[5] is None else ("met" if r[5] else "NOT met")
-            cells = list(r[:5]) + [verdict]
-            print("  ".join("%-*s" % (widths[i], cells[i]) for i in range(6)))
+            verdict = "-" if r[6] is None else ("met" if r[6] else "NOT met")
+            cells = list(r[:6]) + [verdict]
+            print("  ".join("%-*s" % (widths[i], cells[i]) for i in range(7)))
 
 
 def fmt(v, unit, digits=1):
@@ -565,105 +597,145 @@ def rfmt(r):
     return "n/a" if r is None else "%.2fx" % r
 
 
+def min_med_max(values, unit, digits=1):
+    if not values:
+        return "n/a"
+    return "%.*f / %.*f / %.*f %s" % (digits, min(values), digits, statistics.median(values),
+                                      digits, max(values), unit)
+
+
+def single_programs(bench, args, table):
+    """Rows 1-5: one program at a time against the references measured in the same run."""
+    runs = 1 if args.quick else 5
+    idle_s = 5 if args.quick else 30
+    samples = 20 if args.quick else 100
+    # 1-4: start, memory with the main window and with ten message windows, idle; the
+    # programs take turns, medians of `runs` starts each. iptux, where it is installed, takes
+    # its turn too (its start, memory and idle; it opens no windows for messages).
+    kinds = ("bare", "iptux", "vt") if IPTUX else ("bare", "vt")
+    starts = {kind: [] for kind in kinds}
+    rss = {kind: [] for kind in kinds}
+    rss10 = {"bare": [], "vt": []}
+    idle = {}
+    latency = []
+    for r in range(runs):
+        for kind in kinds:
+            prog, ms = bench.launch_iptux() if kind == "iptux" else bench.launch(kind)
+            starts[kind].append(ms)
+            bench.settle()
+            rss[kind].append(rss_kb(prog.pid) / 1024.0)
+            if r == 0:
+                # The start-up's last screen work (the first network monitor tick puts
+                # the caption on the status line) is over after 5 s; idle starts then.
+                # The reference has no such tick: a quick run measures it at once.
+                if kind != "bare" or not args.quick:
+                    bench.settle(5.5)
+                idle[kind] = bench.idle(prog, idle_s)
+                if kind == "vt":
+                    latency = bench.latency(prog, samples)
+            if kind != "iptux":
+                bench.open_windows(prog, 10)
+                bench.settle()
+                rss10[kind].append(rss_kb(prog.pid) / 1024.0)
+            prog.stop()
+    med = {what: {kind: statistics.median(v[kind]) for kind in v}
+           for what, v in (("start", starts), ("rss", rss), ("rss10", rss10))}
+    peer = lambda what, unit, digits=1: (fmt(med[what]["iptux"], unit, digits) if IPTUX
+                                         else "not installed")
+
+    r = ratio(med["start"]["vt"], med["start"]["bare"])
+    table.row("start to first datagram (median of %d)" % runs,
+              fmt(med["start"]["bare"], "ms", 1), fmt(med["start"]["vt"], "ms", 1),
+              rfmt(r), "<= 1.10x", r is not None and r <= 1.1, peer("start", "ms"))
+    table.row("  min / median / max", min_med_max(starts["bare"], "ms"),
+              min_med_max(starts["vt"], "ms"),
+              "fastest " + rfmt(ratio(min(starts["vt"]), min(starts["bare"]))), "", None,
+              min_med_max(starts.get("iptux"), "ms"))
+    r = ratio(med["rss"]["vt"], med["rss"]["bare"])
+    table.row("RSS, main window", fmt(med["rss"]["bare"], "MB"), fmt(med["rss"]["vt"], "MB"),
+              rfmt(r), "<= 1.12x", r is not None and r <= 1.12, peer("rss", "MB"))
+    r = ratio(med["rss10"]["vt"], med["rss10"]["bare"])
+    table.row("RSS, ten message windows (bare: ten plain windows)",
+              fmt(med["rss10"]["bare"], "MB"), fmt(med["rss10"]["vt"], "MB"), rfmt(r),
+              "<= 1.15x", r is not None and r <= 1.15)
+    per = {kind: (med["rss10"][kind] - med["rss"][kind]) / 10.0 for kind in ("bare", "vt")}
+    table.row("  of which one window", fmt(per["bare"], "MB", 2), fmt(per["vt"], "MB", 2),
+              rfmt(ratio(per["vt"], per["bare"])), "", None)
+    # Scaled to 30 s so that a short run reads against the same targets.
+    scale = 30.0 / idle_s
+    note = "" if idle_s == 30 else " (from %d s)" % idle_s
+    (bare_cpu, bare_wake), (vt_cpu, vt_wake) = idle["bare"], idle["vt"]
+    peer_cpu, peer_wake = idle.get("iptux", (None, None))
+    table.row("idle 30 s: CPU, 7 s after start" + note, fmt(bare_cpu * scale, "ms", 2),
+              fmt(vt_cpu * scale, "ms", 2), "", "<= 0.2 ms", vt_cpu * scale <= 0.2,
+              fmt(None if peer_cpu is None else peer_cpu * scale, "ms", 2))
+    table.row("idle 30 s: wakeups, 7 s after start" + note, "%.0f" % (bare_wake * scale),
+              "%.0f" % (vt_wake * scale), "", "<= 6", vt_wake * scale <= 6,
+              "n/a" if peer_wake is None else "%.0f" % (peer_wake * scale))
+    per_wake = lambda cpu, wake: "n/a" if not wake else "%.0f us" % (cpu * 1000.0 / wake)
+    table.row("idle: CPU per wakeup", per_wake(bare_cpu, bare_wake),
+              per_wake(vt_cpu, vt_wake), "", "a few us", None, per_wake(peer_cpu, peer_wake))
+    p99 = percentile(latency, 99)
+    table.row("datagram to \"Msg from\", p99 (n=%d)" % len(latency), "",
+              fmt(p99, "ms"), "median %.1f ms" % statistics.median(latency),
+              "<= %.0f ms" % (TICK_MS + 4), p99 <= TICK_MS + 4)
+    # The first ten messages each open a window of their own, the rest refill the
+    # oldest one: the two parts tell the tick from the cost of a window's first showing.
+    first, rest = latency[:10], latency[10:]
+    table.row("  of which the first ten (new windows), max", "", fmt(max(first), "ms"),
+              "median %.1f ms" % statistics.median(first), "", None)
+    if rest:
+        table.row("  of which the rest (window reused), p99", "",
+                  fmt(percentile(rest, 99), "ms"),
+                  "median %.1f ms" % statistics.median(rest), "", None)
+
+    # A first start (no settings.txt: the name box answered with the default, every file
+    # written anew) against the normal start above.
+    first_starts = []
+    for _ in range(1 if args.quick else 3):
+        prog, ms = bench.launch("vt", name=None)
+        first_starts.append(ms)
+        prog.stop()
+    r = ratio(statistics.median(first_starts), med["start"]["vt"])
+    table.row("first start to first datagram", fmt(med["start"]["vt"], "ms", 1) + " (normal)",
+              min_med_max(first_starts, "ms"), rfmt(r), "", None)
+
+    # 5: a 10 MB logtemp.txt left by a crash.
+    vt_start, vt_rss = med["start"]["vt"], med["rss"]["vt"]
+    rec_starts, rec_rss = [], []
+    for _ in range(1 if args.quick else 3):
+        prog, ms = bench.launch("vt", prepare=lambda folder: big_log(folder, 10))
+        rec_starts.append(ms)
+        bench.settle()
+        rec_rss.append(rss_kb(prog.pid) / 1024.0)
+        prog.stop()
+    rs, rm = statistics.median(rec_starts), statistics.median(rec_rss)
+    r = ratio(rs, vt_start)
+    table.row("10 MB logtemp.txt: start", fmt(vt_start, "ms", 0) + " (normal)",
+              fmt(rs, "ms", 0), rfmt(r), "<= 2.00x", r is not None and r <= 2.0)
+    table.row("10 MB logtemp.txt: RSS above normal", fmt(vt_rss, "MB") + " (normal)",
+              fmt(rm, "MB"), "+%.1f MB" % (rm - vt_rss), "<= +5 MB", rm - vt_rss <= 5)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--messenger", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--quick", action="store_true", help="one run of each, short idle")
+    parser.add_argument("--offices", help="the office sizes alone, e.g. 200 or 10,200")
     args = parser.parse_args()
 
-    runs = 1 if args.quick else 5
-    idle_s = 5 if args.quick else 30
-    samples = 20 if args.quick else 100
-    # An office of 100 takes minutes of both cores: never in a quick run.
-    office_sizes = [10] if args.quick else [10, 25, 50, 100]
+    # An office of 100 takes minutes of both cores, one of 200 most of ten: never in a quick
+    # run. --offices runs the offices asked for and nothing else.
+    office_sizes = [10] if args.quick else [10, 25, 50, 100, 200]
+    if args.offices:
+        office_sizes = [int(n) for n in args.offices.split(",")]
 
     bench = Bench(args)
     table = Table()
     try:
-        # 1-4: start, memory with the main window and with ten message windows, idle; the
-        # two programs take turns, medians of `runs` starts each.
-        starts = {"bare": [], "vt": []}
-        rss = {"bare": [], "vt": []}
-        rss10 = {"bare": [], "vt": []}
-        idle = {}
-        latency = []
-        for r in range(runs):
-            for kind in ("bare", "vt"):
-                prog, ms = bench.launch(kind)
-                starts[kind].append(ms)
-                bench.settle()
-                rss[kind].append(rss_kb(prog.pid) / 1024.0)
-                if r == 0:
-                    # The start-up's last screen work (the first network monitor tick puts
-                    # the caption on the status line) is over after 5 s; idle starts then.
-                    # The reference has no such tick: a quick run measures it at once.
-                    if kind == "vt" or not args.quick:
-                        bench.settle(5.5)
-                    idle[kind] = bench.idle(prog, idle_s)
-                    if kind == "vt":
-                        latency = bench.latency(prog, samples)
-                bench.open_windows(prog, 10)
-                bench.settle()
-                rss10[kind].append(rss_kb(prog.pid) / 1024.0)
-                prog.stop()
-        med = {what: {kind: statistics.median(v[kind]) for kind in v}
-               for what, v in (("start", starts), ("rss", rss), ("rss10", rss10))}
-
-        r = ratio(med["start"]["vt"], med["start"]["bare"])
-        table.row("start to first datagram (median of %d)" % runs,
-                  fmt(med["start"]["bare"], "ms", 1), fmt(med["start"]["vt"], "ms", 1),
-                  rfmt(r), "<= 1.10x", r is not None and r <= 1.1)
-        r = ratio(med["rss"]["vt"], med["rss"]["bare"])
-        table.row("RSS, main window", fmt(med["rss"]["bare"], "MB"), fmt(med["rss"]["vt"], "MB"),
-                  rfmt(r), "<= 1.15x", r is not None and r <= 1.15)
-        r = ratio(med["rss10"]["vt"], med["rss10"]["bare"])
-        table.row("RSS, ten message windows (bare: ten plain windows)",
-                  fmt(med["rss10"]["bare"], "MB"), fmt(med["rss10"]["vt"], "MB"), rfmt(r),
-                  "<= 1.20x", r is not None and r <= 1.2)
-        per = {kind: (med["rss10"][kind] - med["rss"][kind]) / 10.0 for kind in ("bare", "vt")}
-        table.row("  of which one window", fmt(per["bare"], "MB", 2), fmt(per["vt"], "MB", 2),
-                  rfmt(ratio(per["vt"], per["bare"])), "", None)
-        # Scaled to 30 s so that a short run reads against the same targets.
-        scale = 30.0 / idle_s
-        note = "" if idle_s == 30 else " (from %d s)" % idle_s
-        (bare_cpu, bare_wake), (vt_cpu, vt_wake) = idle["bare"], idle["vt"]
-        table.row("idle 30 s: CPU, 7 s after start" + note, fmt(bare_cpu * scale, "ms", 2),
-                  fmt(vt_cpu * scale, "ms", 2), "", "< 0.5 ms", vt_cpu * scale < 0.5)
-        table.row("idle 30 s: wakeups, 7 s after start" + note, "%.0f" % (bare_wake * scale),
-                  "%.0f" % (vt_wake * scale), "", "<= 6", vt_wake * scale <= 6)
-        per_wake = lambda cpu, wake: "n/a" if not wake else "%.0f us" % (cpu * 1000.0 / wake)
-        table.row("idle: CPU per wakeup", per_wake(bare_cpu, bare_wake),
-                  per_wake(vt_cpu, vt_wake), "", "a few us", None)
-        p99 = percentile(latency, 99)
-        table.row("datagram to \"Msg from\", p99 (n=%d)" % len(latency), "",
-                  fmt(p99, "ms"), "median %.1f ms" % statistics.median(latency),
-                  "<= %.0f ms" % (TICK_MS + 4), p99 <= TICK_MS + 4)
-        # The first ten messages each open a window of their own, the rest refill the
-        # oldest one: the two parts tell the tick from the cost of a window's first showing.
-        first, rest = latency[:10], latency[10:]
-        table.row("  of which the first ten (new windows), max", "", fmt(max(first), "ms"),
-                  "median %.1f ms" % statistics.median(first), "", None)
-        if rest:
-            table.row("  of which the rest (window reused), p99", "",
-                      fmt(percentile(rest, 99), "ms"),
-                      "median %.1f ms" % statistics.median(rest), "", None)
-
-        # 5: a 10 MB logtemp.txt left by a crash.
-        vt_start, vt_rss = med["start"]["vt"], med["rss"]["vt"]
-        rec_starts, rec_rss = [], []
-        for _ in range(1 if args.quick else 3):
-            prog, ms = bench.launch("vt", prepare=lambda folder: big_log(folder, 10))
-            rec_starts.append(ms)
-            bench.settle()
-            rec_rss.append(rss_kb(prog.pid) / 1024.0)
-            prog.stop()
-        rs, rm = statistics.median(rec_starts), statistics.median(rec_rss)
-        r = ratio(rs, vt_start)
-        table.row("10 MB logtemp.txt: start", fmt(vt_start, "ms", 0) + " (normal)",
-                  fmt(rs, "ms", 0), rfmt(r), "<= 2.00x", r is not None and r <= 2.0)
-        table.row("10 MB logtemp.txt: RSS above normal", fmt(vt_rss, "MB") + " (normal)",
-                  fmt(rm, "MB"), "+%.1f MB" % (rm - vt_rss), "<= +5 MB", rm - vt_rss <= 5)
+        if not args.offices:
+            single_programs(bench, args, table)
 
         # 6: the office.
         for n in office_sizes:

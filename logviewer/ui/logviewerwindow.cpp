@@ -132,7 +132,14 @@ QGroupBox *LogViewerWindow::buildSearch()
     resultLabel_->setObjectName(QStringLiteral("resultLabel"));
     resultLabel_->setTextFormat(Qt::PlainText);
     resultLabel_->setAccessibleDescription(tr("Search result"));
-    resultLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    // Bold dark red by palette and font: a style sheet, however small, would put the window
+    // under Qt's style-sheet style, which costs memory and time for every control it polishes.
+    QPalette resultColours = resultLabel_->palette();
+    resultColours.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    resultLabel_->setPalette(resultColours);
+    QFont resultFont = resultLabel_->font();
+    resultFont.setBold(true);
+    resultLabel_->setFont(resultFont);
     auto *searchLayout = new QHBoxLayout(searchFrame);
     searchLayout->addWidget(searchText_, 1);
     searchLayout->addWidget(searchAllButton_);

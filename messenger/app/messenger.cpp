@@ -167,11 +167,16 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
         return *stop;
     setSplashProgress(100);
 
-    log_.addStartMark();
-    clearLog();
     // Listening before the announcement: colleagues that hear it try the desk port at once.
     startDesks();
-    if (const auto stop = announceAtStart())
+    // The announcement goes out before the log is written: writing it waits for the disk (each
+    // file is synced before it replaces the old one), which would hold up the copy's first word
+    // to the office. The log with this start's mark is written before the start counts as
+    // complete.
+    log_.addStartMark();
+    const auto stop = announceAtStart();
+    clearLog();
+    if (stop)
         return *stop;
 
     loadHistory();

@@ -139,7 +139,17 @@ void TestLogViewerWindow::controls()
                 .toString()
                 .endsWith(QStringLiteral("logtemp.txt")));
     QVERIFY(program.child<QLabel>("statusLine"));
-    QVERIFY(program.child<QLabel>("resultLabel"));
+    auto *result = program.child<QLabel>("resultLabel");
+    QVERIFY(result);
+    // The result in bold dark red, and no control under Qt's style-sheet style (each one it
+    // polishes costs memory and time).
+    QCOMPARE(result->palette().color(QPalette::WindowText), QColor(0xc0, 0x00, 0x00));
+    QVERIFY(result->font().bold());
+    QList<QWidget *> controls = program.window->findChildren<QWidget *>();
+    controls.append(program.window.get());
+    for (const QWidget *control : std::as_const(controls))
+        QVERIFY2(!control->style()->inherits("QStyleSheetStyle"),
+                 qPrintable(control->objectName()));
 
     program.child<QPushButton>("closeButton")->click();
     QVERIFY(!program.window->isVisible());

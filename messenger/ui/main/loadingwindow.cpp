@@ -15,17 +15,12 @@ LoadingWindow::LoadingWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("loading"));
     setWindowTitle(tr("Vantrell Messenger loading ..."));
-    setStyleSheet(QStringLiteral(
-        "#loading { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a64ad,"
-        " stop:1 #1d3f73); border: 1px solid #16325c; }"
-        "#loading QLabel { color: white; background: transparent; }"));
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(TrayIcon::lookIcon(TrayIcon::Look::Idle).pixmap(64, 64));
     auto *caption = new QLabel(tr("Vantrell Messenger loading ..."), this);
     caption->setObjectName(QStringLiteral("caption"));
-    caption->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setRange(0, 100);

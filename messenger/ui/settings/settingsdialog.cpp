@@ -59,7 +59,6 @@ QString sendNowColumn()
 }
 
 using SettingsKeys::Id;
-using ViewHelpers::colourCss;
 
 // The objectName the settings table gives the control of key `id`.
 QString controlName(Id id)
@@ -374,7 +373,6 @@ QGroupBox *SettingsDialog::buildBehaviourBox(QWidget *page)
                                 page, QStringLiteral("resetportsnote"));
     resetNote->setWordWrap(true);
     resetNote->setIndent(22);
-    resetNote->setStyleSheet(QStringLiteral("color: #5d7391; font-size: 8pt;"));
     right->addWidget(resetNote);
     right->addStretch();
     behaviourColumns_ = new QHBoxLayout(options);
@@ -391,9 +389,7 @@ QWidget *SettingsDialog::buildButtonTab(int firstSlot, bool sendTab)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
     auto header = [page](const QString &text) {
-        auto *label = makeLabel(text, page);
-        label->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d3557;"));
-        return label;
+        return makeLabel(text, page, QStringLiteral("columnheading"));
     };
     grid->addWidget(header(captionColumn()), 0, 1);
     grid->addWidget(header(messageColumn()), 0, 2);
@@ -452,10 +448,8 @@ QVBoxLayout *SettingsDialog::buildButtonNotes(QWidget *page, bool sendTab)
 {
     auto *notes = new QVBoxLayout;
     auto *swatchRow = new QHBoxLayout;
-    auto *swatch = new QLabel(page);
+    auto *swatch = makeLabel(QString(), page, QStringLiteral("sendnowswatch"));
     swatch->setFixedSize(18, 14);
-    swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a9a7a;")
-                              .arg(colourCss(ButtonSet::background(ButtonSet::Look::SendNow))));
     swatchRow->addWidget(swatch);
     swatchRow->addWidget(makeLabel(tr("= Send Immediately (you do not have to click SEND)"), page));
     swatchRow->addStretch();
@@ -503,9 +497,6 @@ QWidget *SettingsDialog::buildAutoRespTab()
     auto *forward = new QGroupBox(tr("Auto forward messages to:"), page);
     forwardTargetLabel_ = makeLabel(QString(), forward, QStringLiteral("ar3temp"));
     forwardTargetLabel_->setMinimumWidth(200);
-    forwardTargetLabel_->setStyleSheet(
-        QStringLiteral("QLabel { background: white; border: 1px solid #a9bfdc; "
-                       "border-radius: 3px; padding: 3px 6px; font-weight: bold; }"));
     auto *select = makeButton(QStringLiteral("fwdselect"), tr("Select ..."), forward);
     connect(select, &QPushButton::clicked, this, &SettingsDialog::selectForwardTarget);
     forwardSendsAutoResponseBox_ =
@@ -591,7 +582,6 @@ QWidget *SettingsDialog::buildLinuxTab()
     portLabel->setBuddy(deskPort_);
     linuxProblems_ = makeLabel(QString(), box, QStringLiteral("linuxproblems"));
     linuxProblems_->setWordWrap(true);
-    linuxProblems_->setStyleSheet(QStringLiteral("color: #b00000"));
     auto *portRow = new QHBoxLayout;
     portRow->addWidget(portLabel);
     portRow->addWidget(deskPort_);
@@ -667,32 +657,33 @@ void SettingsDialog::showStats()
 
 void SettingsDialog::setRowLook(int slot, ButtonSet::Look look)
 {
-    const QString css =
-        QStringLiteral("QLineEdit { background: %1; color: %2; }")
-            .arg(colourCss(ButtonSet::background(look)),
-                 colourCss(look == ButtonSet::Look::Emergency ? 0x000000u
-                                                              : ButtonSet::foreground(look)));
-    captionFields_[std::size_t(slot)]->setStyleSheet(css);
-    messageFields_[std::size_t(slot)]->setStyleSheet(css);
+    ViewHelpers::setLook(captionFields_[std::size_t(slot)], look);
+    ViewHelpers::setLook(messageFields_[std::size_t(slot)], look);
 }
 
 // --- Opening and closing ---
 
-SettingsDialog *SettingsDialog::changeSettings(const Parts &parts, QWidget *parent)
+int SettingsDialog::changeSettings(const Parts &parts, QWidget *parent)
 {
-    static QPointer<SettingsDialog> orphan;
-    SettingsDialog *dialog = nullptr;
+    // One dialog at a time: a second "Change Settings" while it is open brings it forward.
     if (parent) {
-        const auto existing =
+        const auto open =
             parent->findChildren<SettingsDialog *>(QString(), Qt::FindDirectChildrenOnly);
-        dialog = existing.isEmpty() ? new SettingsDialog(parts, parent) : existing.first();
-    } else {
-        if (!orphan)
-            orphan = new SettingsDialog(parts);
-        dialog = orphan;
+        for (SettingsDialog *dialog : open) {
+            if (dialog->isVisible()) {
+                dialog->raise();
+                dialog->activateWindow();
+                return QDialog::Rejected;
+            }
+        }
     }
-    dialog->run();
-    return dialog;
+    // Built at each opening and freed at its close: a dialog kept between openings would hold
+    // its tabs' hundreds of controls for the whole run. The dialog may go with its owner while
+    // it is open (the program ending), so it is held by a guard, not owned here.
+    QPointer<SettingsDialog> dialog = new SettingsDialog(parts, parent);
+    const int result = dialog->run();
+    delete dialog.data();
+    return result;
 }
 
 int SettingsDialog::run()

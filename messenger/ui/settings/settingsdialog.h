@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog ("Vantrell Messenger - Settings"): five tabs of options, the two button
 // tabs, the automatic responses and the Admin actions. A view over SettingsEditor, which
-// edits the session's live options and button set; the dialog is made once per run and only
-// hidden, never destroyed. Closing it by the window's X (or Escape) is a Cancel.
+// edits the session's live options and button set; the dialog is built at each opening and
+// freed when it closes. Closing it by the window's X (or Escape) is a Cancel.
 #include "common/settingskeys.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/settings/buttonset.h"
@@ -42,9 +42,9 @@ public:
     explicit SettingsDialog(const Parts &parts, QWidget *parent = nullptr);
     ~SettingsDialog() override;
 
-    // The Tools menu's "Change Settings": the one dialog of `parent` (made on first use and
-    // kept as its child), run modally. Returns it after it was closed.
-    static SettingsDialog *changeSettings(const Parts &parts, QWidget *parent);
+    // The Tools menu's "Change Settings": a dialog of `parent` built, run modally and freed
+    // when closed; returns how it closed. While one is open, it is brought forward instead.
+    static int changeSettings(const Parts &parts, QWidget *parent);
 
     // Opens the dialog modally with the receive queue held and the network monitor paused,
     // after the activation (diagnostics, `autoResponseChanged` cleared, transfer utility looked

@@ -61,18 +61,40 @@ QString ViewHelpers::buttonLookRules()
                      .arg(button, colourCss(ButtonSet::background(look)),
                           colourCss(ButtonSet::foreground(look)), disabled);
     }
+    return rules + fieldLookRules();
+}
+
+QString ViewHelpers::fieldLookRules()
+{
+    // The settings dialog's caption and message fields in their row's colours; an emergency
+    // row keeps black text on its red, as the fields are read while typing.
+    QString rules;
+    for (const ButtonSet::Look look : kLooks) {
+        const unsigned text =
+            look == ButtonSet::Look::Emergency ? 0x000000u : ButtonSet::foreground(look);
+        rules += QStringLiteral("QLineEdit[look=\"%1\"] { background: %2; color: %3; }\n")
+                     .arg(lookName(look), colourCss(ButtonSet::background(look)), colourCss(text));
+    }
+    // The swatch beside the button tabs' note shows the colour of "send at once".
+    rules += QStringLiteral("QLabel#sendnowswatch { background: %1; border: 1px solid #7a9a7a; }\n")
+                 .arg(colourCss(ButtonSet::background(ButtonSet::Look::SendNow)));
     return rules;
 }
 
 void ViewHelpers::setButtonLook(QPushButton *button, ButtonSet::Look look)
 {
+    setLook(button, look);
+}
+
+void ViewHelpers::setLook(QWidget *widget, ButtonSet::Look look)
+{
     const QString name = lookName(look);
-    if (button->property(kLookProperty).toString() == name)
+    if (widget->property(kLookProperty).toString() == name)
         return;
-    button->setProperty(kLookProperty, name);
+    widget->setProperty(kLookProperty, name);
     // A style sheet reads properties when it styles a widget: style it again.
-    QStyle *style = button->style();
-    style->unpolish(button);
-    style->polish(button);
-    button->update();
+    QStyle *style = widget->style();
+    style->unpolish(widget);
+    style->polish(widget);
+    widget->update();
 }

@@ -21,6 +21,11 @@ void setStaysOnTop(QWidget *window, bool on);
 // sheet of each button's own would be parsed, styled and kept per button and window). The
 // main window's buttons grey out in a colour of their own when switched off for a while.
 QString buttonLookRules();
+// The settings dialog's rows of caption and message fields take their button's look the same
+// way (part of buttonLookRules()).
+QString fieldLookRules();
 // Gives `button` the look; the button is styled again only when its look changes.
 void setButtonLook(QPushButton *button, ButtonSet::Look look);
+// The same for a field of the settings dialog's button tabs.
+void setLook(QWidget *widget, ButtonSet::Look look);
 } // namespace ViewHelpers

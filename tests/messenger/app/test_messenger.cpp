@@ -149,6 +149,26 @@ private Q_SLOTS:
             QCOMPARE(f->session.status(), statusBefore);
     }
 
+    // The first announcement goes out before the start waits for the disk: the log with this
+    // start's mark is written right after it, before the start is complete.
+    void firstAnnouncementBeforeTheLogIsWritten()
+    {
+        REQUIRE_NETWORK(false);
+        prepareSettings(47511, 47512);
+        const QString mark = QStringLiteral("QM.\t\r\n---");
+        bool markWrittenAtFirstSend = true;
+        int sends = 0;
+        QObject scope;
+        connect(&f->session.directory(), &Directory::send, &scope, [&] {
+            if (sends++ == 0)
+                markWrittenAtFirstSend = readFile(f->session.log().currentFile()).contains(mark);
+        });
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        QVERIFY(sends > 0);
+        QVERIFY(!markWrittenAtFirstSend);
+        QVERIFY(readFile(f->session.log().currentFile()).contains(mark));
+    }
+
     void startBindsAnnouncesTwiceAndHearsItself()
     {
         REQUIRE_NETWORK(false);

@@ -3,13 +3,17 @@
 // "send at once", yellow for "fill in", red for an emergency button of the main window, grey
 // for an empty slot, a lighter grey for a main window button that is only switched off for a
 // while; and the white, bold title band of the main window. The looks are shared by all
-// windows, so the test also changes a look after the windows exist.
+// windows, so the test also changes a look after the windows exist. The splash window is white
+// on blue; and every rule lives in the program's one look, none in a view of its own.
 #include "messenger/app/messenger.h"
+#include "messenger/app/settingseditor.h"
 #include "messenger/settings/buttonset.h"
+#include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
+#include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/sessionfixture.h"
 
 #include <QApplication>
@@ -161,6 +165,50 @@ private Q_SLOTS:
         QVERIFY(caption->font().bold());
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0x1d, 0x35, 0x57));
         QCOMPARE(caption->font().pointSize(), 9);
+    }
+
+    // The splash window: a deep blue inside its darker border, the caption large, bold, white.
+    void loadingWindow()
+    {
+        LoadingWindow loading;
+        loading.show();
+        const QImage image = loading.grab().toImage();
+        QCOMPARE(image.pixelColor(0, 0), QColor(0x16, 0x32, 0x5c));
+        // The gradient from #2a64ad at the top to #1d3f73 at the bottom, give or take a step.
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+                   qAbs(a.blue() - b.blue()) <= 2;
+        };
+        QVERIFY(near(image.pixelColor(image.width() / 2, 1), QColor(0x2a, 0x64, 0xad)));
+        QVERIFY(near(image.pixelColor(image.width() / 2, image.height() - 2),
+                     QColor(0x1d, 0x3f, 0x73)));
+        auto *caption = loading.findChild<QLabel *>(QStringLiteral("caption"));
+        QVERIFY(caption);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(caption->font().pointSize(), 13);
+        QVERIFY(caption->font().bold());
+    }
+
+    // No window or control carries a style sheet of its own: each one would be parsed and kept
+    // for that widget and its children, beside the program's look that all windows share.
+    void noViewSetsASheetOfItsOwn()
+    {
+        Fixture f;
+        f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), true}},
+                       {14, {QStringLiteral("Fire"), QStringLiteral("fire"), false}}});
+        SettingsEditor editor(f.session);
+        SettingsDialog settings(ViewParts::settingsDialog(editor, partsOf(f.session)));
+        settings.showOptions();
+        settings.showButtons();
+        LoadingWindow loading;
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{f.main.get(), f.popup.get(), &settings, &loading}) {
+            QList<QWidget *> views = window->findChildren<QWidget *>();
+            views.append(window);
+            for (const QWidget *view : std::as_const(views))
+                QVERIFY2(view->styleSheet().isEmpty(),
+                         qPrintable(window->objectName() + QLatin1Char('/') + view->objectName()));
+        }
     }
 };
 

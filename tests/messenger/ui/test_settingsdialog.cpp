@@ -1,15 +1,18 @@
 // The settings dialog driven through its controls: opened modally with the receive queue held
 // and the monitor resting, Save and Cancel by real clicks, rows recoloured while typing, the
-// window's X acting as Cancel with the dialog kept for the next opening, and the Admin tab's
-// heading when the transfer utility is missing. No socket is bound; datagrams are caught.
+// window's X acting as Cancel, the dialog freed at each close and built anew at the next
+// opening, and the Admin tab's heading when the transfer utility is missing. No socket is bound;
+// datagrams are caught.
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
+#include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/widgets/controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -41,6 +44,13 @@ QString readFile(const QString &path)
 }
 
 using Controls::child;
+
+// A field's background as painted, away from its text and border.
+QString painted(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2).name();
+}
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -62,15 +72,19 @@ private:
         return readFile(f->dir.filePath(QStringLiteral("settings.txt")));
     }
 
-    // Opens the dialog the way the Tools menu does and runs `whileOpen` inside it.
-    SettingsDialog *openAndDo(const std::function<void(SettingsDialog *)> &whileOpen)
+    // Opens the dialog the way the Tools menu does and runs `whileOpen` inside it. `opened`
+    // follows the dialog that was open: null again once it is freed.
+    int openAndDo(const std::function<void(SettingsDialog *)> &whileOpen,
+                  QPointer<SettingsDialog> *opened = nullptr)
     {
-        QTimer::singleShot(0, this, [this, whileOpen] {
+        QTimer::singleShot(0, this, [this, whileOpen, opened] {
             auto *dialog = mainWindow->findChild<SettingsDialog *>();
             if (!dialog || !dialog->isVisible()) {
                 qWarning("the settings dialog is not open");
                 return;
             }
+            if (opened)
+                *opened = dialog;
             whileOpen(dialog);
             // A failed check inside leaves the dialog open: close it so the test ends.
             if (dialog->isVisible())
@@ -80,7 +94,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The program's look, which colours the rows.
+        qApp->setStyleSheet(MainWindow::applicationStyle());
+    }
 
     void init()
     {
@@ -115,25 +134,30 @@ private Q_SLOTS:
         f->session.monitor().start();
         bool heldWhileOpen = false;
         bool monitorWhileOpen = true;
-        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
-            heldWhileOpen = f->session.receiveQueue().boxOpen();
-            monitorWhileOpen = f->session.monitor().isActive();
-            QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
-            // The option that starts the program at logon, named after this desktop.
+        QPointer<SettingsDialog> dialog;
+        const int result = openAndDo(
+            [&](SettingsDialog *d) {
+                heldWhileOpen = f->session.receiveQueue().boxOpen();
+                monitorWhileOpen = f->session.monitor().isActive();
+                QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
+                // The option that starts the program at logon, named after this desktop.
 #ifdef Q_OS_WIN
-            const QString autoStart = QStringLiteral("Start With Windows");
+                const QString autoStart = QStringLiteral("Start With Windows");
 #else
-            const QString autoStart = QStringLiteral("Start with the desktop");
+                const QString autoStart = QStringLiteral("Start with the desktop");
 #endif
-            QCOMPARE(child<QCheckBox>(d, QStringLiteral("autostartup"))->text(), autoStart);
-            auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
-            QVERIFY(showMeInList && showMeInList->isChecked());
-            QTest::mouseClick(showMeInList, Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-        });
+                QCOMPARE(child<QCheckBox>(d, QStringLiteral("autostartup"))->text(), autoStart);
+                auto *showMeInList = child<QCheckBox>(d, QStringLiteral("showme"));
+                QVERIFY(showMeInList && showMeInList->isChecked());
+                QTest::mouseClick(showMeInList, Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            },
+            &dialog);
 
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
+        QCOMPARE(result, int(QDialog::Accepted));
+        // Freed when closed: nothing of it stays for the rest of the run.
+        QVERIFY(dialog.isNull());
+        QVERIFY(mainWindow->findChildren<SettingsDialog *>().isEmpty());
         QVERIFY(heldWhileOpen);
         QVERIFY(!monitorWhileOpen);
         QVERIFY(!f->session.receiveQueue().boxOpen());
@@ -155,7 +179,8 @@ private Q_SLOTS:
         bool stayedOpen = false;
         QString shownTargets;
         QString problem;
-        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
+        QPointer<SettingsDialog> dialog;
+        const int result = openAndDo([&](SettingsDialog *d) {
             auto *targets = child<QPlainTextEdit>(d, QStringLiteral("extratargets"));
             auto *port = child<QLineEdit>(d, QStringLiteral("deskport"));
             QVERIFY(targets && port);
@@ -174,13 +199,13 @@ private Q_SLOTS:
             targets->setPlainText(QStringLiteral("10.98.1.5\n10.98.1.255"));
             port->setText(QStringLiteral("0"));
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-        });
-        QVERIFY(dialog);
+        }, &dialog);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(dialog.isNull());
         QCOMPARE(shownTargets, QStringLiteral("10.0.0.1"));
         QVERIFY(stayedOpen);
         QVERIFY2(problem.contains(QStringLiteral("\"pc7\" is not a numeric IPv4 address")),
                  qPrintable(problem));
-        QVERIFY(!dialog->isVisible());
         const LinuxSettings after = LinuxSettings::load(conf);
         QCOMPARE(after.extraTargets,
                  (QStringList{QStringLiteral("10.98.1.5"), QStringLiteral("10.98.1.255")}));
@@ -193,27 +218,27 @@ private Q_SLOTS:
     void responseRowColourWhileTypingAndAfterSave()
     {
         QString colourWhileTyping;
-        SettingsDialog *dialog = openAndDo([&](SettingsDialog *d) {
+        QString colourAfterSave;
+        openAndDo([&](SettingsDialog *d) {
             d->tabs()->setCurrentIndex(2);
             auto *caption = child<QLineEdit>(d, QStringLiteral("qsend13"));
             caption->selectAll();
             QTest::keyClicks(caption, QStringLiteral("Fire Emergency"));
-            colourWhileTyping = child<QLineEdit>(d, QStringLiteral("qsendtext13"))->styleSheet();
+            colourWhileTyping = painted(child<QLineEdit>(d, QStringLiteral("qsendtext13")));
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            colourAfterSave = painted(caption);
         });
-        QVERIFY(colourWhileTyping.contains(kRed));
+        QCOMPARE(colourWhileTyping, kRed);
         QCOMPARE(f->session.buttons().caption(13), QStringLiteral("Fire Emergency"));
         QVERIFY(readFile(f->session.buttons().path())
                     .contains(QStringLiteral("\"Fire Emergency\",\"Please take a message\",1")));
-        QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("qsend13"))
-                    ->styleSheet()
-                    .contains(kGreen));
+        QCOMPARE(colourAfterSave, kGreen);
         // Button edits alone send no probe.
         QVERIFY(f->sent.isEmpty());
     }
 
     // Cancel by click, and the window's X, both discard the edits and put the stored values
-    // back; the dialog survives the X and shows the stored values at the next opening.
+    // back; the dialog is freed either way and the next one shows the stored values.
     void cancelAndCloseDiscardEdits_data()
     {
         QTest::addColumn<bool>("byX");
@@ -225,22 +250,25 @@ private Q_SLOTS:
     {
         QFETCH(bool, byX);
         QString colourWhileTyping;
-        QPointer<SettingsDialog> dialog = openAndDo([&](SettingsDialog *d) {
-            d->tabs()->setCurrentIndex(1);
-            auto *caption = child<QLineEdit>(d, QStringLiteral("qsend1"));
-            caption->selectAll();
-            QTest::keyClicks(caption, QStringLiteral("EMERGENCY now"));
-            colourWhileTyping = caption->styleSheet();
-            QTest::mouseClick(child<QCheckBox>(d, QStringLiteral("entersend")), Qt::LeftButton);
-            if (byX)
-                d->close();
-            else
-                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("cancelbtn")),
-                                  Qt::LeftButton);
-        });
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
-        QVERIFY(colourWhileTyping.contains(kRed));
+        QPointer<SettingsDialog> dialog;
+        const int result = openAndDo(
+            [&](SettingsDialog *d) {
+                d->tabs()->setCurrentIndex(1);
+                auto *caption = child<QLineEdit>(d, QStringLiteral("qsend1"));
+                caption->selectAll();
+                QTest::keyClicks(caption, QStringLiteral("EMERGENCY now"));
+                colourWhileTyping = painted(caption);
+                QTest::mouseClick(child<QCheckBox>(d, QStringLiteral("entersend")), Qt::LeftButton);
+                if (byX)
+                    d->close();
+                else
+                    QTest::mouseClick(child<QPushButton>(d, QStringLiteral("cancelbtn")),
+                                      Qt::LeftButton);
+            },
+            &dialog);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(dialog.isNull());
+        QCOMPARE(colourWhileTyping, kRed);
         QCOMPARE(f->session.buttons().caption(1), QStringLiteral("Patient arrived?"));
         QVERIFY(!f->session.options().enterToSend);
         QVERIFY(f->sent.isEmpty());
@@ -248,14 +276,28 @@ private Q_SLOTS:
 
         QString captionShown;
         bool enterToSendShown = true;
-        SettingsDialog *again = openAndDo([&](SettingsDialog *d) {
+        openAndDo([&](SettingsDialog *d) {
             captionShown = child<QLineEdit>(d, QStringLiteral("qsend1"))->text();
             enterToSendShown = child<QCheckBox>(d, QStringLiteral("entersend"))->isChecked();
             d->reject();
         });
-        QCOMPARE(again, dialog.data());
         QCOMPARE(captionShown, QStringLiteral("Patient arrived?"));
         QVERIFY(!enterToSendShown);
+    }
+
+    // "Change Settings" again while the dialog is open opens no second one over it.
+    void secondOpeningWhileOpenMakesNoSecondDialog()
+    {
+        int dialogsWhileOpen = 0;
+        int secondResult = -1;
+        openAndDo([&](SettingsDialog *d) {
+            secondResult = SettingsDialog::changeSettings(parts(), mainWindow.get());
+            dialogsWhileOpen = int(mainWindow->findChildren<SettingsDialog *>().size());
+            d->reject();
+        });
+        QCOMPARE(secondResult, int(QDialog::Rejected));
+        QCOMPARE(dialogsWhileOpen, 1);
+        QVERIFY(mainWindow->findChildren<SettingsDialog *>().isEmpty());
     }
 
     // The Admin tab shows the utility as it is from the first opening on: present, the
@@ -280,13 +322,11 @@ private Q_SLOTS:
             QFile file(program);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        auto *dialog = new SettingsDialog(parts(), mainWindow.get());
-        dialog->editor().setTransferProgram(program);
+        editor->setTransferProgram(program);
         QString shownHeading;
         bool transferEnabled = !installed;
         bool descriptionEnabled = !installed;
         openAndDo([&](SettingsDialog *d) {
-            QCOMPARE(d, dialog);
             shownHeading = child<QGroupBox>(d, QStringLiteral("transferframe"))->title();
             transferEnabled = child<QPushButton>(d, QStringLiteral("transfer"))->isEnabled();
             descriptionEnabled =
