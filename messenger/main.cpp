@@ -20,6 +20,7 @@
 #include "messenger/ui/files/filewindows.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/settings/settingsdialog.h"
@@ -98,7 +99,7 @@ void setUpApplication(QApplication &app)
     DesktopIdentity::apply(QStringLiteral("vtmessenger"));
     Accessibility::install();
     app.setQuitOnLastWindowClosed(false);
-    app.setStyleSheet(MainWindow::applicationStyle());
+    OfficeStyle::install(app);
     app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
 }
 

@@ -15,6 +15,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -285,7 +286,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("atspi_windows"));
-    app.setStyleSheet(MainWindow::applicationStyle());
+    OfficeStyle::install(app);
     Accessibility::install();
     const QString which = app.arguments().value(1);
     qputenv("COMPUTERNAME", "pc1");

@@ -8,6 +8,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/files/filewindow.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
@@ -113,7 +114,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // In the desktop's language, as the messenger starts: LANGUAGE=de scripts/screens DIR.
     Translations::install();
-    app.setStyleSheet(MainWindow::applicationStyle());
+    OfficeStyle::install(app);
     const QStringList args = app.arguments();
     folder = args.value(1, QStringLiteral("."));
     suffix = args.value(2);

@@ -59,9 +59,8 @@ namespace
 {
 // Height of the painted title band at the top of the background picture.
 constexpr int kTitleBand = 46;
-// The quick-send bank: three rows of four buttons of this height.
+// The quick-send bank: three rows of four buttons, each as high as its look makes it.
 constexpr int kQuickColumns = 4;
-constexpr int kQuickButtonHeight = 26;
 // The window is a little larger than its 8205 x 5370 twips, for today's fonts.
 constexpr int kExtraWidth = 80;
 constexpr int kExtraHeight = 110;
@@ -192,7 +191,6 @@ QGridLayout *MainWindow::buildQuickSend()
         qb->setToolTip(tr("Quick POP button"));
         qb->setAccessibleName(emptyQuickSendName(button));
         qb->setEnabled(false);
-        qb->setMinimumHeight(kQuickButtonHeight);
         qb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         quick->addWidget(qb, k / kQuickColumns, k % kQuickColumns);
         connect(qb, &QPushButton::clicked, this, [this, button] { pressQuickSend(button); });
@@ -484,15 +482,6 @@ double MainWindow::twipsPerPixelX() const
 double MainWindow::twipsPerPixelY() const
 {
     return 1440.0 / (screen() ? screen()->logicalDotsPerInchY() : 96.0);
-}
-
-QString MainWindow::applicationStyle()
-{
-    initResources();
-    QFile file(QStringLiteral(":/resources/style.qss"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll()) + ViewHelpers::buttonLookRules();
 }
 
 // --- Session state into the controls ---

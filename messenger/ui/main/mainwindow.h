@@ -60,8 +60,6 @@ public:
     // Twips per pixel on this window's screen.
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
-    // The style sheet of the whole program (buttons, lists, panels).
-    static QString applicationStyle();
 
     // The group list `groupNames`: entries "name" + 30 blanks + the group's digit.
     void setGroupList(const QStringList &entries);

@@ -130,7 +130,6 @@ QGridLayout *MessageWindow::buildQuickResponses()
         qb_[k] = new QPushButton(this);
         qb_[k]->setObjectName(QStringLiteral("qb%1").arg(button));
         qb_[k]->setEnabled(false);
-        qb_[k]->setMinimumHeight(26);
         quick->addWidget(qb_[k], k / 3, k % 3);
         connect(qb_[k], &QPushButton::clicked, this, [this, button] { quickResponse(button); });
     }

@@ -1,5 +1,7 @@
 #include "viewhelpers.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
@@ -27,11 +29,6 @@ QString lookName(ButtonSet::Look look)
 }
 } // namespace
 
-QString ViewHelpers::colourCss(unsigned rgb)
-{
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
-
 void ViewHelpers::setStaysOnTop(QWidget *window, bool on)
 {
     const bool visible = window->isVisible();
@@ -42,43 +39,16 @@ void ViewHelpers::setStaysOnTop(QWidget *window, bool on)
         window->lower();
 }
 
-QString ViewHelpers::buttonLookRules()
+bool ViewHelpers::lookOf(const QWidget *widget, ButtonSet::Look *look)
 {
-    // Each rule outranks the general button rules above it (by its attribute, or by coming
-    // later at the same rank), so a look keeps its colours while hovered, pressed or
-    // switched off; the focus ring stays on top of a hovered look.
-    QString rules;
-    for (const ButtonSet::Look look : kLooks) {
-        const QString button = QStringLiteral("QPushButton[look=\"%1\"]").arg(lookName(look));
-        const QString disabled = look == ButtonSet::Look::Empty
-                                     ? colourCss(ButtonSet::background(look))
-                                     : QStringLiteral("#e6e9ee");
-        rules += QStringLiteral("%1 { background: %2; color: %3; padding: 2px 4px; }\n"
-                                "%1:hover { border-color: #1d3557; }\n"
-                                "%1:focus { border: 2px solid #f77f00; }\n"
-                                "QWidget#main %1:hover { border-color: #1d3557; }\n"
-                                "QWidget#main %1:disabled { background: %4; color: #9aa7b8; }\n")
-                     .arg(button, colourCss(ButtonSet::background(look)),
-                          colourCss(ButtonSet::foreground(look)), disabled);
+    const QString name = widget ? widget->property(kLookProperty).toString() : QString();
+    for (const ButtonSet::Look candidate : kLooks) {
+        if (!name.isEmpty() && name == lookName(candidate)) {
+            *look = candidate;
+            return true;
+        }
     }
-    return rules + fieldLookRules();
-}
-
-QString ViewHelpers::fieldLookRules()
-{
-    // The settings dialog's caption and message fields in their row's colours; an emergency
-    // row keeps black text on its red, as the fields are read while typing.
-    QString rules;
-    for (const ButtonSet::Look look : kLooks) {
-        const unsigned text =
-            look == ButtonSet::Look::Emergency ? 0x000000u : ButtonSet::foreground(look);
-        rules += QStringLiteral("QLineEdit[look=\"%1\"] { background: %2; color: %3; }\n")
-                     .arg(lookName(look), colourCss(ButtonSet::background(look)), colourCss(text));
-    }
-    // The swatch beside the button tabs' note shows the colour of "send at once".
-    rules += QStringLiteral("QLabel#sendnowswatch { background: %1; border: 1px solid #7a9a7a; }\n")
-                 .arg(colourCss(ButtonSet::background(ButtonSet::Look::SendNow)));
-    return rules;
+    return false;
 }
 
 void ViewHelpers::setButtonLook(QPushButton *button, ButtonSet::Look look)
@@ -92,9 +62,12 @@ void ViewHelpers::setLook(QWidget *widget, ButtonSet::Look look)
     if (widget->property(kLookProperty).toString() == name)
         return;
     widget->setProperty(kLookProperty, name);
-    // A style sheet reads properties when it styles a widget: style it again.
+    // The style reads the look when it polishes and paints the widget: polish it again.
     QStyle *style = widget->style();
     style->unpolish(widget);
     style->polish(widget);
+    // A look has its own padding: the control measures itself again.
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &change);
     widget->update();
 }

@@ -5,6 +5,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/messaging/sender.h"
 #include "messenger/records/groups.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -99,7 +100,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The program's own look: its paddings and font size decide what fits.
-        qApp->setStyleSheet(MainWindow::applicationStyle());
+        OfficeStyle::install(*qApp);
     }
 
     // The work is in the compose box; the focus is there when the window comes up, not on

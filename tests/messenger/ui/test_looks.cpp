@@ -1,4 +1,4 @@
-// What the program's style sheet gives the windows: the colours of the quick-send buttons
+// What the program's style gives the windows: the colours of the quick-send buttons
 // (main window) and the quick responses (message windows) as they are painted, green for
 // "send at once", yellow for "fill in", red for an emergency button of the main window, grey
 // for an empty slot, a lighter grey for a main window button that is only switched off for a
@@ -8,6 +8,7 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/settings/buttonset.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -72,7 +73,7 @@ class TestLooks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qApp->setStyleSheet(MainWindow::applicationStyle()); }
+    void initTestCase() { OfficeStyle::install(*qApp); }
 
     void colours_data()
     {
@@ -189,10 +190,13 @@ private Q_SLOTS:
         QVERIFY(caption->font().bold());
     }
 
-    // No window or control carries a style sheet of its own: each one would be parsed and kept
-    // for that widget and its children, beside the program's look that all windows share.
+    // No window or control carries a style sheet, nor does the program: a sheet is parsed and
+    // kept per widget, and puts every control it reaches under Qt's style-sheet style, which
+    // costs memory and time for each control it polishes. The program's style draws them all.
     void noViewSetsASheetOfItsOwn()
     {
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QVERIFY(qobject_cast<OfficeStyle *>(qApp->style()));
         Fixture f;
         f.loadButtons({{13, {QStringLiteral("Yes"), QStringLiteral("yes"), true}},
                        {14, {QStringLiteral("Fire"), QStringLiteral("fire"), false}}});
@@ -205,9 +209,12 @@ private Q_SLOTS:
              std::initializer_list<QWidget *>{f.main.get(), f.popup.get(), &settings, &loading}) {
             QList<QWidget *> views = window->findChildren<QWidget *>();
             views.append(window);
-            for (const QWidget *view : std::as_const(views))
-                QVERIFY2(view->styleSheet().isEmpty(),
-                         qPrintable(window->objectName() + QLatin1Char('/') + view->objectName()));
+            for (const QWidget *view : std::as_const(views)) {
+                const QString where = window->objectName() + QLatin1Char('/') + view->objectName();
+                QVERIFY2(view->styleSheet().isEmpty(), qPrintable(where));
+                // Drawn by the program's style itself, never through a style sheet's.
+                QVERIFY2(view->style() == qApp->style(), qPrintable(where));
+            }
         }
     }
 };

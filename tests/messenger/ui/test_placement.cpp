@@ -7,6 +7,7 @@
 #include "common/ui/messageboxprompter.h"
 #include "messenger/app/messenger.h"
 #include "messenger/records/groups.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The program's own look: its paddings and font size decide what fits.
-        qApp->setStyleSheet(MainWindow::applicationStyle());
+        OfficeStyle::install(*qApp);
         const QScreen *screen = QGuiApplication::primaryScreen();
         qInfo("screen %dx%d available, %g device pixels a pixel",
               screen->availableGeometry().width(), screen->availableGeometry().height(),

@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
@@ -98,7 +99,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         // The program's look, which colours the rows.
-        qApp->setStyleSheet(MainWindow::applicationStyle());
+        OfficeStyle::install(*qApp);
     }
 
     void init()
