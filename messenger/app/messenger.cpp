@@ -96,6 +96,15 @@ void Messenger::setStatus(const QString &text)
 {
     statusLine_ = text;
     Q_EMIT statusChanged(text);
+    // The monitor's next tick puts the state back on the status line.
+    monitor_.wake();
+}
+
+void Messenger::setMinimizedToTray(bool minimized)
+{
+    minimizedToTray_ = minimized;
+    // While in the tray, every tick of the monitor keeps the main window hidden.
+    monitor_.wake();
 }
 
 void Messenger::setWindowPosition(double leftTwips, double topTwips)
@@ -208,8 +217,7 @@ void Messenger::startDesks()
     limits.filesPerOffer = conf.maxFiles;
     desks_ = std::make_unique<DeskSession>(
         folder_, static_cast<quint16>(conf.deskPort), conf.passphrase,
-        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_},
-        limits);
+        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_}, limits);
     connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
     if (!desks_->start())
         desks_.reset();
@@ -379,6 +387,8 @@ void Messenger::reloadSettingsAndUsers()
         autoStartWrittenAtStart_ = true;
     applyLinuxSettings();
     UsersFile(folder_).load(directory_, cacheCleared_);
+    // The display name is in the caption.
+    monitor_.wake();
 }
 
 QString Messenger::noAnswerHint()

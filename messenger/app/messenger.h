@@ -121,7 +121,7 @@ public:
     // the desktop and where to turn that off.
     static QString autoStartNotice();
     bool minimizedToTray() const override { return minimizedToTray_; }
-    void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
+    void setMinimizedToTray(bool minimized) override;
     // The main window's edges in twips: read from the settings, kept current by the window,
     // stored at every save.
     double windowLeftTwips() const { return winLeftTwips_; }

@@ -104,6 +104,7 @@ Transport::Transport(QObject *parent) : QObject(parent)
 {
     connect(&listenSocket_, &QUdpSocket::readyRead, this, &Transport::readDatagrams);
     connect(&listenSocket_, &QUdpSocket::errorOccurred, this, &Transport::reportSocketError);
+    connect(&listenSocket_, &QUdpSocket::stateChanged, this, &Transport::listeningStateChanged);
     // Nothing is meant to arrive on the sending port; whatever does is discarded so it
     // cannot pile up in the socket.
     connect(&sendSocket_, &QUdpSocket::readyRead, this, [this] {
