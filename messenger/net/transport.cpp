@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QVariant>
 
 #include <algorithm>
@@ -147,6 +148,9 @@ bool Transport::bindSocket(QUdpSocket &socket, int port, SocketError *err)
         }
         return false;
     }
+    // The office is reached directly: a proxy could refuse the ports, and looking one up
+    // (libproxy, on the first bind) would hold up the start's announcement.
+    socket.setProxy(QNetworkProxy::NoProxy);
     // A taken port must fail rather than be shared with another program or copy.
     if (socket.bind(QHostAddress::AnyIPv4, static_cast<quint16>(port),
                     QAbstractSocket::DontShareAddress))
