@@ -184,6 +184,8 @@ private:
     void setUpFirstRun(const QSizeF &screenTwips);
     std::optional<StartResult> bindAtStart();
     std::optional<StartResult> announceAtStart();
+    // The desk channel in two steps around the announcement: its port, then the rest.
+    void openDeskPort();
     void startDesks();
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
+#include <QNetworkProxy>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -75,8 +76,10 @@ bool DeskChannel::start(bool listen)
         Q_EMIT diagnostic(report);
         Q_EMIT logEntry(report);
     }
-    if (!keys_.isValid())
+    if (!keys_.isValid()) {
+        server_.close();
         return false;
+    }
     pins_ = DeskPins(DeskPins::path(config_.folder));
     pins_.load();
     queue_ = DeskQueue(DeskQueue::path(config_.folder));
@@ -92,15 +95,26 @@ bool DeskChannel::start(bool listen)
     loaded_ = true;
     if (!listen)
         return true;
-    if (!server_.listen(config_.listenAddress, config_.port)) {
-        Q_EMIT diagnostic(QStringLiteral("the desk port %1 could not be opened: %2")
-                              .arg(config_.port)
-                              .arg(server_.errorString()));
+    if (!openPort()) {
         loaded_ = false;
         return false;
     }
     expiry_.start();
     return true;
+}
+
+bool DeskChannel::openPort()
+{
+    if (server_.isListening())
+        return true;
+    // Colleagues are reached directly; looking up a proxy would only hold up the start.
+    server_.setProxy(QNetworkProxy::NoProxy);
+    if (server_.listen(config_.listenAddress, config_.port))
+        return true;
+    Q_EMIT diagnostic(QStringLiteral("the desk port %1 could not be opened: %2")
+                          .arg(config_.port)
+                          .arg(server_.errorString()));
+    return false;
 }
 
 void DeskChannel::stop()

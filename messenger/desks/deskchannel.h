@@ -84,6 +84,10 @@ public:
     // (a script sending while no copy runs) nothing listens or connects: a message to a
     // pinned desk waits in the queue for the next run of the copy.
     bool start(bool listen = true);
+    // Only opens the desk port, before start(): connections wait there until start() has
+    // read the keys and the event loop takes them. False (and a diagnostics line) when the
+    // port cannot be opened.
+    bool openPort();
     void stop();
     bool running() const { return server_.isListening(); }
     QByteArray ownFingerprint() const { return keys_.fingerprint(); }
