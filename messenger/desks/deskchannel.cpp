@@ -52,6 +52,12 @@ QString DeskChannel::keyChangedText(const QString &name)
         .arg(name);
 }
 
+const DeskKeys &DeskChannel::keys() const
+{
+    static const DeskKeys none;
+    return keys_ ? *keys_ : none;
+}
+
 qint64 DeskChannel::nowMs() const
 {
     return config_.clockMs ? config_.clockMs() : QDateTime::currentMSecsSinceEpoch();
@@ -76,7 +82,7 @@ bool DeskChannel::start(bool listen)
         Q_EMIT diagnostic(report);
         Q_EMIT logEntry(report);
     }
-    if (!keys_.isValid()) {
+    if (!keys_->isValid()) {
         server_.close();
         return false;
     }
@@ -131,8 +137,8 @@ QSslConfiguration DeskChannel::tlsConfiguration() const
 {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.setProtocol(QSsl::TlsV1_3OrLater);
-    c.setLocalCertificate(keys_.certificate());
-    c.setPrivateKey(keys_.key());
+    c.setLocalCertificate(keys().certificate());
+    c.setPrivateKey(keys().key());
     // The peer's certificate is self-signed: it is requested, and its key is checked
     // against the pins once the hello names the desk.
     c.setPeerVerifyMode(QSslSocket::QueryPeer);
@@ -171,7 +177,7 @@ DeskLink *DeskChannel::adopt(QSslSocket *socket, bool outgoing)
     link->setTimeouts(helloMs_, idleMs_);
     std::function<QByteArray(const QByteArray &)> makeProof;
     if (!officeKey_.isEmpty())
-        makeProof = [this](const QByteArray &peer) { return proof(keys_.fingerprint(), peer); };
+        makeProof = [this](const QByteArray &peer) { return proof(keys().fingerprint(), peer); };
     link->setHello(
         DeskFrame::hello(Codec::encode(config_.ownIdentity()), Codec::encode(config_.ownName())),
         makeProof);
@@ -482,7 +488,7 @@ bool DeskChannel::provesPassphrase(const DeskLink *link) const
 {
     if (officeKey_.isEmpty())
         return true;
-    const QByteArray expected = proof(link->peerFingerprint(), keys_.fingerprint());
+    const QByteArray expected = proof(link->peerFingerprint(), keys().fingerprint());
     const QByteArray &given = link->peerHello().proof;
     return given.size() == expected.size() &&
            CRYPTO_memcmp(given.constData(), expected.constData(), size_t(expected.size())) == 0;

@@ -73,6 +73,13 @@ private:
         QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
     }
 
+    // Qt's TLS backend is loaded in this process.
+    static bool tlsLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/plugins/tls/");
+    }
+
     // hist.dat with one received row.
     void prepareHistory()
     {
@@ -120,9 +127,14 @@ private Q_SLOTS:
         int announcements = 0;
         bool keysMade = true;
         bool portOpen = false;
+        // The TLS library is not loaded for it either (unless an earlier case of this process
+        // loaded it already).
+        const bool tlsBefore = tlsLoaded();
+        bool tlsAtAnnouncement = false;
         QTcpSocket probe;
         f->session.outbox().setSendHook([&](const QString &text, SocketError *) {
             if (text.startsWith(QLatin1String("***")) && announcements++ == 0) {
+                tlsAtAnnouncement = tlsLoaded();
                 keysMade = QFile::exists(DeskKeys::keyFile(folder)) ||
                            QFile::exists(DeskKeys::certificateFile(folder));
                 probe.connectToHost(QHostAddress::LocalHost, 47597);
@@ -134,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(announcements > 0);
         QVERIFY(portOpen);
         QVERIFY(!keysMade);
+        QVERIFY(tlsBefore || !tlsAtAnnouncement);
         QVERIFY(QFile::exists(DeskKeys::keyFile(folder)));
         QVERIFY(f->session.desks() && f->session.desks()->channel().running());
     }
