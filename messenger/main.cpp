@@ -1,8 +1,8 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
-#include "common/translations.h"
 #include "common/settingskeys.h"
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
@@ -16,8 +16,8 @@
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
-#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/files/filewindows.h"
+#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
@@ -49,10 +49,9 @@ struct Views {
         QObject::connect(&main, &MainWindow::sendFileRequested, &files,
                          [this](const QString &name) { files.chooseAndSend(name, &main); });
         windows.fileRefusal = main.fileRefusal;
-        QObject::connect(&windows, &WindowHost::sendFileRequested, &files,
-                         [this](const QString &name, QWidget *window) {
-                             files.chooseAndSend(name, window);
-                         });
+        QObject::connect(
+            &windows, &WindowHost::sendFileRequested, &files,
+            [this](const QString &name, QWidget *window) { files.chooseAndSend(name, window); });
         QObject::connect(
             &main, &MainWindow::filesDropped, &files,
             [this](const QString &name, const QStringList &paths) { files.send(name, paths); });
@@ -85,7 +84,9 @@ CommandLine::Program messengerProgram()
 {
     CommandLine::Program program{
         QStringLiteral("vtmessenger"),
-        QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Vantrell Messenger: messages between the desktops of one office network.")),
+        QStringLiteral(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Vantrell Messenger: messages between the desktops of one office network.")),
         true};
     program.options = ScriptCommand::options();
     program.options << NetworkCheckCommand::option();
@@ -95,11 +96,11 @@ CommandLine::Program messengerProgram()
 void setUpApplication(QApplication &app)
 {
     Translations::install();
-    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
+    // The windows show the tray's look rather than the application icon.
+    DesktopIdentity::apply(QStringLiteral("vtmessenger"), TrayIcon::lookIcon(TrayIcon::Look::Idle));
     Accessibility::install();
     app.setQuitOnLastWindowClosed(false);
     app.setStyleSheet(MainWindow::applicationStyle());
-    app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
 }
 
 // Scripts and a second start reach this copy through its control channel; a copy that cannot
