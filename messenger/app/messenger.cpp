@@ -107,6 +107,11 @@ void Messenger::setMinimizedToTray(bool minimized)
     monitor_.wake();
 }
 
+void Messenger::mainWindowShown()
+{
+    monitor_.wake();
+}
+
 void Messenger::setWindowPosition(double leftTwips, double topTwips)
 {
     winLeftTwips_ = leftTwips;

@@ -122,6 +122,7 @@ public:
     static QString autoStartNotice();
     bool minimizedToTray() const override { return minimizedToTray_; }
     void setMinimizedToTray(bool minimized) override;
+    void mainWindowShown() override;
     // The main window's edges in twips: read from the settings, kept current by the window,
     // stored at every save.
     double windowLeftTwips() const { return winLeftTwips_; }

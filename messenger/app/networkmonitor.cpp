@@ -63,10 +63,12 @@ void NetworkMonitor::tick()
     armAfter((elapsed + interval_ / 2) / interval_);
 }
 
+// A window minimised to the tray was hidden by the tick; the view wakes the monitor when it
+// comes on screen again.
 bool NetworkMonitor::atRest() const
 {
-    return !parts_.minimizedToTray && parts_.statusLine != networkErrorText() &&
-           parts_.statusLine == caption_ && caption_ == captionText();
+    return parts_.statusLine != networkErrorText() && parts_.statusLine == caption_ &&
+           caption_ == captionText();
 }
 
 NetworkMonitor::Pause::Pause(NetworkMonitor &monitor)

@@ -42,16 +42,17 @@ public:
     // --- monitorTimer_ ---
     // On, the monitor ticks every interval() in the rhythm that start() set; off, it never
     // ticks. A tick that finds nothing to do (the caption and the status line already show
-    // the state, no probe, not minimised to the tray) lets the monitor rest without a timer
-    // until wake() says that something a tick looks at changed: an idle copy does not wake
-    // up only to find everything as it was. The next tick then comes at its time in the
-    // rhythm, as it would have.
+    // the state, no probe; a window minimised to the tray hidden) lets the monitor rest without a
+    // timer until wake() says that something a tick looks at changed: an idle copy does not wake up
+    // only to find everything as it was. The next tick then comes at its time in the rhythm, as it
+    // would have.
     void start();
     void stop();
     bool isActive() const { return active_; }
     int interval() const { return interval_; }
     void setInterval(int ms) { interval_ = qMax(1, ms); }
-    // The status line, the display name, the tray state or a socket changed.
+    // The status line, the display name, the tray state or a socket changed, or the main
+    // window came on screen.
     void wake();
 
     // Stops `monitorTimer_` for its lifetime and starts it again afterwards if it was running

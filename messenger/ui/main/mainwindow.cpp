@@ -929,6 +929,9 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     OnScreen::keepInside(this);
+    // Shown by something else while it belongs in the tray: the monitor puts it back.
+    if (parts_.session.minimizedToTray())
+        parts_.session.mainWindowShown();
 }
 
 void MainWindow::placeAt(double leftTwips, double topTwips)

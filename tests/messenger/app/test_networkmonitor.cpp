@@ -287,12 +287,17 @@ void TestNetworkMonitor::restsWhileNothingChanges()
     f->session.transport().close();
     QTRY_COMPARE_WITH_TIMEOUT(monitor.caption(), QStringLiteral("QM - John Smith Closed"), 10000);
 
-    // Minimised to the tray, every tick hides the window again.
+    // Minimised to the tray, a tick hides the window; it is hidden again each time it is
+    // shown meanwhile.
     QSignalSpy hides(&monitor, &NetworkMonitor::hideMainWindow);
     f->session.setMinimizedToTray(true);
-    QTRY_VERIFY_WITH_TIMEOUT(hides.count() >= 3, 10000);
-    f->session.setMinimizedToTray(false);
+    QTRY_VERIFY_WITH_TIMEOUT(hides.count() >= 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+    const int hidden = int(hides.count());
+    f->session.mainWindowShown();
+    QTRY_VERIFY_WITH_TIMEOUT(hides.count() > hidden, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+    f->session.setMinimizedToTray(false);
 
     // Switched off, nothing wakes it.
     monitor.stop();
