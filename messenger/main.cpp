@@ -1,8 +1,8 @@
 #include "common/product.h"
 #include "common/programfolder.h"
 #include "common/programstart.h"
-#include "common/translations.h"
 #include "common/settingskeys.h"
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/desktopidentity.h"
 #include "common/ui/programprompter.h"
@@ -16,16 +16,16 @@
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/settings/settingsfile.h"
-#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/files/filewindows.h"
+#include "messenger/ui/main/endofsession.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
-#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/networkcheckwindow.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "messenger/ui/widgets/officestyle.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -50,10 +50,9 @@ struct Views {
         QObject::connect(&main, &MainWindow::sendFileRequested, &files,
                          [this](const QString &name) { files.chooseAndSend(name, &main); });
         windows.fileRefusal = main.fileRefusal;
-        QObject::connect(&windows, &WindowHost::sendFileRequested, &files,
-                         [this](const QString &name, QWidget *window) {
-                             files.chooseAndSend(name, window);
-                         });
+        QObject::connect(
+            &windows, &WindowHost::sendFileRequested, &files,
+            [this](const QString &name, QWidget *window) { files.chooseAndSend(name, window); });
         QObject::connect(
             &main, &MainWindow::filesDropped, &files,
             [this](const QString &name, const QStringList &paths) { files.send(name, paths); });
@@ -86,7 +85,9 @@ CommandLine::Program messengerProgram()
 {
     CommandLine::Program program{
         QStringLiteral("vtmessenger"),
-        QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Vantrell Messenger: messages between the desktops of one office network.")),
+        QStringLiteral(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Vantrell Messenger: messages between the desktops of one office network.")),
         true};
     program.options = ScriptCommand::options();
     program.options << NetworkCheckCommand::option();
@@ -96,11 +97,11 @@ CommandLine::Program messengerProgram()
 void setUpApplication(QApplication &app)
 {
     Translations::install();
-    DesktopIdentity::apply(QStringLiteral("vtmessenger"));
+    // The windows show the tray's look rather than the application icon.
+    DesktopIdentity::apply(QStringLiteral("vtmessenger"), TrayIcon::lookIcon(TrayIcon::Look::Idle));
     Accessibility::install();
     app.setQuitOnLastWindowClosed(false);
     OfficeStyle::install(app);
-    app.setWindowIcon(TrayIcon::lookIcon(TrayIcon::Look::Idle));
 }
 
 // Scripts and a second start reach this copy through its control channel; a copy that cannot

@@ -25,7 +25,12 @@ QIcon DesktopIdentity::icon()
 
 void DesktopIdentity::apply(const QString &program)
 {
+    apply(program, icon());
+}
+
+void DesktopIdentity::apply(const QString &program, const QIcon &windowIcon)
+{
     QGuiApplication::setApplicationName(program);
     QGuiApplication::setDesktopFileName(desktopFileName(program));
-    QGuiApplication::setWindowIcon(icon());
+    QGuiApplication::setWindowIcon(windowIcon);
 }

@@ -16,4 +16,7 @@ QIcon icon();
 // Call right after the application object: sets the application name (`program`), the
 // desktop file name and the window icon of every window.
 void apply(const QString &program);
+// The same with a window icon of the program's own: the theme is not looked up (which costs
+// a start several milliseconds).
+void apply(const QString &program, const QIcon &windowIcon);
 } // namespace DesktopIdentity

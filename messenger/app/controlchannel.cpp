@@ -21,8 +21,8 @@ namespace
 {
 const QString kSocketName = QStringLiteral("vtmessenger.control");
 constexpr qsizetype kMaxAnswerBytes = ControlChannel::MaxAnswerBytes;
-// How often the listening socket is looked at.
-constexpr int kWatchMs = 1000;
+// How long after a failed attempt the listening socket is tried again.
+constexpr int kRetryMs = 1000;
 
 QByteArray busy()
 {
@@ -38,7 +38,9 @@ ControlChannel::ControlChannel(Handler handler, const QString &folder, QObject *
     server_.setMaxPendingConnections(MaxConnections);
     connect(&server_, &QLocalServer::newConnection, this, &ControlChannel::accept);
     connect(&sweep_, &QTimer::timeout, this, &ControlChannel::dropSilentConnections);
-    connect(&watch_, &QTimer::timeout, this, &ControlChannel::keepListening);
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &ControlChannel::keepListening);
+    connect(&socketWatch_, &QFileSystemWatcher::fileChanged, this, &ControlChannel::keepListening);
 }
 
 ControlChannel::~ControlChannel()
@@ -111,21 +113,37 @@ bool ControlChannel::listen()
         error_ = problem;
         return false;
     }
-    watch_.start(kWatchMs);
+    watchSocket();
     return true;
+}
+
+void ControlChannel::watchSocket()
+{
+    const QStringList watched = socketWatch_.files();
+    if (!watched.isEmpty())
+        socketWatch_.removePaths(watched);
+    // Without a watch (no inotify to be had) the socket is looked at every so often instead.
+    if (!socketWatch_.addPath(path_))
+        retry_.start(kRetryMs);
 }
 
 void ControlChannel::keepListening()
 {
-    if (server_.isListening() && QFileInfo::exists(path_))
+    if (server_.isListening() && QFileInfo::exists(path_)) {
+        if (!socketWatch_.files().contains(path_))
+            watchSocket();
         return;
+    }
     // Qt closes the server when an accept fails (out of descriptors), and a cleaner may
     // remove the file: without the socket no script would reach this copy until a restart.
     server_.close();
-    // When it cannot be made now, the next look tries again.
+    // When it cannot be made now (still out of descriptors, the folder gone), a timer tries
+    // again: nothing else would wake the channel.
     if (listen()) {
         ++relistened_;
         qWarning("vtmessenger: the control channel's socket was gone and is made again");
+    } else {
+        retry_.start(kRetryMs);
     }
 }
 

@@ -14,11 +14,13 @@
 // (ControlReply::Busy). A client that never reads therefore holds neither memory nor
 // descriptors for long. Should the listening socket go (its file removed, or the system
 // out of descriptors for a moment), it is made again. The copy keeps running whatever
-// arrives.
+// arrives. The socket's file is watched rather than looked at every so often: a copy at
+// rest does not wake up for it.
 #include "messenger/app/controlrequest.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -87,8 +89,10 @@ private:
     void readFrom(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const QByteArray &reply);
     void dropSilentConnections();
-    // Makes the listening socket again when it is gone.
+    // Makes the listening socket again when it is gone; when it cannot, tries again later.
     void keepListening();
+    // Watches the socket's file, so that its removal wakes keepListening().
+    void watchSocket();
     qsizetype waitingBytes() const;
     void startSweep();
 
@@ -106,8 +110,10 @@ private:
     std::unordered_map<QLocalSocket *, QDeadlineTimer> writing_;
     int open_ = 0; // every connection not yet gone
     // One timer for all of them: the memory of a flood stays that of the open connections.
-    QTimer sweep_;
-    QTimer watch_; // the listening socket is still there
+    // It runs only while a connection is open.
+    QTimer sweep_{this};
+    QFileSystemWatcher socketWatch_{this}; // the socket's file, while listening
+    QTimer retry_{this};                   // another try at listening, only after one failed
     quint64 answered_ = 0;
     int idleTimeoutMs_ = IdleTimeoutMs;
     int answerTimeoutMs_ = AnswerTimeoutMs;

@@ -96,6 +96,20 @@ void Messenger::setStatus(const QString &text)
 {
     statusLine_ = text;
     Q_EMIT statusChanged(text);
+    // The monitor's next tick puts the state back on the status line.
+    monitor_.wake();
+}
+
+void Messenger::setMinimizedToTray(bool minimized)
+{
+    minimizedToTray_ = minimized;
+    // While in the tray, every tick of the monitor keeps the main window hidden.
+    monitor_.wake();
+}
+
+void Messenger::mainWindowShown()
+{
+    monitor_.wake();
 }
 
 void Messenger::setWindowPosition(double leftTwips, double topTwips)
@@ -167,14 +181,17 @@ Messenger::StartResult Messenger::start(const QSizeF &screenTwips)
         return *stop;
     setSplashProgress(100);
 
-    // Listening before the announcement: colleagues that hear it try the desk port at once.
-    startDesks();
-    // The announcement goes out before the log is written: writing it waits for the disk (each
-    // file is synced before it replaces the old one), which would hold up the copy's first word
-    // to the office. The log with this start's mark is written before the start counts as
-    // complete.
+    // The desk port is open before the announcement: colleagues that hear it try it at once,
+    // and their connections wait there until the channel runs.
+    openDeskPort();
+    // The announcement goes out before the log is written and before the desk keys are read:
+    // writing waits for the disk (each file is synced before it replaces the old one), the
+    // keys load the TLS library, and a first start makes and writes them; all of it would
+    // hold up the copy's first word to the office. The channel runs, and the log with this
+    // start's mark is written, before the start counts as complete.
     log_.addStartMark();
     const auto stop = announceAtStart();
+    startDesks();
     clearLog();
     if (stop)
         return *stop;
@@ -196,7 +213,7 @@ QString Messenger::autoStartNotice()
               "it off.");
 }
 
-void Messenger::startDesks()
+void Messenger::openDeskPort()
 {
     // What the file could not give was reported when the settings were applied.
     const LinuxSettings conf = LinuxSettings::load(LinuxSettings::path(folder_));
@@ -208,10 +225,15 @@ void Messenger::startDesks()
     limits.filesPerOffer = conf.maxFiles;
     desks_ = std::make_unique<DeskSession>(
         folder_, static_cast<quint16>(conf.deskPort), conf.passphrase,
-        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_},
-        limits);
+        DeskSession::Parts{transport_, outbox_, receiveQueue_, directory_, boxes_, log_}, limits);
     connect(desks_.get(), &DeskSession::statusText, this, &Messenger::setStatus);
-    if (!desks_->start())
+    if (!desks_->openPort())
+        desks_.reset();
+}
+
+void Messenger::startDesks()
+{
+    if (desks_ && !desks_->start())
         desks_.reset();
 }
 
@@ -379,6 +401,8 @@ void Messenger::reloadSettingsAndUsers()
         autoStartWrittenAtStart_ = true;
     applyLinuxSettings();
     UsersFile(folder_).load(directory_, cacheCleared_);
+    // The display name is in the caption.
+    monitor_.wake();
 }
 
 QString Messenger::noAnswerHint()

@@ -121,7 +121,8 @@ public:
     // the desktop and where to turn that off.
     static QString autoStartNotice();
     bool minimizedToTray() const override { return minimizedToTray_; }
-    void setMinimizedToTray(bool minimized) override { minimizedToTray_ = minimized; }
+    void setMinimizedToTray(bool minimized) override;
+    void mainWindowShown() override;
     // The main window's edges in twips: read from the settings, kept current by the window,
     // stored at every save.
     double windowLeftTwips() const { return winLeftTwips_; }
@@ -184,6 +185,8 @@ private:
     void setUpFirstRun(const QSizeF &screenTwips);
     std::optional<StartResult> bindAtStart();
     std::optional<StartResult> announceAtStart();
+    // The desk channel in two steps around the announcement: its port, then the rest.
+    void openDeskPort();
     void startDesks();
     std::optional<StartResult> handleStartupError(const SocketError &err, bool listening);
     StartResult stopWithoutNetwork(const SocketError &err);

@@ -18,8 +18,57 @@ QString NetworkMonitor::networkErrorText()
 
 NetworkMonitor::NetworkMonitor(const Parts &parts, QObject *parent) : QObject(parent), parts_(parts)
 {
-    monitorTimer_.setInterval(defaultInterval);
-    connect(&monitorTimer_, &QTimer::timeout, this, &NetworkMonitor::checkNetwork);
+    monitorTimer_.setSingleShot(true);
+    connect(&monitorTimer_, &QTimer::timeout, this, &NetworkMonitor::tick);
+    connect(&parts_.transport, &Transport::listeningStateChanged, this, &NetworkMonitor::wake);
+}
+
+void NetworkMonitor::start()
+{
+    active_ = true;
+    sinceStart_.start();
+    monitorTimer_.start(interval_);
+}
+
+void NetworkMonitor::stop()
+{
+    active_ = false;
+    monitorTimer_.stop();
+}
+
+void NetworkMonitor::wake()
+{
+    if (active_ && !monitorTimer_.isActive())
+        armAfter(sinceStart_.elapsed() / interval_);
+}
+
+void NetworkMonitor::armAfter(qint64 slot)
+{
+    const qint64 due = (slot + 1) * interval_;
+    monitorTimer_.start(int(qMax<qint64>(0, due - sinceStart_.elapsed())));
+}
+
+void NetworkMonitor::tick()
+{
+    checkNetwork();
+    // The tick may have stopped the monitor (a box of its own) or armed it through wake().
+    if (!active_)
+        return;
+    if (atRest()) {
+        monitorTimer_.stop();
+        return;
+    }
+    // A coarse timer may fire a little early: the tick that just ran is the nearest one.
+    const qint64 elapsed = sinceStart_.elapsed();
+    armAfter((elapsed + interval_ / 2) / interval_);
+}
+
+// A window minimised to the tray was hidden by the tick; the view wakes the monitor when it
+// comes on screen again.
+bool NetworkMonitor::atRest() const
+{
+    return parts_.statusLine != networkErrorText() && parts_.statusLine == caption_ &&
+           caption_ == captionText();
 }
 
 NetworkMonitor::Pause::Pause(NetworkMonitor &monitor)

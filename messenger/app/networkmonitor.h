@@ -7,6 +7,7 @@
 // what it changes of the run it reports with its own signals, which the session connects.
 #include "messenger/net/transport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -39,11 +40,20 @@ public:
     explicit NetworkMonitor(const Parts &parts, QObject *parent = nullptr);
 
     // --- monitorTimer_ ---
-    void start() { monitorTimer_.start(); }
-    void stop() { monitorTimer_.stop(); }
-    bool isActive() const { return monitorTimer_.isActive(); }
-    int interval() const { return monitorTimer_.interval(); }
-    void setInterval(int ms) { monitorTimer_.setInterval(ms); }
+    // On, the monitor ticks every interval() in the rhythm that start() set; off, it never
+    // ticks. A tick that finds nothing to do (the caption and the status line already show
+    // the state, no probe; a window minimised to the tray hidden) lets the monitor rest without a
+    // timer until wake() says that something a tick looks at changed: an idle copy does not wake up
+    // only to find everything as it was. The next tick then comes at its time in the rhythm, as it
+    // would have.
+    void start();
+    void stop();
+    bool isActive() const { return active_; }
+    int interval() const { return interval_; }
+    void setInterval(int ms) { interval_ = qMax(1, ms); }
+    // The status line, the display name, the tray state or a socket changed, or the main
+    // window came on screen.
+    void wake();
 
     // Stops `monitorTimer_` for its lifetime and starts it again afterwards if it was running
     // (the start-up's message boxes, the settings dialog).
@@ -112,9 +122,18 @@ private:
     // Puts a failed bind on the status line and into the activity log.
     void reportBindFailure(const SocketError &err);
     void setListsEnabled(bool enabled);
+    // The timer's tick: checkNetwork(), then the next tick or a rest.
+    void tick();
+    // A tick now would change nothing.
+    bool atRest() const;
+    // Arms the timer for the next tick of the rhythm after `slot` ticks since start().
+    void armAfter(qint64 slot);
 
     Parts parts_;
-    QTimer monitorTimer_;
+    QTimer monitorTimer_{this};
+    QElapsedTimer sinceStart_; // the rhythm of the ticks
+    int interval_ = defaultInterval;
+    bool active_ = false;
     QString caption_;
     bool listsEnabled_ = true;
 };

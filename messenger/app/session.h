@@ -33,6 +33,9 @@ public:
     // True while the main window is minimised to the tray (or the task bar).
     virtual bool minimizedToTray() const = 0;
     virtual void setMinimizedToTray(bool minimized) = 0;
+    // The main window came on screen while it belongs in the tray: the network monitor's
+    // next tick puts it back there.
+    virtual void mainWindowShown() = 0;
     // The main window's edges in twips, stored with the settings.
     virtual void setWindowPosition(double leftTwips, double topTwips) = 0;
 

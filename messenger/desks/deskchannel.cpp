@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
+#include <QNetworkProxy>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -51,6 +52,12 @@ QString DeskChannel::keyChangedText(const QString &name)
         .arg(name);
 }
 
+const DeskKeys &DeskChannel::keys() const
+{
+    static const DeskKeys none;
+    return keys_ ? *keys_ : none;
+}
+
 qint64 DeskChannel::nowMs() const
 {
     return config_.clockMs ? config_.clockMs() : QDateTime::currentMSecsSinceEpoch();
@@ -75,8 +82,10 @@ bool DeskChannel::start(bool listen)
         Q_EMIT diagnostic(report);
         Q_EMIT logEntry(report);
     }
-    if (!keys_.isValid())
+    if (!keys_->isValid()) {
+        server_.close();
         return false;
+    }
     pins_ = DeskPins(DeskPins::path(config_.folder));
     pins_.load();
     queue_ = DeskQueue(DeskQueue::path(config_.folder));
@@ -92,15 +101,26 @@ bool DeskChannel::start(bool listen)
     loaded_ = true;
     if (!listen)
         return true;
-    if (!server_.listen(config_.listenAddress, config_.port)) {
-        Q_EMIT diagnostic(QStringLiteral("the desk port %1 could not be opened: %2")
-                              .arg(config_.port)
-                              .arg(server_.errorString()));
+    if (!openPort()) {
         loaded_ = false;
         return false;
     }
     expiry_.start();
     return true;
+}
+
+bool DeskChannel::openPort()
+{
+    if (server_.isListening())
+        return true;
+    // Colleagues are reached directly; looking up a proxy would only hold up the start.
+    server_.setProxy(QNetworkProxy::NoProxy);
+    if (server_.listen(config_.listenAddress, config_.port))
+        return true;
+    Q_EMIT diagnostic(QStringLiteral("the desk port %1 could not be opened: %2")
+                          .arg(config_.port)
+                          .arg(server_.errorString()));
+    return false;
 }
 
 void DeskChannel::stop()
@@ -117,8 +137,8 @@ QSslConfiguration DeskChannel::tlsConfiguration() const
 {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.setProtocol(QSsl::TlsV1_3OrLater);
-    c.setLocalCertificate(keys_.certificate());
-    c.setPrivateKey(keys_.key());
+    c.setLocalCertificate(keys().certificate());
+    c.setPrivateKey(keys().key());
     // The peer's certificate is self-signed: it is requested, and its key is checked
     // against the pins once the hello names the desk.
     c.setPeerVerifyMode(QSslSocket::QueryPeer);
@@ -157,7 +177,7 @@ DeskLink *DeskChannel::adopt(QSslSocket *socket, bool outgoing)
     link->setTimeouts(helloMs_, idleMs_);
     std::function<QByteArray(const QByteArray &)> makeProof;
     if (!officeKey_.isEmpty())
-        makeProof = [this](const QByteArray &peer) { return proof(keys_.fingerprint(), peer); };
+        makeProof = [this](const QByteArray &peer) { return proof(keys().fingerprint(), peer); };
     link->setHello(
         DeskFrame::hello(Codec::encode(config_.ownIdentity()), Codec::encode(config_.ownName())),
         makeProof);
@@ -468,7 +488,7 @@ bool DeskChannel::provesPassphrase(const DeskLink *link) const
 {
     if (officeKey_.isEmpty())
         return true;
-    const QByteArray expected = proof(link->peerFingerprint(), keys_.fingerprint());
+    const QByteArray expected = proof(link->peerFingerprint(), keys().fingerprint());
     const QByteArray &given = link->peerHello().proof;
     return given.size() == expected.size() &&
            CRYPTO_memcmp(given.constData(), expected.constData(), size_t(expected.size())) == 0;

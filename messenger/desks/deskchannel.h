@@ -30,6 +30,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <optional>
+
 #include <functional>
 
 class DeskServer final : public QTcpServer
@@ -84,9 +86,13 @@ public:
     // (a script sending while no copy runs) nothing listens or connects: a message to a
     // pinned desk waits in the queue for the next run of the copy.
     bool start(bool listen = true);
+    // Only opens the desk port, before start(): connections wait there until start() has
+    // read the keys and the event loop takes them. False (and a diagnostics line) when the
+    // port cannot be opened.
+    bool openPort();
     void stop();
     bool running() const { return server_.isListening(); }
-    QByteArray ownFingerprint() const { return keys_.fingerprint(); }
+    QByteArray ownFingerprint() const { return keys().fingerprint(); }
 
     // A datagram arrived from `from` (every one: presence is the cue).
     void observe(const QString &datagram, const QHostAddress &from);
@@ -167,7 +173,10 @@ private:
 
     Config config_;
     DeskServer server_;
-    DeskKeys keys_;
+    // Read by start(): a key object, even an empty one, loads the TLS library, which a
+    // channel that only opened its port does not need yet.
+    std::optional<DeskKeys> keys_;
+    const DeskKeys &keys() const;
     DeskPins pins_;
     DeskQueue queue_;
     QList<DeskLink *> links_;

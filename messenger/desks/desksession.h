@@ -33,10 +33,11 @@ public:
     // `passphrase`: the office passphrase, empty for none. Files from colleagues go to the
     // user's download folder within `limits`.
     DeskSession(const QString &folder, quint16 port, const QString &passphrase, Parts parts,
-                const FileLimits &limits = {},
-                QObject *parent = nullptr);
+                const FileLimits &limits = {}, QObject *parent = nullptr);
     ~DeskSession() override;
 
+    // Opens the desk port alone (see DeskChannel::openPort); false when it cannot be opened.
+    bool openPort() { return channel_.openPort(); }
     // False when the channel cannot run (the session then sends datagrams only).
     bool start();
     DeskChannel &channel() { return channel_; }

@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QVariant>
 
 #include <algorithm>
@@ -104,6 +105,7 @@ Transport::Transport(QObject *parent) : QObject(parent)
 {
     connect(&listenSocket_, &QUdpSocket::readyRead, this, &Transport::readDatagrams);
     connect(&listenSocket_, &QUdpSocket::errorOccurred, this, &Transport::reportSocketError);
+    connect(&listenSocket_, &QUdpSocket::stateChanged, this, &Transport::listeningStateChanged);
     // Nothing is meant to arrive on the sending port; whatever does is discarded so it
     // cannot pile up in the socket.
     connect(&sendSocket_, &QUdpSocket::readyRead, this, [this] {
@@ -146,6 +148,9 @@ bool Transport::bindSocket(QUdpSocket &socket, int port, SocketError *err)
         }
         return false;
     }
+    // The office is reached directly: a proxy could refuse the ports, and looking one up
+    // (libproxy, on the first bind) would hold up the start's announcement.
+    socket.setProxy(QNetworkProxy::NoProxy);
     // A taken port must fail rather than be shared with another program or copy.
     if (socket.bind(QHostAddress::AnyIPv4, static_cast<quint16>(port),
                     QAbstractSocket::DontShareAddress))

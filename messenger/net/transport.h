@@ -103,6 +103,8 @@ Q_SIGNALS:
     void datagramFrom(const QString &text, const QHostAddress &source);
     // For the main window's status line ("SCKUDP ERROR" + number + description).
     void statusText(const QString &text);
+    // The listening socket was bound or closed (listeningState() changed).
+    void listeningStateChanged();
 
 private:
     void readDatagrams();

@@ -91,7 +91,6 @@ MainWindow::MainWindow(const Parts &parts, WindowHost &windows, QWidget *parent)
     initResources();
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Vantrell Messenger "));
-    background_.load(QStringLiteral(":/resources/background.png"));
 
     buildTitleBar();
 
@@ -699,8 +698,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (userList_ && watched == userList_->viewport() && fileRefusal && fileEvent(event))
         return true;
-    if (composeBox_ && watched == composeBox_->viewport() && fileRefusal &&
-        composeFileEvent(event))
+    if (composeBox_ && watched == composeBox_->viewport() && fileRefusal && composeFileEvent(event))
         return true;
     if ((userList_ && watched == userList_->viewport()) ||
         (list1_ && watched == list1_->viewport())) {
@@ -852,6 +850,10 @@ void MainWindow::recallSent(int row)
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
+    if (!backgroundRead_) {
+        backgroundRead_ = true;
+        background_.load(QStringLiteral(":/resources/background.png"));
+    }
     QPainter painter(this);
     if (!background_.isNull()) {
         const int band = std::min(kTitleBand, background_.height());
@@ -916,6 +918,9 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     OnScreen::keepInside(this);
+    // Shown by something else while it belongs in the tray: the monitor puts it back.
+    if (parts_.session.minimizedToTray())
+        parts_.session.mainWindowShown();
 }
 
 void MainWindow::placeAt(double leftTwips, double topTwips)

@@ -157,7 +157,10 @@ private:
 
     Parts parts_;
     WindowHost &windows_;
+    // The background picture, decoded at the first paint: not on the way to the start's
+    // announcement, and never in a copy that stays in the tray.
     QPixmap background_;
+    bool backgroundRead_ = false;
     // Built by the constructor; null until then (the event filter sees events of the
     // controls built first).
     QLabel *title_ = nullptr;

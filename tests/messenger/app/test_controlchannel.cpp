@@ -2,9 +2,10 @@
 // the connection closed; broken, oversized and silent connections get an error and are
 // closed while the channel goes on; the folder and the socket are this user's alone, and a
 // process of another user cannot get an answer even where the modes would let it in; a flood
-// of requests leaves nothing behind.
+// of requests leaves nothing behind; a channel at rest holds no timer.
 #include "messenger/app/controlchannel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -41,6 +42,16 @@ QByteArray ask(const QString &path, const QByteArray &bytes)
 }
 
 const QByteArray kRaise = QByteArrayLiteral("VTMSG/1 raise\n");
+
+// The timers that `object` and its children hold on the event loop.
+int timersOf(QObject &object)
+{
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    int timers = int(loop->registeredTimers(&object).size());
+    for (QObject *child : object.findChildren<QObject *>())
+        timers += int(loop->registeredTimers(child).size());
+    return timers;
+}
 
 // A client that connects, writes `request` (if any) and then never reads: its descriptor.
 int connectWithoutReading(const QByteArray &path, const QByteArray &request = QByteArray())
@@ -283,8 +294,12 @@ private Q_SLOTS:
         rlimit tight = saved;
         tight.rlim_cur = rlim_t(lowest);
         QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(channel->path()), 10000);
+        // The file goes with the socket; the channel may make it again at once, with the
+        // descriptor the closed socket gave back.
+        const bool lost = QTest::qWaitFor(
+            [&] { return !QFile::exists(channel->path()) || channel->relistened() > 0; }, 10000);
         QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+        QVERIFY(lost);
         for (const int fd : std::as_const(clients))
             ::close(fd);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel->path()), 20000);
@@ -294,6 +309,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel->path()), 20000);
         QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
         QCOMPARE(channel->relistened(), 2);
+    }
+
+    // A copy that nobody asks must not wake up: the socket is watched, not looked at every
+    // so often, and the sweep of slow connections ends with the last of them.
+    void restingChannelHoldsNoTimer()
+    {
+        channel->setIdleTimeout(200);
+        QVERIFY(channel->listen());
+        QCOMPARE(timersOf(*channel), 0);
+        const int silent = connectWithoutReading(QFile::encodeName(channel->path()));
+        QVERIFY(silent >= 0);
+        QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(channel->reading(), std::size_t(0), 20000);
+        ::close(silent);
+        QTRY_COMPARE_WITH_TIMEOUT(timersOf(*channel), 0, 20000);
+        // Still listening once everything went quiet.
+        QCOMPARE(ask(channel->path(), kRaise), QByteArray("ok\tdone\n"));
     }
 
     // 10,000 requests, one in ten broken: every one answered, no connection left behind.

@@ -1,12 +1,14 @@
 // The session core's start-up and shutdown over real sockets: binding, the two announcements
 // and their echo filling the directory, a taken port, the first run, a start without a
-// network, and the shutdown (sign-off, archived log, saved files, nothing handled after it).
+// network, and the shutdown (sign-off, archived log, saved files, nothing handled after it);
+// the announcement waits for no desk key.
 // Every case binds sockets, so each refuses to run outside a private network namespace; the
 // no-network cases run in a loopback-only one of their own (VT_LOOPBACK_ONLY=1).
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/xdgautostartentry.h"
+#include "messenger/desks/deskkeys.h"
 #include "tests/support/sessionfixture.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -70,6 +73,13 @@ private:
         QVERIFY(SettingsFile::save(SettingsFile::path(f->dir.path()), options, 0, 0));
     }
 
+    // Qt's TLS backend is loaded in this process.
+    static bool tlsLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/plugins/tls/");
+    }
+
     // hist.dat with one received row.
     void prepareHistory()
     {
@@ -100,6 +110,46 @@ private Q_SLOTS:
     }
 
     void cleanup() { f.reset(); }
+
+    // The announcement is the copy's first word to the office: the desk port is open when it
+    // goes out, as colleagues that hear it may try the port at once, but the desk keys are
+    // read (on a first start made and written to the disk) only after it. The channel runs
+    // once the start is over.
+    void announcementWaitsForNoDeskKey()
+    {
+        REQUIRE_NETWORK(false);
+        prepareSettings(47595, 47596);
+        QFile conf(QDir(f->dir.path()).filePath(QStringLiteral("vtmessenger.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[network]\ndesk-port=47597\n");
+        conf.close();
+        const QString folder = f->dir.path();
+        int announcements = 0;
+        bool keysMade = true;
+        bool portOpen = false;
+        // The TLS library is not loaded for it either (unless an earlier case of this process
+        // loaded it already).
+        const bool tlsBefore = tlsLoaded();
+        bool tlsAtAnnouncement = false;
+        QTcpSocket probe;
+        f->session.outbox().setSendHook([&](const QString &text, SocketError *) {
+            if (text.startsWith(QLatin1String("***")) && announcements++ == 0) {
+                tlsAtAnnouncement = tlsLoaded();
+                keysMade = QFile::exists(DeskKeys::keyFile(folder)) ||
+                           QFile::exists(DeskKeys::certificateFile(folder));
+                probe.connectToHost(QHostAddress::LocalHost, 47597);
+                portOpen = probe.waitForConnected(10000);
+            }
+            return true;
+        });
+        QCOMPARE(f->session.start(), Messenger::StartResult::Running);
+        QVERIFY(announcements > 0);
+        QVERIFY(portOpen);
+        QVERIFY(!keysMade);
+        QVERIFY(tlsBefore || !tlsAtAnnouncement);
+        QVERIFY(QFile::exists(DeskKeys::keyFile(folder)));
+        QVERIFY(f->session.desks() && f->session.desks()->channel().running());
+    }
 
     // Nobody answered a while after the start-up: the status line points to the network
     // check, unless a colleague's presence arrived (the desk's own announcement coming back

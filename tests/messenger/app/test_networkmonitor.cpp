@@ -1,6 +1,7 @@
 // The network monitor and the port management over a real session: the caption and status
 // line of each tick, the probe while the network is down and the recovery after it, the
-// port changes with their questions and refusals, "Reset Port", and binds that fail.
+// port changes with their questions and refusals, "Reset Port", and binds that fail; a
+// monitor with nothing to do holds no timer.
 // Socket cases broadcast, so they refuse to run outside a private network namespace; the
 // no-network cases run in a namespace with loopback only (VT_LOOPBACK_ONLY=1).
 #include "common/text.h"
@@ -8,6 +9,7 @@
 #include "messenger/app/networkmonitor.h"
 #include "tests/support/sessionfixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -25,6 +27,16 @@ const int kSend = 48112;
 const QString kSameMessage =
     QStringLiteral("   Listening and Sending\r\nPorts cannot be the same.");
 const QString kRangeMessage = QStringLiteral("Please enter a port number from 1 to 65535.");
+
+// The timers that `object` and its children hold on the event loop.
+int timersOf(QObject &object)
+{
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    int timers = int(loop->registeredTimers(&object).size());
+    for (QObject *child : object.findChildren<QObject *>())
+        timers += int(loop->registeredTimers(child).size());
+    return timers;
+}
 
 bool loopbackOnly()
 {
@@ -98,6 +110,7 @@ private Q_SLOTS:
     void hidesWindowWhileMinimized_data();
     void hidesWindowWhileMinimized();
     void timerDrivesTicks();
+    void restsWhileNothingChanges();
     void startUpEnablesMonitor();
 
     void probeRestoresNetwork();
@@ -249,6 +262,48 @@ void TestNetworkMonitor::timerDrivesTicks()
         NetworkMonitor::Pause pause(monitor);
     }
     QVERIFY(!monitor.isActive()); // a pause does not start a monitor that was off
+}
+
+// A tick that would change nothing is not waited for: the monitor stays on but holds no
+// timer until something a tick looks at changes, and then ticks in its rhythm again.
+void TestNetworkMonitor::restsWhileNothingChanges()
+{
+    makeSession();
+    QVERIFY(bindSession());
+    NetworkMonitor &monitor = f->session.monitor();
+    const QString listening = QStringLiteral("QM - John Smith Listening");
+    monitor.setInterval(20);
+    monitor.start();
+    QTRY_COMPARE_WITH_TIMEOUT(f->session.status(), listening, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+    QVERIFY(monitor.isActive());
+
+    // Another text on the status line gives way to the state at the next tick.
+    f->session.setStatus(QStringLiteral("Reset Port"));
+    QTRY_COMPARE_WITH_TIMEOUT(f->session.status(), listening, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+
+    // The receiving socket's state shows in the caption.
+    f->session.transport().close();
+    QTRY_COMPARE_WITH_TIMEOUT(monitor.caption(), QStringLiteral("QM - John Smith Closed"), 10000);
+
+    // Minimised to the tray, a tick hides the window; it is hidden again each time it is
+    // shown meanwhile.
+    QSignalSpy hides(&monitor, &NetworkMonitor::hideMainWindow);
+    f->session.setMinimizedToTray(true);
+    QTRY_VERIFY_WITH_TIMEOUT(hides.count() >= 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+    const int hidden = int(hides.count());
+    f->session.mainWindowShown();
+    QTRY_VERIFY_WITH_TIMEOUT(hides.count() > hidden, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timersOf(monitor), 0, 10000);
+    f->session.setMinimizedToTray(false);
+
+    // Switched off, nothing wakes it.
+    monitor.stop();
+    f->session.setStatus(QStringLiteral("Reset Port"));
+    QCOMPARE(timersOf(monitor), 0);
+    QVERIFY(!monitor.isActive());
 }
 
 void TestNetworkMonitor::startUpEnablesMonitor()

@@ -1,11 +1,13 @@
 // The UDP link: own broadcasts come back, bytes are decoded whole, taken ports fail, an
-// unreachable network is named as such, and socket errors get the program's numbers. Socket
+// unreachable network is named as such, socket errors get the program's numbers, and a proxy
+// set for the program's other connections never stands between it and the office. Socket
 // cases broadcast, so they refuse to run outside a private network namespace.
 #include "messenger/net/receivequeue.h"
 #include "messenger/net/transport.h"
 #include "tests/support/testsupport.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
 
     // Real sockets, inside the private namespace
     void ownBroadcastComesBack();
+    void proxyOfTheProgramIsNotUsed();
     void extraTargetsGetTheBroadcastsBytes();
     void foreignBytesDecodedWhole();
     void burstArrivesInOrderAndDrains();
@@ -106,6 +109,25 @@ void TestTransport::ownBroadcastComesBack()
     QCOMPARE(q.cue().at(1), QStringLiteral("snow ?"));
     QCOMPARE(q.queuedText(), QStringLiteral("1"));
     QVERIFY(q.timerActive());
+}
+
+// The broadcasts belong on the office's own network: a proxy the system or the program sets
+// (here one that nobody answers) is not asked, so it can neither refuse the ports nor delay
+// the start while it is looked up.
+void TestTransport::proxyOfTheProgramIsNotUsed()
+{
+    REQUIRE_PRIVATE_NETWORK();
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), 9));
+    Link link;
+    SocketError err;
+    const bool bound = link.transport.bind(47321, 47322, &err);
+    const bool sent = bound && link.transport.send(QStringLiteral("through no proxy"), &err);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+    QVERIFY2(bound, qPrintable(err.description));
+    QVERIFY2(sent, qPrintable(err.description));
+    QTRY_COMPARE_WITH_TIMEOUT(link.queue.cue(), QStringList{QStringLiteral("through no proxy")},
+                              5000);
 }
 
 // A second subnet hears us through the extra targets: each gets the very bytes of the

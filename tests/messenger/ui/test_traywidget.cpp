@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
+#include "messenger/app/networkmonitor.h"
 #include "messenger/app/updatecheck.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -17,6 +18,7 @@
 #include "tests/support/fixturetest.h"
 #include "tests/support/sessionfixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -565,6 +567,35 @@ private Q_SLOTS:
         QCOMPARE(f->tray->trayIcon().look(), TrayIcon::Look::Message);
         f->tray->trayIcon().removeIcon();
         QVERIFY(!f->tray->trayIcon().icon()->isVisible());
+    }
+
+    // In the tray, the network monitor hides the main window and then rests; a window that
+    // something brings on screen while it belongs in the tray is hidden again at the
+    // monitor's next tick.
+    void windowShownWhileInTheTrayIsHiddenAgain()
+    {
+        f = std::make_unique<Fixture>(true);
+        f->window->hasTray = [] { return true; };
+        f->window->show();
+        f->window->minimizeToTray();
+        NetworkMonitor &monitor = f->session.monitor();
+        const auto timers = [&monitor] {
+            return QAbstractEventDispatcher::instance()->registeredTimers(&monitor).size() +
+                   QAbstractEventDispatcher::instance()
+                       ->registeredTimers(monitor.findChild<QTimer *>())
+                       .size();
+        };
+        monitor.setInterval(20);
+        monitor.start();
+        QTRY_COMPARE_WITH_TIMEOUT(timers(), qsizetype(0), 10000);
+        QVERIFY(!f->window->isVisible());
+        QVERIFY(f->session.minimizedToTray());
+
+        f->window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->window->isVisible(), 10000);
+        QVERIFY(f->session.minimizedToTray());
+        QTRY_COMPARE_WITH_TIMEOUT(timers(), qsizetype(0), 10000);
+        monitor.stop();
     }
 
     // Offscreen there is no tray: minimising goes to the task bar, and the monitor leaves
