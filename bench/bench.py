@@ -31,6 +31,8 @@ import office  # noqa: E402  (the office harness: settings files, folders, envir
 TAP_WS = 250
 # The second tap hears iptux, whose protocol (IP Messenger) has a port of its own.
 IPTUX_TAP_WS = 251
+# Further taps that send the latency messages in turn with the first.
+LATENCY_TAP_WS = (252, 253)
 IPTUX_PORT = 2425
 IPTUX = shutil.which("iptux")  # None where it is not installed: its column says so
 TICK_MS = 120.0
@@ -374,28 +376,40 @@ class Bench:
         samples = []
         path = self.log_path(prog)
         seen = self.msg_from_count(prog)
-        for i in range(count):
-            size = os.path.getsize(path) if os.path.exists(path) else -1
-            t_sent = self.tap.send(self.message(prog, i))
-            end = time.monotonic() + 10
-            while True:
-                try:
-                    new_size = os.path.getsize(path)
-                except FileNotFoundError:
-                    new_size = -1
-                if new_size != size:
-                    size = new_size
-                    if self.msg_from_count(prog) > seen:
-                        t_seen = now_ns()
-                        break
-                if time.monotonic() > end:
-                    raise RuntimeError("message %d never reached the log" % i)
-                time.sleep(0.001)
-            seen += 1
-            samples.append((t_seen - t_sent) / 1e6)
-            # A random pause so that arrivals fall at any phase of everything else.
-            time.sleep(0.15 + random.random() * 0.15)
+        # The copy takes only so many messages from one address (a burst, then one every
+        # few seconds) and drops the rest as a flood: the messages take turns among taps on
+        # workstations of their own, so that every one of them counts.
+        senders = [self.tap] + [Tap(ws) for ws in LATENCY_TAP_WS]
+        try:
+            for i in range(count):
+                samples.append(self._one_latency(prog, senders[i % len(senders)], i, path, seen))
+                seen += 1
+        finally:
+            for tap in senders[1:]:
+                tap.close()
         return samples
+
+    def _one_latency(self, prog, tap, i, path, seen):
+        """ms from sending message i from tap until prog's log has more than `seen` entries."""
+        size = os.path.getsize(path) if os.path.exists(path) else -1
+        t_sent = tap.send(self.message(prog, i))
+        end = time.monotonic() + 10
+        while True:
+            try:
+                new_size = os.path.getsize(path)
+            except FileNotFoundError:
+                new_size = -1
+            if new_size != size:
+                size = new_size
+                if self.msg_from_count(prog) > seen:
+                    t_seen = now_ns()
+                    break
+            if time.monotonic() > end:
+                raise RuntimeError("message %d never reached the log" % i)
+            time.sleep(0.001)
+        # A random pause so that arrivals fall at any phase of everything else.
+        time.sleep(0.15 + random.random() * 0.15)
+        return (t_seen - t_sent) / 1e6
 
     def shown_windows(self, prog):
         """Message windows shown: "Msg from" entries of the messenger's log, "window N" lines
@@ -808,7 +822,7 @@ def single_programs(bench, args, table):
     """Rows 1-5: one program at a time against the references measured in the same run."""
     runs = 1 if args.quick else 5
     idle_s = 5 if args.quick else 30
-    samples = 20 if args.quick else 100
+    samples = 20 if args.quick else 200
     # 1-4: start, memory with the main window and with ten message windows, idle; the
     # programs take turns, medians of `runs` starts each. iptux, where it is installed, takes
     # its turn too (its start, memory and idle; it opens no windows for messages).
