@@ -31,9 +31,15 @@ import office  # noqa: E402  (the office harness: settings files, folders, envir
 TAP_WS = 250
 # The second tap hears iptux, whose protocol (IP Messenger) has a port of its own.
 IPTUX_TAP_WS = 251
+# Further taps that send the latency messages in turn with the first.
+LATENCY_TAP_WS = (252, 253)
 IPTUX_PORT = 2425
 IPTUX = shutil.which("iptux")  # None where it is not installed: its column says so
 TICK_MS = 120.0
+# The desk channel's port, as vtmessenger.conf sets it by default.
+DESK_PORT = 4113
+# The desk's key pair in its program folder.
+DESK_KEY_FILES = ("desk-key.pem", "desk-cert.pem")
 CRLF = "\r\n"
 
 
@@ -216,13 +222,18 @@ class Bench:
         self.xvfb = Xvfb()
         self.tap = Tap()
         self.iptux_tap = None
+        self.desk_keys = {}
 
     def close(self):
         self.tap.close()
         if self.iptux_tap:
             self.iptux_tap.close()
         self.xvfb.close()
-        shutil.rmtree(self.root, ignore_errors=True)
+        # VT_BENCH_KEEP=1 keeps the copies' folders (their output.txt, users.txt, logs).
+        if os.environ.get("VT_BENCH_KEEP") == "1":
+            print("bench: the copies' folders are kept in %s" % self.root, file=sys.stderr)
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
 
     def workstation(self):
         ws = self.next_ws
@@ -239,10 +250,20 @@ class Bench:
                    HOME=folder, XDG_RUNTIME_DIR=folder)
         return Program(self.root, ws, [self.args.bare], env, folder)
 
-    def messenger_copy(self, ws, name, shown=True, computer=None, prepare=None):
-        """A vtmessenger copy on ws with a prepared settings.txt; returns (Program, identity)."""
+    def messenger_copy(self, ws, name, shown=True, computer=None, prepare=None, keys=True):
+        """A vtmessenger copy on ws with a prepared settings.txt (none when name is None: a
+        first start) and vtmessenger.conf; returns (office.Copy, environment). With `keys` a
+        copy that is not on its first start finds a desk key pair, as after its first start
+        (making one is part of a first start only)."""
         bench_office = type("O", (), {"root": self.root})()
         copy = office.Copy(bench_office, ws, computer or "WS%d" % ws, "user%d" % ws, name)
+        with open(copy.file("vtmessenger.conf"), "w") as f:
+            f.write(office_conf(not self.args.datagram_only))
+        if keys and name is not None:
+            for file, data in self.desk_keys.items():
+                fd = os.open(copy.file(file), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+                with os.fdopen(fd, "wb") as f:
+                    f.write(data)
         if prepare:
             prepare(copy.folder)
         env = copy.environment()
@@ -250,13 +271,15 @@ class Bench:
             env.update(DISPLAY=self.xvfb.display, QT_QPA_PLATFORM="xcb")
         return copy, env
 
-    def start_iptux(self):
+    def start_iptux(self, first=False):
         """iptux (a GTK LAN messenger packaged by Debian) on a workstation of its own, with a
-        fresh home: what a user might run instead."""
+        home of its own: what a user might run instead. `first`: the home is made anew (its
+        first start); otherwise it keeps what the runs before left there."""
         ws = self.workstation()
-        folder = os.path.join(self.root, "iptux%d" % ws)
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder, mode=0o700)
+        folder = os.path.join(self.root, "iptux-home")
+        if first:
+            shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder, mode=0o700, exist_ok=True)
         env = dict(os.environ, DISPLAY=self.xvfb.display, HOME=folder, XDG_RUNTIME_DIR=folder,
                    XDG_CONFIG_HOME=os.path.join(folder, "config"),
                    XDG_DATA_HOME=os.path.join(folder, "data"),
@@ -264,14 +287,42 @@ class Bench:
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         return Program(self.root, ws, [IPTUX], env, folder)
 
-    def launch_iptux(self):
+    def launch_iptux(self, first=False):
         """iptux started; the time to its first datagram as the second tap hears it."""
         if self.iptux_tap is None:
             self.iptux_tap = Tap(IPTUX_TAP_WS, (IPTUX_PORT, IPTUX_PORT + 1))
         mark = self.iptux_tap.mark()
-        prog = self.start_iptux()
+        prog = self.start_iptux(first)
         t = self.iptux_tap.wait_from(prog.ip, b"", mark)
         return prog, (t - prog.started) / 1e6
+
+    def stop_iptux(self, prog):
+        """Ends iptux as a user's logout does (SIGTERM), so that it keeps its settings for the
+        next start; killed if it does not end."""
+        prog.proc.terminate()
+        try:
+            prog.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            pass
+        prog.stop()
+
+    def make_desk_keys(self):
+        """A desk key pair made by the program itself, for the copies' normal starts."""
+        self.desk_keys = {}
+        if self.args.datagram_only:
+            return
+        mark = self.tap.mark()
+        prog = self.start_messenger(name="KEYS", shown=False)
+        prog.mark = mark
+        self.started(prog, b"***")
+        files = [os.path.join(prog.folder, f) for f in DESK_KEY_FILES]
+        end = time.monotonic() + 30
+        while not all(os.path.exists(f) for f in files) and time.monotonic() < end:
+            time.sleep(0.05)
+        prog.stop()
+        for path in files:
+            with open(path, "rb") as f:
+                self.desk_keys[os.path.basename(path)] = f.read()
 
     def start_messenger(self, name="BENCH", shown=True, prepare=None):
         ws = self.workstation()
@@ -325,28 +376,40 @@ class Bench:
         samples = []
         path = self.log_path(prog)
         seen = self.msg_from_count(prog)
-        for i in range(count):
-            size = os.path.getsize(path) if os.path.exists(path) else -1
-            t_sent = self.tap.send(self.message(prog, i))
-            end = time.monotonic() + 10
-            while True:
-                try:
-                    new_size = os.path.getsize(path)
-                except FileNotFoundError:
-                    new_size = -1
-                if new_size != size:
-                    size = new_size
-                    if self.msg_from_count(prog) > seen:
-                        t_seen = now_ns()
-                        break
-                if time.monotonic() > end:
-                    raise RuntimeError("message %d never reached the log" % i)
-                time.sleep(0.001)
-            seen += 1
-            samples.append((t_seen - t_sent) / 1e6)
-            # A random pause so that arrivals fall at any phase of everything else.
-            time.sleep(0.15 + random.random() * 0.15)
+        # The copy takes only so many messages from one address (a burst, then one every
+        # few seconds) and drops the rest as a flood: the messages take turns among taps on
+        # workstations of their own, so that every one of them counts.
+        senders = [self.tap] + [Tap(ws) for ws in LATENCY_TAP_WS]
+        try:
+            for i in range(count):
+                samples.append(self._one_latency(prog, senders[i % len(senders)], i, path, seen))
+                seen += 1
+        finally:
+            for tap in senders[1:]:
+                tap.close()
         return samples
+
+    def _one_latency(self, prog, tap, i, path, seen):
+        """ms from sending message i from tap until prog's log has more than `seen` entries."""
+        size = os.path.getsize(path) if os.path.exists(path) else -1
+        t_sent = tap.send(self.message(prog, i))
+        end = time.monotonic() + 10
+        while True:
+            try:
+                new_size = os.path.getsize(path)
+            except FileNotFoundError:
+                new_size = -1
+            if new_size != size:
+                size = new_size
+                if self.msg_from_count(prog) > seen:
+                    t_seen = now_ns()
+                    break
+            if time.monotonic() > end:
+                raise RuntimeError("message %d never reached the log" % i)
+            time.sleep(0.001)
+        # A random pause so that arrivals fall at any phase of everything else.
+        time.sleep(0.15 + random.random() * 0.15)
+        return (t_seen - t_sent) / 1e6
 
     def shown_windows(self, prog):
         """Message windows shown: "Msg from" entries of the messenger's log, "window N" lines
@@ -415,8 +478,10 @@ def model_time(trace, starts, identities, t0):
     tick = int(TICK_MS * 1e6)
     everyone = set(identities)
     finish = 0
+    # Decoded once: an office of 200 records some 100,000 datagrams.
+    senders = [(t, presence_sender(d)) for t, _ip, d in trace]
     for ident, start in zip(identities, starts):
-        heard = [(t, presence_sender(d)) for t, _ip, d in trace if t >= start]
+        heard = [entry for entry in senders if entry[0] >= start]
         known = set()
         queue = []
         clock = None
@@ -474,9 +539,77 @@ def socket_drops(pid, port=4111):
     return total
 
 
-DROP_KINDS = (("presence", re.compile(r"(\d+) presence datagram")),
-              ("messages", re.compile(r"(\d+) message\(s\)")),
+def backlog_drops():
+    """Datagrams the kernel dropped at the full backlog of a processor, all processors of the
+    machine together (net.core.netdev_max_backlog; the simulated LAN passes through it
+    unless its cables have queues of their own, and so may anything else the machine runs)."""
+    total = 0
+    with open("/proc/net/softnet_stat") as f:
+        for line in f:
+            total += int(line.split()[1], 16)
+    return total
+
+
+def receive_drops(pid, prefix):
+    """Packets dropped on receipt by the interfaces whose name starts with prefix, in the
+    network namespace of pid (a cable's queue that was full)."""
+    total = 0
+    try:
+        with open("/proc/%d/net/dev" % pid) as f:
+            for line in list(f)[2:]:
+                name, counters = line.split(":", 1)
+                if name.strip().startswith(prefix):
+                    total += int(counters.split()[3])
+    except (FileNotFoundError, ProcessLookupError):
+        pass
+    return total
+
+
+def send_failures(pid):
+    """Datagrams the kernel of pid's workstation could not send (UdpSndbufErrors: no buffer,
+    or no neighbour entry to send by), though the program's send reported success."""
+    try:
+        with open("/proc/%d/net/snmp" % pid) as f:
+            rows = [line.split() for line in f if line.startswith("Udp:")]
+        return int(rows[1][rows[0].index("SndbufErrors")])
+    except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
+        return 0
+
+
+def switch_pid():
+    """The process that holds the switch's namespace (scripts/office-lan), or None."""
+    try:
+        with open(os.path.join(os.environ["OFFICE_LAN_DIR"], "switch", "pid")) as f:
+            return int(f.read())
+    except (KeyError, OSError, ValueError):
+        return None
+
+
+def desk_links(pid, port=DESK_PORT):
+    """Established TCP connections of the desk channel in the network namespace of pid's
+    workstation (one copy per workstation): accepted on the desk port or made to one."""
+    links = 0
+    try:
+        with open("/proc/%d/net/tcp" % pid) as f:
+            next(f)
+            for line in f:
+                w = line.split()
+                if len(w) < 4 or w[3] != "01":  # 01: ESTABLISHED
+                    continue
+                local, remote = (int(a.split(":")[1], 16) for a in w[1:3])
+                if port in (local, remote):
+                    links += 1
+    except (FileNotFoundError, ProcessLookupError, StopIteration):
+        pass
+    return links
+
+
+# The kinds of the program's drop report, each by the words that name it.
+DROP_KINDS = (("presence", re.compile(r"(\d+) presence datagram\(s\)")),
+              ("messages", re.compile(r"(\d+) message\(s\) for this copy")),
+              ("flood", re.compile(r"(\d+) message\(s\) from an address over its share")),
               ("unwanted", re.compile(r"(\d+) not for this copy")))
+DESK_CLOSED = re.compile(r"desk link with \S+ closed: (.*)")
 
 
 def queue_drops(folder):
@@ -495,6 +628,15 @@ def queue_drops(folder):
     return counts
 
 
+def desk_closures(folder):
+    """{reason: count} of the desk links a copy reported closed (a refusal, a timeout)."""
+    text = office.read_text(os.path.join(folder, "output.txt")) or ""
+    reasons = {}
+    for m in DESK_CLOSED.finditer(text):
+        reasons[m.group(1).strip()] = reasons.get(m.group(1).strip(), 0) + 1
+    return reasons
+
+
 class OfficeRun:
     """The figures of one office: seconds until every users.txt was full (None: not within
     the deadline), the model's seconds, the datagrams, and per copy its memory and drops."""
@@ -502,46 +644,91 @@ class OfficeRun:
     def __init__(self, n):
         self.n = n
         self.real = self.model = None
+        self.setup_s = 0.0  # making the workstations, before the clock starts
         self.datagrams = 0
+        self.done_s = []  # per copy: seconds from the start until its users.txt was full
         self.rss_mb = []
         self.pss_mb = []
         self.complete = 0  # copies whose users.txt lists everybody
         self.drops = {kind: 0 for kind, _ in DROP_KINDS}
         self.copies_dropping_presence = 0
         self.socket_drops = 0
+        self.tap_drops = 0  # the tap's own: its trace (and so the model) misses these
+        self.backlog_drops = 0  # the machine's shared backlog, during the run
+        self.cable_drops = 0  # full queues of the cables, at the desks' and the switch's end
+        self.switch_drops_before = 0
+        self.send_failures = 0  # datagrams the copies' kernels could not send
+        self.links = []  # per copy: desk links established when the office was complete
+        self.closures = {}  # desk links closed, by reason
         self.cpu_s = 0.0  # processor time of all copies together
+        self.elapsed_s = 0.0  # from the start until the figures were taken
 
 
-def run_office(bench, n, deadline):
-    """N copies started together; seconds until every users.txt lists all N, and the model's
-    time for the datagram trace of the same run."""
-    run = OfficeRun(n)
-    mark = bench.tap.mark()
+def make_workstations(bench, numbers):
+    """Creates the workstations before the office starts: making a namespace and its cable
+    takes a good part of a second on a loaded machine, one after another under the office's
+    lock, and is no part of the copies' start."""
+    t = time.monotonic()
+    for ws in numbers:
+        subprocess.run([office.ws_exec(), str(ws), "true"], check=True)
+    return time.monotonic() - t
+
+
+def office_conf(desk_channel):
+    """vtmessenger.conf of an office copy: the product's default desk channel (TLS on the desk
+    port, a link to each Linux desk heard), or none, as a Windows copy speaks."""
+    if desk_channel:
+        return "[network]\ndesk-port=%d\n" % DESK_PORT
+    return office.DATAGRAM_ONLY_CONF
+
+
+def start_office(bench, n):
     copies = []
-    t0 = now_ns()
     for k in range(n):
         ws = 1 + k
         shutil.rmtree(os.path.join(bench.root, "ws%d" % ws), ignore_errors=True)
-        copy, env = bench.messenger_copy(ws, "USER %d" % ws, shown=False)
+        # Each desk of an office has a key of its own: the copies make theirs.
+        copy, env = bench.messenger_copy(ws, "USER %d" % ws, shown=False, keys=False)
         prog = Program(bench.root, ws, [bench.args.messenger], env, copy.folder)
         prog.identity = copy.identity
         prog.copy = copy
         copies.append(prog)
-    done_at = None
+    return copies
+
+
+def wait_for_office(copies, n, t0, deadline):
+    """{copy: ns from t0 until its users.txt listed all n}, for those that did in time. Each
+    pending users.txt is looked at every 0.1 s (fine against seconds, and little reading
+    beside 200 busy copies)."""
+    done = {}
     end = time.monotonic() + deadline
-    pending = list(copies)
-    while pending and time.monotonic() < end:
-        pending = [p for p in pending if len(p.copy.users()) < n]
-        if not pending:
-            done_at = now_ns()
-            break
-        time.sleep(0.05)
-    # The memory when the office is complete (or at the deadline), the drops of the whole run.
+    while len(done) < len(copies) and time.monotonic() < end:
+        for p in copies:
+            if p not in done and p.proc.poll() is None and len(p.copy.users()) >= n:
+                done[p] = now_ns() - t0
+        if any(p.proc.poll() is not None for p in copies if p not in done):
+            break  # a copy ended: it can never complete
+        time.sleep(0.1)
+    return done
+
+
+def office_figures(bench, run, copies, n, mark, t0):
+    """The memory and desk links when the office is complete (or at the deadline), then the
+    drops of the whole run, and the model's time for the recorded trace."""
     for p in copies:
+        if p.proc.poll() is not None:
+            continue
         run.rss_mb.append(rss_kb(p.pid) / 1024.0)
         run.pss_mb.append(pss_kb(p.pid) / 1024.0)
         run.socket_drops += socket_drops(p.pid)
+        run.send_failures += send_failures(p.pid)
+        run.links.append(desk_links(p.pid))
         run.cpu_s += sum(c for c, _ in thread_counters(p.pid).values()) / 1e9
+    run.tap_drops = socket_drops(bench.tap.proc.pid)
+    run.backlog_drops = backlog_drops() - run.backlog_drops
+    run.cable_drops = sum(receive_drops(p.pid, "eth") for p in copies if p.proc.poll() is None)
+    if switch_pid():
+        run.cable_drops += receive_drops(switch_pid(), "ws") - run.switch_drops_before
     run.complete = sum(1 for p in copies if len(p.copy.users()) >= n)
     with bench.tap.cond:
         trace = list(bench.tap.arrivals[mark:])
@@ -556,10 +743,29 @@ def run_office(bench, n, deadline):
             run.drops[kind] += count
         if drops["presence"]:
             run.copies_dropping_presence += 1
-    bench.next_ws = n + 1
-    run.real = None if done_at is None else (done_at - t0) / 1e9
+        for why, count in desk_closures(p.folder).items():
+            run.closures[why] = run.closures.get(why, 0) + count
     run.model = model_time(trace, starts, [p.identity for p in copies], t0)
     run.datagrams = len(trace)
+
+
+def run_office(bench, n, deadline):
+    """N copies started together; seconds until every users.txt lists all N, and the model's
+    time for the datagram trace of the same run."""
+    run = OfficeRun(n)
+    run.setup_s = make_workstations(bench, range(1, n + 1))
+    mark = bench.tap.mark()
+    run.backlog_drops = backlog_drops()
+    run.switch_drops_before = receive_drops(switch_pid(), "ws") if switch_pid() else 0
+    t0 = now_ns()
+    copies = start_office(bench, n)
+    done = wait_for_office(copies, n, t0, deadline)
+    run.done_s = sorted(ns / 1e9 for ns in done.values())
+    if len(done) == n:
+        run.real = run.done_s[-1]
+    run.elapsed_s = (now_ns() - t0) / 1e9
+    office_figures(bench, run, copies, n, mark, t0)
+    bench.next_ws = n + 1
     return run
 
 
@@ -570,7 +776,7 @@ class Table:
         self.rows = []
         self.verdicts = []
 
-    def row(self, what, bare, vt, ratio, target, met, peer=""):
+    def row(self, what, bare, vt, ratio, target, met, peer="-"):
         self.rows.append((what, bare, peer, vt, ratio, target, met))
 
     def show(self):
@@ -604,11 +810,19 @@ def min_med_max(values, unit, digits=1):
                                       digits, max(values), unit)
 
 
+def first_iptux_start(bench):
+    """iptux started with a new home; ms to its first datagram."""
+    prog, ms = bench.launch_iptux(first=True)
+    bench.settle()
+    bench.stop_iptux(prog)
+    return ms
+
+
 def single_programs(bench, args, table):
     """Rows 1-5: one program at a time against the references measured in the same run."""
     runs = 1 if args.quick else 5
     idle_s = 5 if args.quick else 30
-    samples = 20 if args.quick else 100
+    samples = 20 if args.quick else 200
     # 1-4: start, memory with the main window and with ten message windows, idle; the
     # programs take turns, medians of `runs` starts each. iptux, where it is installed, takes
     # its turn too (its start, memory and idle; it opens no windows for messages).
@@ -618,6 +832,8 @@ def single_programs(bench, args, table):
     rss10 = {"bare": [], "vt": []}
     idle = {}
     latency = []
+    # iptux's first start (a new home) comes first, so that its turns below are normal starts.
+    iptux_first = [first_iptux_start(bench)] if IPTUX else []
     for r in range(runs):
         for kind in kinds:
             prog, ms = bench.launch_iptux() if kind == "iptux" else bench.launch(kind)
@@ -637,7 +853,7 @@ def single_programs(bench, args, table):
                 bench.open_windows(prog, 10)
                 bench.settle()
                 rss10[kind].append(rss_kb(prog.pid) / 1024.0)
-            prog.stop()
+            bench.stop_iptux(prog) if kind == "iptux" else prog.stop()
     med = {what: {kind: statistics.median(v[kind]) for kind in v}
            for what, v in (("start", starts), ("rss", rss), ("rss10", rss10))}
     peer = lambda what, unit, digits=1: (fmt(med[what]["iptux"], unit, digits) if IPTUX
@@ -696,9 +912,12 @@ def single_programs(bench, args, table):
         prog, ms = bench.launch("vt", name=None)
         first_starts.append(ms)
         prog.stop()
+    if IPTUX and not args.quick:
+        iptux_first += [first_iptux_start(bench) for _ in range(2)]
     r = ratio(statistics.median(first_starts), med["start"]["vt"])
     table.row("first start to first datagram", fmt(med["start"]["vt"], "ms", 1) + " (normal)",
-              min_med_max(first_starts, "ms"), rfmt(r), "", None)
+              min_med_max(first_starts, "ms"), rfmt(r) + " of normal", "", None,
+              min_med_max(iptux_first, "ms") if IPTUX else "not installed")
 
     # 5: a 10 MB logtemp.txt left by a crash.
     vt_start, vt_rss = med["start"]["vt"], med["rss"]["vt"]
@@ -717,12 +936,60 @@ def single_programs(bench, args, table):
               fmt(rm, "MB"), "+%.1f MB" % (rm - vt_rss), "<= +5 MB", rm - vt_rss <= 5)
 
 
+def office_rows(table, run, args):
+    """The rows of one office: its time against the model, what was dropped and where, the
+    desk channel, processor time and memory."""
+    n = run.n
+    r = ratio(run.real, run.model)
+    table.row("office N=%d until all users.txt full (%d datagrams)" % (n, run.datagrams),
+              fmt(run.model, "s", 2) + " (model)", fmt(run.real, "s", 2), rfmt(r),
+              "<= 1.10x", r is not None and r <= 1.1, "-")
+    if run.done_s:
+        table.row("  N=%d: each copy full, first / median / last" % n, "",
+                  min_med_max(run.done_s, "s", 2),
+                  "workstations made in %.0f s before" % run.setup_s, "", None)
+    table.row("  N=%d: copies complete, presence dropped at the bound" % n, "",
+              "%d of %d, %d" % (run.complete, n, run.drops["presence"]),
+              "in %d copies" % run.copies_dropping_presence, "all, 0",
+              run.complete == n and run.drops["presence"] == 0)
+    table.row("  N=%d: dropped: messages, flood, not for the copy" % n, "",
+              "%d, %d, %d" % (run.drops["messages"], run.drops["flood"],
+                              run.drops["unwanted"]), "", "0, 0, any",
+              run.drops["messages"] == 0 and run.drops["flood"] == 0)
+    table.row("  N=%d: kernel drops at full sockets: copies, tap" % n, "",
+              "%d, %d" % (run.socket_drops, run.tap_drops), "", "0, 0",
+              run.socket_drops == 0 and run.tap_drops == 0)
+    queues = os.environ.get("OFFICE_LAN_LARGE") == "1"
+    table.row("  N=%d: LAN drops: not sent, cable queues, machine backlog" % n, "",
+              "%d, %d, %d" % (run.send_failures, run.cable_drops, run.backlog_drops),
+              "a large LAN" if queues else "NOT a large LAN (ethtool?)", "0, 0, 0",
+              run.send_failures == 0 and run.cable_drops == 0 and run.backlog_drops == 0)
+    if args.datagram_only:
+        table.row("  N=%d: desk channel" % n, "", "off (--datagram-only)", "", "", None)
+    else:
+        closed = ", ".join("%d %s" % (c, why) for why, c in sorted(
+            run.closures.items(), key=lambda kv: -kv[1])[:3]) or "none"
+        table.row("  N=%d: desk links per copy (min / median / max), closed" % n, "",
+                  min_med_max(run.links, "", 0).strip(), "closed: " + closed, "", None)
+    cores = os.cpu_count() or 1
+    table.row("  N=%d: processor time of all copies" % n, "", fmt(run.cpu_s, "s"),
+              "%.0f%% of %d cores over %.0f s" % (100.0 * run.cpu_s / (cores * run.elapsed_s),
+                                                  cores, run.elapsed_s), "", None)
+    if run.rss_mb:
+        table.row("  N=%d: memory per copy (RSS / PSS, median)" % n, "",
+                  "%s / %s" % (fmt(statistics.median(run.rss_mb), "MB"),
+                               fmt(statistics.median(run.pss_mb), "MB")),
+                  "PSS of all: %.0f MB" % sum(run.pss_mb), "", None)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--messenger", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--quick", action="store_true", help="one run of each, short idle")
     parser.add_argument("--offices", help="the office sizes alone, e.g. 200 or 10,200")
+    parser.add_argument("--datagram-only", action="store_true",
+                        help="copies without the desk channel (as Windows copies speak)")
     args = parser.parse_args()
 
     # An office of 100 takes minutes of both cores, one of 200 most of ten: never in a quick
@@ -734,33 +1001,17 @@ def main():
     bench = Bench(args)
     table = Table()
     try:
+        bench.make_desk_keys()
         if not args.offices:
             single_programs(bench, args, table)
 
         # 6: the office.
         for n in office_sizes:
-            run = run_office(bench, n, deadline=60 + 4 * n)
-            r = ratio(run.real, run.model)
-            table.row("office N=%d until all users.txt full (%d datagrams)" % (n, run.datagrams),
-                      fmt(run.model, "s", 2) + " (model)", fmt(run.real, "s", 2), rfmt(r),
-                      "<= 1.10x", r is not None and r <= 1.1)
-            table.row("  N=%d: copies complete, presence dropped at the bound" % n, "",
-                      "%d of %d, %d" % (run.complete, n, run.drops["presence"]),
-                      "in %d copies" % run.copies_dropping_presence, "all, 0",
-                      run.complete == n and run.drops["presence"] == 0)
-            table.row("  N=%d: other drops: messages, not for the copy, socket" % n, "",
-                      "%d, %d, %d" % (run.drops["messages"], run.drops["unwanted"],
-                                      run.socket_drops), "", "", None)
-            table.row("  N=%d: processor time of all copies" % n, "",
-                      fmt(run.cpu_s, "s"), "%.0f%% of 2 cores" % (
-                          100.0 * run.cpu_s / (2 * (run.real or 60 + 4 * n))), "", None)
-            table.row("  N=%d: memory per copy (RSS / PSS, median)" % n, "",
-                      "%s / %s" % (fmt(statistics.median(run.rss_mb), "MB"),
-                                   fmt(statistics.median(run.pss_mb), "MB")),
-                      "", "", None)
+            office_rows(table, run_office(bench, n, deadline=120 + 4 * n), args)
     finally:
         bench.close()
-    table.show()
+        # What was measured before a failure still shows.
+        table.show()
     return 0
 
 

@@ -17,6 +17,7 @@ import threading
 import time
 
 BROADCAST = "255.255.255.255"
+SO_RCVBUFFORCE = getattr(socket, "SO_RCVBUFFORCE", 33)
 _lock = threading.Lock()
 
 
@@ -29,7 +30,13 @@ def say(*words):
 def bound(port):
     sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
-    sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4 << 20)
+    # A large buffer, so that an office of hundreds of copies starting together loses nothing
+    # to the tap while it writes out what it heard: forced past the namespace's rmem_max
+    # where the tap may (as root in its namespace), else as large as allowed.
+    try:
+        sock.setsockopt(socket.SOL_SOCKET, SO_RCVBUFFORCE, 32 << 20)
+    except OSError:
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 32 << 20)
     sock.bind(("0.0.0.0", port))
     return sock
 
