@@ -76,7 +76,8 @@ QString Datagram::autoResponseBody(const QString &receivedBody, const QString &n
 
 Datagram::Kind Datagram::classify(const QString &datagram)
 {
-    const QString head = datagram.left(3);
+    // Read in place: every queued datagram is classified, often many times.
+    const QStringView head = QStringView(datagram).left(3);
     if (head == announceMarker || head == replyMarker || head == signOffMarker)
         return Kind::Presence;
     return Kind::Message;

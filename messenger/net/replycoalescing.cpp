@@ -1,5 +1,6 @@
 #include "replycoalescing.h"
 
+#include "common/codec.h"
 #include "messenger/net/datagram.h"
 
 namespace
@@ -11,11 +12,24 @@ QString presenceIdentity(const QString &datagram)
     return presence.ok ? presence.identity : QString();
 }
 
+// Whether `entry` is a presence datagram of `identity` (upper case, as splitPresence gives
+// it). The queue is read back for every reply that arrives, so an entry is compared where it
+// lies: its identity is upper-cased only when it has the right length.
+bool isPresenceFrom(const QString &entry, const QString &identity)
+{
+    if (!Datagram::isPresence(entry))
+        return false;
+    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    if (equals < 0 || equals - 3 != identity.size())
+        return false;
+    return Codec::upper(entry.mid(3, identity.size())) == identity;
+}
+
 // The latest entry before `before` that is a presence datagram of `identity`, or -1.
 qsizetype previousFrom(const QStringList &cue, const QString &identity, qsizetype before)
 {
     for (qsizetype i = before - 1; i >= 0; --i) {
-        if (Datagram::isPresence(cue.at(i)) && presenceIdentity(cue.at(i)) == identity)
+        if (isPresenceFrom(cue.at(i), identity))
             return i;
     }
     return -1;
