@@ -36,13 +36,19 @@ constexpr QRgb kNoticeFill = 0xfff4c2; // notices: dark amber on light yellow
 constexpr QRgb kNoticeEdge = 0xe0b400;
 constexpr QRgb kNoticeInk = 0x7a4b00;
 
-// A panel in the CSS sense: a fill, an edge of one width and colour, rounded corners.
+// A panel in the CSS sense: a fill, an edge of one width and colour, rounded corners. A tab
+// is open below: its bottom edge has a width of its own (none at all unless it has the
+// keyboard) and square corners.
 struct Box {
     QBrush fill;
     QColor edge;
     int edgeWidth = 0;
     int radius = 0;
     QMargins padding;
+    bool openBelow = false;
+    int bottomWidth = 0; // for a box open below
+
+    int bottomEdge() const { return openBelow ? bottomWidth : edgeWidth; }
 };
 
 // A gradient from `top` to `bottom` over whatever it fills.
@@ -61,60 +67,71 @@ int usableRadius(const QRect &rect, int radius)
     return 2 * radius > rect.width() || 2 * radius > rect.height() ? 0 : radius;
 }
 
-// The outline the fill of a rounded box takes: the middle of its edge all round.
-QPainterPath fillOutline(const QRect &box, int edge, int radius)
+// The outline the fill of a rounded box takes: the middle of its edge all round. `radius`
+// rounds the top corners; the bottom ones are rounded alike unless the box is open below.
+QPainterPath fillOutline(const QRect &rect, const Box &box, int radius)
 {
-    const QRectF r(box);
-    const qreal half = edge / 2.0;
+    const QRectF r(rect);
+    const int edge = box.edgeWidth;
+    const qreal half = edge / 2.0, low = r.bottom() - box.bottomEdge() / 2.0;
     const qreal arc = 2 * radius - edge;
     QPainterPath path;
     path.moveTo(r.x() + radius, r.y() + half);
     path.lineTo(r.right() - radius, r.y() + half);
     path.arcTo(r.right() - 2 * radius + half, r.y() + half, arc, arc, 90, -90);
-    path.lineTo(r.right() - half, r.bottom() - radius);
-    path.arcTo(r.right() - 2 * radius + half, r.bottom() - 2 * radius + half, arc, arc, 0, -90);
-    path.lineTo(r.x() + radius, r.bottom() - half);
-    path.arcTo(r.x() + half, r.bottom() - 2 * radius + half, arc, arc, 270, -90);
+    if (box.openBelow) {
+        path.lineTo(r.right() - half, low);
+        path.lineTo(r.x() + half, low);
+    } else {
+        path.lineTo(r.right() - half, r.bottom() - radius);
+        path.arcTo(r.right() - 2 * radius + half, r.bottom() - 2 * radius + half, arc, arc, 0, -90);
+        path.lineTo(r.x() + radius, low);
+        path.arcTo(r.x() + half, r.bottom() - 2 * radius + half, arc, arc, 270, -90);
+    }
     path.lineTo(r.x() + half, r.y() + radius);
     path.arcTo(r.x() + half, r.y() + half, arc, arc, 180, -90);
     path.closeSubpath();
     return path;
 }
 
-// The edge of a box: four straight strips, and each corner as two eighths of an ellipse drawn
-// by the strips beside it (bottom, right, left, top: the order the corners blend in).
-void strokeEdge(QPainter *painter, const QRect &box, const QColor &colour, int width, int radius)
+// The edge of a box: four straight strips, and each rounded corner as two eighths of an
+// ellipse drawn by the strips beside it (bottom, right, left, top: the order the corners
+// blend in).
+void strokeEdge(QPainter *painter, const QRect &rect, const Box &box, int radius)
 {
-    const qreal x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    const qreal x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    const int width = box.edgeWidth, bottomWidth = box.bottomEdge();
+    const int low = box.openBelow ? 0 : radius; // the bottom corners' radius
     const qreal half = width / 2.0;
     const qreal arc = 2 * radius - width;
     const qreal left = x + half, right = x + w - 2 * radius + half;
     const qreal top = y + half, bottom = y + h - 2 * radius + half;
-    QPen pen(colour, width, Qt::SolidLine, Qt::SquareCap);
+    QPen pen(box.edge, width, Qt::SolidLine, Qt::SquareCap);
     auto strip = [&](const QRectF &r) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(colour);
+        painter->setBrush(box.edge);
         painter->drawRect(r);
     };
-    auto corner = [&](qreal cx, qreal cy, int start, int span) {
-        if (radius == 0)
+    auto corner = [&](int cornerRadius, qreal cx, qreal cy, int start, int span) {
+        if (cornerRadius == 0)
             return;
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         painter->drawArc(QRectF(cx, cy, arc, arc), start * 16, span * 16);
     };
-    strip(QRectF(x + radius, y + h - width, w - 2 * radius, width));
-    corner(left, bottom, -90, -45);
-    corner(right, bottom, -90, 45);
-    strip(QRectF(x + w - width, y + radius, width, h - 2 * radius));
-    corner(right, top, 45, -45);
-    corner(right, bottom, 315, 45);
-    strip(QRectF(x, y + radius, width, h - 2 * radius));
-    corner(left, top, 135, 45);
-    corner(left, bottom, 180, 45);
+    if (bottomWidth > 0)
+        strip(QRectF(x + low, y + h - bottomWidth, w - 2 * low, bottomWidth));
+    corner(low, left, bottom, -90, -45);
+    corner(low, right, bottom, -90, 45);
+    strip(QRectF(x + w - width, y + radius, width, h - radius - low));
+    corner(radius, right, top, 45, -45);
+    corner(low, right, bottom, 315, 45);
+    strip(QRectF(x, y + radius, width, h - radius - low));
+    corner(radius, left, top, 135, 45);
+    corner(low, left, bottom, 180, 45);
     strip(QRectF(x + radius, y, w - 2 * radius, width));
-    corner(left, top, 135, -45);
-    corner(right, top, 45, 45);
+    corner(radius, left, top, 135, -45);
+    corner(radius, right, top, 45, 45);
 }
 
 // A gradient spread over the whole box, its edge included, whatever part of it is filled.
@@ -139,56 +156,16 @@ void paintBox(QPainter *painter, const QRect &rect, const Box &box)
     if (box.fill.style() != Qt::NoBrush) {
         if (radius > 0) {
             const qreal half = box.edgeWidth / 2.0;
+            const QRectF middle = QRectF(rect).adjusted(half, half, -half, -box.bottomEdge() / 2.0);
             painter->setRenderHint(QPainter::Antialiasing);
-            painter->fillPath(
-                fillOutline(rect, box.edgeWidth, radius),
-                spreadOver(box.fill, QRectF(rect).adjusted(half, half, -half, -half)));
+            painter->fillPath(fillOutline(rect, box, radius), spreadOver(box.fill, middle));
         } else {
             painter->fillRect(rect, box.fill);
         }
     }
     if (box.edgeWidth > 0) {
         painter->setRenderHint(QPainter::Antialiasing);
-        strokeEdge(painter, rect, box.edge, box.edgeWidth, radius);
-    }
-    painter->restore();
-}
-
-// A tab: its top corners rounded; `bottom` is the width of its bottom edge (none while the
-// tab does not have the keyboard), which has square corners.
-void paintTab(QPainter *painter, const QRect &rect, const Box &box, int bottom)
-{
-    const QRectF r(rect);
-    const int edge = box.edgeWidth, radius = usableRadius(rect, box.radius);
-    const qreal half = edge / 2.0, arc = 2 * radius - edge;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(r.x() + radius, r.y() + half);
-    path.lineTo(r.right() - radius, r.y() + half);
-    path.arcTo(r.right() - 2 * radius + half, r.y() + half, arc, arc, 90, -90);
-    path.lineTo(r.right() - half, r.bottom() - bottom / 2.0);
-    path.lineTo(r.x() + half, r.bottom() - bottom / 2.0);
-    path.lineTo(r.x() + half, r.y() + radius);
-    path.arcTo(r.x() + half, r.y() + half, arc, arc, 180, -90);
-    path.closeSubpath();
-    painter->fillPath(path, spreadOver(box.fill, r.adjusted(half, half, -half, -bottom / 2.0)));
-    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(box.edge);
-    if (bottom > 0)
-        painter->drawRect(QRectF(x, y + h - bottom, w, bottom));
-    painter->drawRect(QRectF(x + w - edge, y + radius, edge, h - radius));
-    painter->drawRect(QRectF(x, y + radius, edge, h - radius));
-    painter->drawRect(QRectF(x + radius, y, w - 2 * radius, edge));
-    if (radius > 0) {
-        painter->setPen(QPen(box.edge, edge, Qt::SolidLine, Qt::SquareCap));
-        painter->setBrush(Qt::NoBrush);
-        const qreal left = x + half, right = x + w - 2 * radius + half, top = y + half;
-        painter->drawArc(QRectF(right, top, arc, arc), 45 * 16, -45 * 16);
-        painter->drawArc(QRectF(left, top, arc, arc), 135 * 16, 45 * 16);
-        painter->drawArc(QRectF(left, top, arc, arc), 135 * 16, -45 * 16);
-        painter->drawArc(QRectF(right, top, arc, arc), 45 * 16, 45 * 16);
+        strokeEdge(painter, rect, box, radius);
     }
     painter->restore();
 }
@@ -199,18 +176,21 @@ Box tabBox(QStyle::State state)
 {
     Box box{QColor(state & QStyle::State_Selected ? 0xffffff : 0xe3ecf7), QColor(kFieldEdge), 1, 5,
             QMargins(12, 4, 12, 4)};
+    box.openBelow = true;
     if (state & QStyle::State_HasFocus) {
         box.edge = QColor(kFocusRing);
         box.edgeWidth = 2;
+        box.bottomWidth = 2;
     }
     return box;
 }
 constexpr int kTabGap = 2;
 
-QRect tabContents(const QRect &tab, const Box &box, int bottom)
+QRect tabContents(const QRect &tab, const Box &box)
 {
     const int e = box.edgeWidth;
-    return tab.adjusted(0, 0, -kTabGap, 0).marginsRemoved(box.padding + QMargins(e, e, e, bottom));
+    return tab.adjusted(0, 0, -kTabGap, 0)
+        .marginsRemoved(box.padding + QMargins(e, e, e, box.bottomEdge()));
 }
 
 // A column heading: bold dark blue on a pale gradient, a line on its right and below.
@@ -245,7 +225,7 @@ void drawTrafficBar(QPainter *painter, const QStyleOptionProgressBar &bar)
     const QRect chunk(inside.x(), inside.y(), width, inside.height());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(fillOutline(chunk, 0, usableRadius(chunk, 2)), QColor(kHoverEdge));
+    painter->fillPath(fillOutline(chunk, Box{}, usableRadius(chunk, 2)), QColor(kHoverEdge));
     painter->restore();
 }
 
@@ -670,9 +650,8 @@ void OfficeStyle::drawTabPart(ControlElement element, const QStyleOptionTab &tab
                               QPainter *painter) const
 {
     const Box box = tabBox(tab.state);
-    const int bottom = tab.state & State_HasFocus ? box.edgeWidth : 0;
     if (element == CE_TabBarTabShape) {
-        paintTab(painter, tab.rect.adjusted(0, 0, -kTabGap, 0), box, bottom);
+        paintBox(painter, tab.rect.adjusted(0, 0, -kTabGap, 0), box);
         return;
     }
     painter->save();
@@ -681,9 +660,8 @@ void OfficeStyle::drawTabPart(ControlElement element, const QStyleOptionTab &tab
     painter->setFont(font);
     QPalette palette = tab.palette;
     palette.setColor(QPalette::WindowText, QColor(kInk));
-    drawItemText(painter, tabContents(tab.rect, box, bottom),
-                 Qt::AlignCenter | Qt::TextShowMnemonic, palette, tab.state & State_Enabled,
-                 tab.text, QPalette::WindowText);
+    drawItemText(painter, tabContents(tab.rect, box), Qt::AlignCenter | Qt::TextShowMnemonic,
+                 palette, tab.state & State_Enabled, tab.text, QPalette::WindowText);
     painter->restore();
 }
 
