@@ -18,7 +18,9 @@
 #include "tests/support/sessionfixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -166,6 +168,20 @@ private Q_SLOTS:
         QVERIFY(caption->font().bold());
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0x1d, 0x35, 0x57));
         QCOMPARE(caption->font().pointSize(), 9);
+    }
+
+    // The message text shows in the size the person chose, once the window is on screen with
+    // the program's look (the look's own 9 points are for the controls around it).
+    void messageTextInTheChosenSize()
+    {
+        Fixture f;
+        f.popup->setMessageFontSize(14);
+        f.popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.popup.get()));
+        auto *message = f.popup->findChild<QTextEdit *>(QStringLiteral("message"));
+        QVERIFY(message);
+        QCOMPARE(message->font().pointSize(), 14);
+        QCOMPARE(QFontInfo(message->font()).pointSize(), 14);
     }
 
     // The splash window: a deep blue inside its darker border, the caption large, bold, white.
