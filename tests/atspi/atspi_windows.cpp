@@ -15,7 +15,6 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/app/updatecheck.h"
-#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/groups/groupeditor.h"
 #include "messenger/ui/history/historywindow.h"
 #include "messenger/ui/log/logwindow.h"
@@ -26,6 +25,7 @@
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
 #include "messenger/ui/tray/traywidget.h"
+#include "messenger/ui/widgets/officestyle.h"
 
 #include "tests/support/widgets/onscreentext.h"
 

@@ -8,21 +8,21 @@
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
 #include "messenger/settings/buttonset.h"
-#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/loadingwindow.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/main/windowhost.h"
 #include "messenger/ui/message/messagewindow.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "tests/support/sessionfixture.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 #include "common/textfile.h"
 #include "messenger/app/messenger.h"
 #include "messenger/app/settingseditor.h"
-#include "messenger/ui/widgets/officestyle.h"
 #include "messenger/ui/main/mainwindow.h"
 #include "messenger/ui/main/viewparts.h"
 #include "messenger/ui/settings/settingsdialog.h"
+#include "messenger/ui/widgets/officestyle.h"
 #include "tests/support/sessionfixture.h"
 #include "tests/support/widgets/controls.h"
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
                 heldWhileOpen = f->session.receiveQueue().boxOpen();
                 monitorWhileOpen = f->session.monitor().isActive();
                 QCOMPARE(d->windowTitle(), QStringLiteral("Vantrell Messenger - Settings"));
-                // The option that starts the program at logon, named after this desktop.
+            // The option that starts the program at logon, named after this desktop.
 #ifdef Q_OS_WIN
                 const QString autoStart = QStringLiteral("Start With Windows");
 #else
@@ -181,26 +181,28 @@ private Q_SLOTS:
         QString shownTargets;
         QString problem;
         QPointer<SettingsDialog> dialog;
-        const int result = openAndDo([&](SettingsDialog *d) {
-            auto *targets = child<QPlainTextEdit>(d, QStringLiteral("extratargets"));
-            auto *port = child<QLineEdit>(d, QStringLiteral("deskport"));
-            QVERIFY(targets && port);
-            shownTargets = targets->toPlainText();
-            QCOMPARE(port->text(), QStringLiteral("4113"));
-            targets->setFocus();
-            targets->selectAll();
-            QTest::keyClicks(targets, QStringLiteral("10.98.1.5"));
-            QTest::keyClick(targets, Qt::Key_Return);
-            QTest::keyClicks(targets, QStringLiteral("pc7"));
-            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-            stayedOpen = d->isVisible();
-            problem = child<QLabel>(d, QStringLiteral("linuxproblems"))->text();
-            QCOMPARE(d->tabs()->tabText(d->tabs()->currentIndex()), QStringLiteral("Linux"));
-            QCOMPARE(LinuxSettings::load(conf).extraTargets, before.extraTargets);
-            targets->setPlainText(QStringLiteral("10.98.1.5\n10.98.1.255"));
-            port->setText(QStringLiteral("0"));
-            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
-        }, &dialog);
+        const int result = openAndDo(
+            [&](SettingsDialog *d) {
+                auto *targets = child<QPlainTextEdit>(d, QStringLiteral("extratargets"));
+                auto *port = child<QLineEdit>(d, QStringLiteral("deskport"));
+                QVERIFY(targets && port);
+                shownTargets = targets->toPlainText();
+                QCOMPARE(port->text(), QStringLiteral("4113"));
+                targets->setFocus();
+                targets->selectAll();
+                QTest::keyClicks(targets, QStringLiteral("10.98.1.5"));
+                QTest::keyClick(targets, Qt::Key_Return);
+                QTest::keyClicks(targets, QStringLiteral("pc7"));
+                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+                stayedOpen = d->isVisible();
+                problem = child<QLabel>(d, QStringLiteral("linuxproblems"))->text();
+                QCOMPARE(d->tabs()->tabText(d->tabs()->currentIndex()), QStringLiteral("Linux"));
+                QCOMPARE(LinuxSettings::load(conf).extraTargets, before.extraTargets);
+                targets->setPlainText(QStringLiteral("10.98.1.5\n10.98.1.255"));
+                port->setText(QStringLiteral("0"));
+                QTest::mouseClick(child<QPushButton>(d, QStringLiteral("savebtn")), Qt::LeftButton);
+            },
+            &dialog);
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(dialog.isNull());
         QCOMPARE(shownTargets, QStringLiteral("10.0.0.1"));
